@@ -1,0 +1,47 @@
+#pragma once
+// The engine log: three severities, printed to stderr and kept in an in-memory capture
+// that tests and run reports read.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motor {
+
+enum class LogSeverity { Plain, Warning, Error };
+
+struct LogEntry {
+    LogSeverity severity;
+    std::string text;
+};
+
+class Log {
+public:
+    static void plain(std::string_view text) { write(LogSeverity::Plain, text); }
+    static void warning(std::string_view text) { write(LogSeverity::Warning, text); }
+    static void error(std::string_view text) { write(LogSeverity::Error, text); }
+    static void write(LogSeverity severity, std::string_view text);
+
+    // Every line since the last clear, in order.
+    static const std::vector<LogEntry>& entries();
+    static void clear();
+    static std::size_t count(LogSeverity severity);
+    // True when some captured line of that severity contains the text.
+    static bool contains(std::string_view text, LogSeverity severity);
+    static bool contains(std::string_view text);
+
+    // Tests silence the console; the capture keeps every line either way.
+    static void setEcho(bool echo);
+};
+
+// Keeps the capture for one scope and restores echo on exit: the usual test fixture piece.
+class LogCapture {
+public:
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<LogEntry>& entries() const { return Log::entries(); }
+    std::vector<std::string> lines(LogSeverity severity) const;
+};
+
+}  // namespace motor
