@@ -1,0 +1,173 @@
+#include "engine/core/Assets.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Registry.h"
+
+namespace motor {
+namespace fs = std::filesystem;
+
+namespace {
+// While a batch loads, its assets are found here before they join the database.
+thread_local std::map<std::string, std::shared_ptr<Asset>>* g_staging = nullptr;
+
+bool isValidAssetId(const std::string& id) {
+    return !id.empty() && id.size() <= 128 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ' ';
+    });
+}
+}  // namespace
+
+std::shared_ptr<Asset> AssetDatabase::find(const std::string& id) const {
+    if (g_staging)
+        if (const auto it = g_staging->find(id); it != g_staging->end()) return it->second;
+    const auto it = m_assets.find(id);
+    return it == m_assets.end() ? nullptr : it->second;
+}
+
+std::string AssetDatabase::fileOf(const std::string& id) const {
+    const auto it = m_files.find(id);
+    return it == m_files.end() ? std::string() : it->second;
+}
+
+bool AssetDatabase::loadFolder(const fs::path& folder, TemplateLibrary* templates) {
+    std::vector<std::pair<std::string, nlohmann::json>> docs;
+    m_errors.clear();
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        m_errors.push_back(folder.string() + ": /: no such asset folder");
+        return false;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> parseErrors;
+    for (const auto& f : files) {
+        const std::string label = "assets/" + fs::relative(f, folder).generic_string();
+        std::string text;
+        if (!readTextFile(f, text)) {
+            parseErrors.push_back(label + ": /: cannot read the file");
+            continue;
+        }
+        try {
+            docs.emplace_back(label, nlohmann::json::parse(text));
+        } catch (const nlohmann::json::parse_error& e) {
+            parseErrors.push_back(label + ": /: malformed JSON: " + e.what());
+        }
+    }
+    const bool ok = loadDocuments(docs, templates);
+    m_errors.insert(m_errors.begin(), parseErrors.begin(), parseErrors.end());
+    return ok && parseErrors.empty();
+}
+
+bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& docs,
+                                  TemplateLibrary* templates) {
+    m_errors.clear();
+    struct Pending {
+        std::shared_ptr<Asset> asset;
+        const nlohmann::json* fields;
+        std::string file;
+        std::string path;
+    };
+    std::map<std::string, std::shared_ptr<Asset>> staged;
+    std::map<std::string, std::string> stagedFiles;
+    std::vector<Pending> pending;
+    LoadContext ctx;
+    ctx.assets = this;
+    ctx.templates = templates;
+    static const nlohmann::json emptyFields = nlohmann::json::object();
+
+    const auto createOne = [&](const nlohmann::json& j, const std::string& file, const std::string& path) {
+        ctx.file = file;
+        if (!j.is_object()) {
+            ctx.error(path, "expected an asset {\"type\", \"id\", \"fields\"}, got " + describeJson(j));
+            return;
+        }
+        for (const auto& [key, v] : j.items())
+            if (key != "type" && key != "id" && key != "fields" && key != "comment")
+                ctx.error(joinPath(path, key), "unknown key \"" + key + "\" in an asset");
+        const auto type = j.find("type");
+        const auto id = j.find("id");
+        if (type == j.end() || !type->is_string()) {
+            ctx.error(joinPath(path, "type"), "expected the asset type name");
+            return;
+        }
+        if (id == j.end() || !id->is_string() || !isValidAssetId(id->get<std::string>())) {
+            ctx.error(joinPath(path, "id"), "expected an asset id (letters, digits, _ - . and blanks)");
+            return;
+        }
+        const TypeInfo* info = Registry::instance().find(type->get<std::string>());
+        if (!info || info->kind != TypeKind::Asset) {
+            ctx.error(joinPath(path, "type"), "unknown asset type \"" + type->get<std::string>() + "\"");
+            return;
+        }
+        const std::string key = id->get<std::string>();
+        if (staged.count(key) || m_assets.count(key)) {
+            ctx.error(joinPath(path, "id"), "duplicate asset id \"" + key + "\"");
+            return;
+        }
+        auto asset = info->makeAsset();
+        asset->m_id = key;
+        asset->m_type = info;
+        staged[key] = asset;
+        stagedFiles[key] = file;
+        const auto fields = j.find("fields");
+        pending.push_back({asset, fields == j.end() ? &emptyFields : &*fields, file, path});
+    };
+
+    for (const auto& [file, doc] : docs) {
+        if (doc.is_object() && doc.contains("assets")) {
+            const auto& list = doc["assets"];
+            if (!list.is_array()) {
+                ctx.file = file;
+                ctx.error("/assets", "expected an array of assets");
+                continue;
+            }
+            for (std::size_t i = 0; i < list.size(); ++i) createOne(list[i], file, joinPath("/assets", i));
+        } else {
+            createOne(doc, file, "");
+        }
+    }
+
+    g_staging = &staged;
+    for (const auto& p : pending) {
+        ctx.file = p.file;
+        const TypeInfo* info = p.asset->typeInfo();
+        const std::string fieldsPath = joinPath(p.path, "fields");
+        if (!p.fields->is_object()) {
+            ctx.error(fieldsPath, "expected an object of field values");
+            continue;
+        }
+        for (const auto& [key, value] : p.fields->items()) {
+            const FieldInfo* f = info->field(key);
+            if (!f) {
+                ctx.error(joinPath(fieldsPath, key), "unknown field \"" + key + "\" of " + info->name);
+                continue;
+            }
+            f->read(static_cast<void*>(p.asset.get()), value, ctx, joinPath(fieldsPath, key));
+        }
+        for (const auto& f : info->fields)
+            if (f.required && !p.fields->contains(f.name))
+                ctx.error(fieldsPath, "missing required field \"" + f.name + "\" of " + info->name);
+    }
+    ctx.runDeferred();
+    g_staging = nullptr;
+    for (const auto& p : pending) {
+        AssetProblems problems;
+        p.asset->validate(problems);
+        ctx.file = p.file;
+        for (const auto& item : problems.items())
+            ctx.error(joinPath(p.path, "fields") + (item.fieldPath.empty() ? "" : "/" + item.fieldPath), item.message);
+    }
+    m_errors = ctx.errors;
+    if (!m_errors.empty()) return false;
+    for (auto& [id, a] : staged) m_assets[id] = a;
+    for (auto& [id, f] : stagedFiles) m_files[id] = f;
+    return true;
+}
+
+}  // namespace motor

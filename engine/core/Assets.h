@@ -1,0 +1,51 @@
+#pragma once
+// Every authored asset, by id. A file holds one asset {"type", "id", "fields"} or several
+// {"assets": [...]}. Loading creates all assets first and then reads their fields, so an
+// asset can refer to any other; then each asset checks itself.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Asset.h"
+
+namespace motor {
+
+class TemplateLibrary;
+
+class AssetDatabase {
+public:
+    // Loads every *.json below the folder. False when any file has a problem; the problems
+    // are in errors() and nothing of a broken load stays in the database.
+    bool loadFolder(const std::filesystem::path& folder, TemplateLibrary* templates = nullptr);
+    // Loads documents given as (file label, JSON) pairs; used by loadFolder and tests.
+    bool loadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& docs, TemplateLibrary* templates = nullptr);
+    std::shared_ptr<Asset> find(const std::string& id) const;
+    template <class T>
+    std::shared_ptr<T> get(const std::string& id) const { return std::dynamic_pointer_cast<T>(find(id)); }
+    template <class T>
+    std::vector<std::shared_ptr<T>> all() const;
+    const std::vector<std::string>& errors() const { return m_errors; }
+    std::size_t size() const { return m_assets.size(); }
+    void clear() { m_assets.clear(); }
+    // The file an asset came from, for messages.
+    std::string fileOf(const std::string& id) const;
+
+private:
+    std::map<std::string, std::shared_ptr<Asset>> m_assets;
+    std::map<std::string, std::string> m_files;
+    std::vector<std::string> m_errors;
+};
+
+template <class T>
+std::vector<std::shared_ptr<T>> AssetDatabase::all() const {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& [id, a] : m_assets)
+        if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(std::move(t));
+    return out;
+}
+
+}  // namespace motor

@@ -1,0 +1,62 @@
+#include "engine/core/LoadContext.h"
+
+#include "engine/core/GameObject.h"
+
+namespace motor {
+
+void LoadContext::error(const std::string& jsonPath, const std::string& message) {
+    errors.push_back(file + ": " + (jsonPath.empty() ? std::string("/") : jsonPath) + ": " + message);
+}
+
+GameObject* LoadContext::resolveObject(std::string_view path) const {
+    if (pathRoot) {
+        if (path.empty() || path == ".") return pathRoot;
+        return pathRoot->findChild(path);
+    }
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (GameObject* r : sceneRoots)
+        if (r->name() == first) {
+            if (slash == std::string_view::npos) return r;
+            if (GameObject* o = r->findChild(path.substr(slash + 1))) return o;
+        }
+    return nullptr;
+}
+
+void LoadContext::runDeferred() {
+    // Resolving can queue more work (a binding's constant reference); run until done.
+    for (std::size_t i = 0; i < deferred.size(); ++i) {
+        auto fn = std::move(deferred[i]);
+        fn();
+    }
+    deferred.clear();
+}
+
+std::string describeJson(const nlohmann::json& v) {
+    switch (v.type()) {
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::string: return "a string \"" + v.get<std::string>() + "\"";
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_float: return "a number " + v.dump();
+        case nlohmann::json::value_t::array: return "an array";
+        case nlohmann::json::value_t::object: return "an object";
+        default: return "an unreadable value";
+    }
+}
+
+std::string joinPath(const std::string& base, std::string_view key) {
+    // JSON Pointer escaping: ~ and / inside a key.
+    std::string out = base + "/";
+    for (char ch : key) {
+        if (ch == '~') out += "~0";
+        else if (ch == '/') out += "~1";
+        else out += ch;
+    }
+    return out;
+}
+
+std::string joinPath(const std::string& base, std::size_t index) { return base + "/" + std::to_string(index); }
+
+}  // namespace motor

@@ -1,0 +1,45 @@
+#pragma once
+// What a file load carries while it reads fields: the file name for errors, the collected
+// errors, where to find assets and templates, how to resolve object paths, and the
+// references to resolve once the whole tree is built.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace motor {
+
+class World;
+class GameObject;
+class AssetDatabase;
+class TemplateLibrary;
+
+struct LoadContext {
+    std::string file;  // as shown in errors, e.g. "scenes/Caribe.json"
+    std::vector<std::string> errors;
+    World* world = nullptr;
+    AssetDatabase* assets = nullptr;
+    TemplateLibrary* templates = nullptr;
+
+    // Object paths: in a template they start at its root ("" or "." is the root itself,
+    // "Vapor/Humo" a descendant); in a scene the first name is a top-level object.
+    GameObject* pathRoot = nullptr;
+    std::vector<GameObject*> sceneRoots;
+
+    // Work that needs the whole tree (object and component references, bindings).
+    std::vector<std::function<void()>> deferred;
+
+    void error(const std::string& jsonPath, const std::string& message);
+    bool ok() const { return errors.empty(); }
+    GameObject* resolveObject(std::string_view path) const;
+    void runDeferred();
+};
+
+// "a string", "a number", "an object"... for "expected X, got Y" messages.
+std::string describeJson(const nlohmann::json& value);
+std::string joinPath(const std::string& base, std::string_view key);
+std::string joinPath(const std::string& base, std::size_t index);
+
+}  // namespace motor

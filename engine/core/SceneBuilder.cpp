@@ -1,0 +1,184 @@
+#include "engine/core/SceneBuilder.h"
+
+#include <set>
+
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+
+namespace motor {
+namespace {
+using Json = nlohmann::json;
+
+bool checkKeys(const Json& j, const std::set<std::string>& allowed, const std::string& path, LoadContext& ctx,
+               const char* what) {
+    bool ok = true;
+    for (const auto& [key, value] : j.items())
+        if (!allowed.count(key)) {
+            ctx.error(joinPath(path, key), std::string("unknown key \"") + key + "\" in " + what);
+            ok = false;
+        }
+    return ok;
+}
+}  // namespace
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(const Json& doc, const std::string& file,
+                                                                  std::vector<std::string>& errors) {
+    LoadContext ctx;
+    ctx.file = file;
+    ctx.world = &m_world;
+    ctx.assets = &m_world.assets();
+    ctx.templates = &m_world.templates();
+    std::vector<std::unique_ptr<GameObject>> roots;
+    if (!doc.is_object()) {
+        ctx.error("", "expected a scene object {\"objects\": [...]}, got " + describeJson(doc));
+    } else if (!doc.contains("objects") || !doc["objects"].is_array()) {
+        ctx.error("/objects", "expected an array of objects");
+    } else {
+        checkKeys(doc, {"objects", "comment"}, "", ctx, "a scene");
+        const Json& objects = doc["objects"];
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (auto o = buildObject(objects[i], joinPath("/objects", i), ctx)) {
+                ctx.sceneRoots.push_back(o.get());
+                roots.push_back(std::move(o));
+            }
+        ctx.runDeferred();
+    }
+    errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
+    if (!errors.empty()) roots.clear();
+    return roots;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::vector<std::string>& errors) {
+    LoadContext ctx;
+    ctx.file = t.file;
+    ctx.world = &m_world;
+    ctx.assets = &m_world.assets();
+    ctx.templates = &m_world.templates();
+    std::unique_ptr<GameObject> root = buildObject(t.object, "", ctx);
+    ctx.pathRoot = root.get();
+    if (root) ctx.runDeferred();
+    errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
+    if (!ctx.ok()) root.reset();
+    return root;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildObject(const Json& j, const std::string& path, LoadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.error(path, "expected an object {\"name\": ...}, got " + describeJson(j));
+        return nullptr;
+    }
+    if (j.contains("template")) return buildTemplateInstance(j, path, ctx);
+    checkKeys(j, {"name", "active", "position", "scale", "rotation", "components", "children", "comment"}, path, ctx,
+              "an object");
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+        ctx.error(joinPath(path, "name"), "expected the object's name (a non-empty string)");
+        return nullptr;
+    }
+    auto o = std::make_unique<GameObject>(m_world, j["name"].get<std::string>());
+    readTransform(j, *o, path, ctx);
+    if (j.contains("components")) {
+        const Json& comps = j["components"];
+        if (!comps.is_array()) {
+            ctx.error(joinPath(path, "components"), "expected an array of components, got " + describeJson(comps));
+        } else {
+            for (std::size_t i = 0; i < comps.size(); ++i)
+                buildComponent(comps[i], *o, joinPath(joinPath(path, "components"), i), ctx);
+        }
+    }
+    if (j.contains("children")) {
+        const Json& children = j["children"];
+        if (!children.is_array()) {
+            ctx.error(joinPath(path, "children"), "expected an array of objects, got " + describeJson(children));
+        } else {
+            for (std::size_t i = 0; i < children.size(); ++i)
+                if (auto c = buildObject(children[i], joinPath(joinPath(path, "children"), i), ctx))
+                    o->adoptBuiltChild(std::move(c));
+        }
+    }
+    return o;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& j, const std::string& path, LoadContext& ctx) {
+    checkKeys(j, {"template", "name", "active", "position", "scale", "rotation", "comment"}, path, ctx,
+              "a template instance");
+    const Json& id = j["template"];
+    if (!id.is_string()) {
+        ctx.error(joinPath(path, "template"), "expected a template id, got " + describeJson(id));
+        return nullptr;
+    }
+    std::vector<std::string> errors;
+    TemplateRef t = m_world.templates().get(id.get<std::string>(), errors);
+    if (!t) {
+        ctx.error(joinPath(path, "template"), "template \"" + id.get<std::string>() + "\" cannot be used");
+        ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> o = buildTemplate(*t, errors);
+    if (!o) {
+        ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
+        return nullptr;
+    }
+    if (j.contains("name")) {
+        if (j["name"].is_string() && !j["name"].get<std::string>().empty())
+            o->setName(j["name"].get<std::string>());
+        else
+            ctx.error(joinPath(path, "name"), "expected the object's name (a non-empty string)");
+    }
+    readTransform(j, *o, path, ctx);
+    return o;
+}
+
+void SceneBuilder::readTransform(const Json& j, GameObject& o, const std::string& path, LoadContext& ctx) {
+    if (j.contains("active")) {
+        bool active = true;
+        if (FieldCodec<bool>::read(j["active"], active, ctx, joinPath(path, "active"))) o.setActive(active);
+    }
+    Vec3 v;
+    if (j.contains("position") && FieldCodec<Vec3>::read(j["position"], v, ctx, joinPath(path, "position")))
+        o.transform().setLocalPosition(v);
+    if (j.contains("scale") && FieldCodec<Vec3>::read(j["scale"], v, ctx, joinPath(path, "scale")))
+        o.transform().setLocalScale(v);
+    float r = 0.f;
+    if (j.contains("rotation") && FieldCodec<float>::read(j["rotation"], r, ctx, joinPath(path, "rotation")))
+        o.transform().setLocalRotation(r);
+}
+
+void SceneBuilder::buildComponent(const Json& j, GameObject& o, const std::string& path, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+        ctx.error(path, "expected a component {\"type\": ..., \"fields\": {...}}, got " + describeJson(j));
+        return;
+    }
+    checkKeys(j, {"type", "enabled", "fields", "comment"}, path, ctx, "a component");
+    const std::string typeName = j["type"].get<std::string>();
+    const TypeInfo* type = Registry::instance().find(typeName);
+    if (!type || type->kind != TypeKind::Component) {
+        ctx.error(joinPath(path, "type"), "unknown component type \"" + typeName + "\"");
+        return;
+    }
+    Component* c = o.addComponent(type->makeComponent(), type);
+    if (j.contains("enabled")) {
+        bool enabled = true;
+        if (FieldCodec<bool>::read(j["enabled"], enabled, ctx, joinPath(path, "enabled"))) c->setEnabled(enabled);
+    }
+    const std::string fieldsPath = joinPath(path, "fields");
+    const Json empty = Json::object();
+    const Json& fields = j.contains("fields") ? j["fields"] : empty;
+    if (!fields.is_object()) {
+        ctx.error(fieldsPath, "expected an object of field values, got " + describeJson(fields));
+        return;
+    }
+    for (const auto& [key, value] : fields.items()) {
+        const FieldInfo* f = type->field(key);
+        if (!f) {
+            ctx.error(joinPath(fieldsPath, key), "unknown field \"" + key + "\" of " + typeName);
+            continue;
+        }
+        f->read(static_cast<void*>(c), value, ctx, joinPath(fieldsPath, key));
+    }
+    for (const auto& f : type->fields)
+        if (f.required && !fields.contains(f.name))
+            ctx.error(fieldsPath, "missing required field \"" + f.name + "\" of " + typeName);
+}
+
+
+}  // namespace motor

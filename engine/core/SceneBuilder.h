@@ -1,0 +1,35 @@
+#pragma once
+// Builds object trees from scene and template JSON through the type registry. Nothing
+// built here is live: the world wakes the tree only when the whole file loaded cleanly,
+// so a broken file never half-loads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Templates.h"
+
+namespace motor {
+
+class World;
+
+class SceneBuilder {
+public:
+    explicit SceneBuilder(World& world) : m_world(world) {}
+    // {"objects": [...]}: the top-level objects, or nothing with errors.
+    std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& doc, const std::string& file,
+                                                        std::vector<std::string>& errors);
+    std::unique_ptr<GameObject> buildTemplate(const Template& t, std::vector<std::string>& errors);
+
+private:
+    std::unique_ptr<GameObject> buildObject(const nlohmann::json& j, const std::string& path, LoadContext& ctx);
+    std::unique_ptr<GameObject> buildTemplateInstance(const nlohmann::json& j, const std::string& path, LoadContext& ctx);
+    void readTransform(const nlohmann::json& j, GameObject& o, const std::string& path, LoadContext& ctx);
+    void buildComponent(const nlohmann::json& j, GameObject& o, const std::string& path, LoadContext& ctx);
+    World& m_world;
+};
+
+}  // namespace motor

@@ -1,0 +1,155 @@
+#pragma once
+// Timed sequences as C++20 coroutines.
+//
+//   Sequence Estufa::Cocinar() {
+//       co_await waitSeconds(2.f);   // scaled game time
+//       co_await nextFrame();
+//       co_await waitFor(other);     // another sequence to end
+//   }
+//   SequenceHandle h = startSequence(Cocinar());  // the first step runs inside this call
+//
+// The world's scheduler owns every coroutine frame. A sequence belongs to the component
+// that started it and stops with it. An exception that escapes a step ends that sequence
+// only, and is logged at error severity with the owner's type and object name.
+// Write sequences as member functions or free functions taking parameters by value: a
+// coroutine lambda's captures die with the lambda object.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace motor {
+
+class Component;
+class Scheduler;
+
+struct SequenceHandle {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;  // 0: no sequence
+    explicit operator bool() const { return generation != 0; }
+    constexpr bool operator==(const SequenceHandle&) const = default;
+};
+
+enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, Sequence };
+
+class Sequence {
+public:
+    struct promise_type {
+        WaitKind wait = WaitKind::None;
+        double until = 0.0;          // for Seconds: the game time to reach
+        std::uint64_t frame = 0;     // the frame in which it suspended
+        SequenceHandle target{};     // for Sequence
+        std::exception_ptr failure;
+        Scheduler* scheduler = nullptr;
+        std::uint32_t slot = 0;
+
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { failure = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : m_handle(h) {}
+    Sequence(Sequence&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
+    Sequence& operator=(Sequence&& o) noexcept {
+        if (this != &o) {
+            reset();
+            m_handle = std::exchange(o.m_handle, {});
+        }
+        return *this;
+    }
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() { reset(); }
+
+    // Hands the coroutine frame over to the scheduler.
+    Handle release() { return std::exchange(m_handle, {}); }
+    explicit operator bool() const { return static_cast<bool>(m_handle); }
+
+    // `co_await otherSequence()` starts it under the same owner and waits for its end.
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Handle parent);
+    void await_resume() const noexcept {}
+
+private:
+    void reset() {
+        if (m_handle) m_handle.destroy();
+        m_handle = {};
+    }
+    Handle m_handle;
+};
+
+// Awaitables.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct WaitSequence {
+    SequenceHandle target;
+    bool await_ready() const noexcept { return !target; }
+    // Goes on at once when the target has already ended.
+    bool await_suspend(Sequence::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+inline NextFrame nextFrame() { return {}; }
+inline WaitSeconds waitSeconds(double seconds) { return {seconds}; }
+inline WaitSequence waitFor(SequenceHandle target) { return {target}; }
+
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    SequenceHandle start(Component& owner, Sequence sequence);
+    void stop(SequenceHandle handle);
+    void stopAll(const Component& owner);
+    bool isRunning(SequenceHandle handle) const;
+    std::size_t runningCount() const;
+
+    // Resumes, in start order, every sequence whose wait is over.
+    void resumeReady();
+    // Ends every sequence (a world shutting down).
+    void clear();
+
+private:
+    friend struct WaitSequence;
+    friend class Sequence;
+    struct Entry {
+        Sequence::Handle coroutine{};
+        HandleId owner{};
+        std::uint32_t generation = 1;
+        bool running = false;     // inside a resume right now
+        bool stopRequested = false;
+        bool live = false;
+    };
+    bool isReady(const Entry& e) const;
+    void resume(std::uint32_t slot);
+    void finish(std::uint32_t slot);
+    void wakeWaitersOf(SequenceHandle ended);
+    void compact();
+
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_free;
+    std::vector<std::uint32_t> m_order;  // live slots in start order
+    bool m_dirtyOrder = false;
+};
+
+}  // namespace motor

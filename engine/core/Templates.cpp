@@ -1,0 +1,98 @@
+#include "engine/core/Templates.h"
+
+#include <algorithm>
+
+#include "engine/core/Platform.h"
+#include "engine/core/SceneBuilder.h"
+#include "engine/core/World.h"
+
+namespace motor {
+
+const std::string& Template::rootName() const {
+    static const std::string none;
+    const auto it = object.find("name");
+    return it != object.end() && it->is_string() ? it->get_ref<const std::string&>() : none;
+}
+
+bool TemplateLibrary::isValidId(const std::string& id) {
+    // Plain names, optionally in sub-folders; never "..", never absolute.
+    if (id.empty() || id.size() > 128 || id.front() == '/' || id.back() == '/') return false;
+    if (id.find("..") != std::string::npos || id.find("//") != std::string::npos) return false;
+    return std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '/' || c == ' ';
+    });
+}
+
+TemplateRef TemplateLibrary::add(const std::string& id, nlohmann::json object, const std::string& fileLabel) {
+    auto t = std::make_shared<Template>();
+    t->id = id;
+    t->file = fileLabel.empty() ? "templates/" + id + ".json" : fileLabel;
+    t->object = std::move(object);
+    m_cache[id] = t;
+    return t;
+}
+
+TemplateRef TemplateLibrary::get(const std::string& id, std::vector<std::string>& errors) {
+    if (const auto it = m_cache.find(id); it != m_cache.end()) return it->second;
+    const std::string label = "templates/" + id + ".json";
+    if (!isValidId(id)) {
+        errors.push_back(label + ": / : \"" + id + "\" is not a template id");
+        return nullptr;
+    }
+    if (std::find(m_loading.begin(), m_loading.end(), id) != m_loading.end()) {
+        errors.push_back(label + ": /: the template contains itself");
+        return nullptr;
+    }
+    std::string text;
+    if (!readTextFile(ContentFolder::path() / "templates" / (id + ".json"), text)) {
+        errors.push_back(label + ": /: no such template file");
+        return nullptr;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        errors.push_back(label + ": /: malformed JSON: " + e.what());
+        return nullptr;
+    }
+    auto t = std::make_shared<Template>();
+    t->id = id;
+    t->file = label;
+    t->object = std::move(doc);
+    // A dry build checks every field and reference once; nothing of it goes live.
+    if (m_world) {
+        m_loading.push_back(id);
+        std::vector<std::string> buildErrors;
+        std::unique_ptr<GameObject> dry = SceneBuilder(*m_world).buildTemplate(*t, buildErrors);
+        m_loading.pop_back();
+        if (!dry) {
+            errors.insert(errors.end(), buildErrors.begin(), buildErrors.end());
+            return nullptr;
+        }
+    }
+    m_cache[id] = t;
+    return t;
+}
+
+bool FieldCodec<TemplateRef>::read(const Json& j, TemplateRef& out, LoadContext& ctx, const std::string& path) {
+    out.reset();
+    if (j.is_null()) return true;
+    if (!j.is_string()) {
+        ctx.error(path, "expected a template id, got " + describeJson(j));
+        return false;
+    }
+    if (!ctx.templates) {
+        ctx.error(path, "templates cannot be referred to here");
+        return false;
+    }
+    std::vector<std::string> errors;
+    out = ctx.templates->get(j.get<std::string>(), errors);
+    if (!out) {
+        ctx.error(path, "template \"" + j.get<std::string>() + "\" cannot be used");
+        ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace motor

@@ -1,0 +1,495 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/SceneBuilder.h"
+#include "engine/core/Time.h"
+
+namespace motor {
+namespace {
+World* g_current = nullptr;
+
+void forEachPreorder(GameObject* o, const auto& fn) {
+    fn(o);
+    for (std::size_t i = 0; i < o->childCount(); ++i) forEachPreorder(o->child(i), fn);
+}
+}  // namespace
+
+World* World::current() { return g_current; }
+
+World::World() : m_templates(this) {
+    g_current = this;
+    Time::reset();
+}
+
+World::~World() {
+    m_scheduler.clear();
+    // Free without hooks: the game is over, nothing may run on a half-gone world.
+    m_components.clear();
+    m_startQueue.clear();
+    m_sceneRoots.clear();
+    m_persistentRoots.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+// ---------------------------------------------------------------- hooks and lifecycle
+
+void World::callHook(Component* c, void (Component::*hook)(), const char* hookName) {
+    try {
+        (c->*hook)();
+    } catch (const std::exception& e) {
+        Log::error("Exception in " + c->typeName() + "." + hookName + " on '" + c->name() + "': " + e.what());
+    } catch (...) {
+        Log::error("Exception in " + c->typeName() + "." + hookName + " on '" + c->name() + "': unknown exception");
+    }
+}
+
+void World::componentAdded(Component* c) {
+    m_components.push_back(c);
+    GameObject& o = c->gameObject();
+    if (!o.activeInHierarchy()) return;
+    if (!c->m_awoken) {
+        c->m_awoken = true;
+        callHook(c, &Component::awake, "awake");
+    }
+    if (c->m_enabled && !c->m_destroyed && o.activeInHierarchy() && !c->m_enabledCalled) {
+        c->m_enabledCalled = true;
+        callHook(c, &Component::onEnable, "onEnable");
+        if (!c->m_started && !c->m_startQueued) {
+            c->m_startQueued = true;
+            m_startQueue.push_back(c);
+        }
+    }
+}
+
+void World::componentEnabledChanged(Component& c) {
+    if (c.m_destroyed || !c.gameObject().activeInHierarchy()) return;
+    if (c.m_enabled && !c.m_enabledCalled) {
+        if (!c.m_awoken) {
+            c.m_awoken = true;
+            callHook(&c, &Component::awake, "awake");
+        }
+        c.m_enabledCalled = true;
+        callHook(&c, &Component::onEnable, "onEnable");
+        if (!c.m_started && !c.m_startQueued) {
+            c.m_startQueued = true;
+            m_startQueue.push_back(&c);
+        }
+    } else if (!c.m_enabled && c.m_enabledCalled) {
+        c.m_enabledCalled = false;
+        callHook(&c, &Component::onDisable, "onDisable");
+    }
+}
+
+void World::onActivationChanged(GameObject& object, bool nowActive) {
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        Component* c = object.m_components[i].get();
+        if (c->m_destroyed) continue;
+        if (nowActive) {
+            if (!c->m_awoken) {
+                c->m_awoken = true;
+                callHook(c, &Component::awake, "awake");
+            }
+            if (c->m_enabled && !c->m_enabledCalled && object.activeInHierarchy()) {
+                c->m_enabledCalled = true;
+                callHook(c, &Component::onEnable, "onEnable");
+                if (!c->m_started && !c->m_startQueued) {
+                    c->m_startQueued = true;
+                    m_startQueue.push_back(c);
+                }
+            }
+        } else {
+            // A hidden object's sequences stop, as they would on a destroyed one.
+            m_scheduler.stopAll(*c);
+            if (c->m_enabledCalled) {
+                c->m_enabledCalled = false;
+                callHook(c, &Component::onDisable, "onDisable");
+            }
+        }
+    }
+}
+
+void World::makeLive(GameObject* root) {
+    // Parents first, each object's components in order: creation, then enable.
+    forEachPreorder(root, [this](GameObject* o) { o->m_live = true; });
+    forEachPreorder(root, [this](GameObject* o) {
+        for (std::size_t i = 0; i < o->m_components.size(); ++i) componentAdded(o->m_components[i].get());
+    });
+}
+
+void World::runStarts() {
+    // Starts can create objects whose components start in this same pass.
+    for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
+        Component* c = m_startQueue[i];
+        if (!c) continue;
+        c->m_startQueued = false;
+        if (c->m_destroyed || c->m_started || !c->isActiveAndEnabled()) continue;
+        c->m_started = true;
+        callHook(c, &Component::start, "start");
+    }
+    m_startQueue.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+    auto o = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = o.get();
+    raw->m_live = true;
+    if (parent) {
+        raw->m_parent = parent;
+        parent->m_children.push_back(std::move(o));
+        raw->refreshActiveInHierarchy(parent->activeInHierarchy());
+    } else {
+        m_sceneRoots.push_back(std::move(o));
+    }
+    return raw;
+}
+
+void World::markDestroyed(GameObject* o) {
+    forEachPreorder(o, [this](GameObject* x) {
+        if (x->m_destroyed) return;
+        for (auto& c : x->m_components) {
+            m_scheduler.stopAll(*c);
+        }
+    });
+    forEachPreorder(o, [](GameObject* x) {
+        x->m_destroyed = true;
+        x->releaseHandle();
+        for (auto& c : x->m_components) c->releaseHandle();
+    });
+}
+
+void World::destroy(GameObject* object) {
+    if (!object || object->m_destroyed) return;
+    markDestroyed(object);
+    m_destroyedObjects.push_back(object);
+}
+
+void World::destroy(Component* component) {
+    if (!component || component->m_destroyed) return;
+    m_scheduler.stopAll(*component);
+    component->m_destroyed = true;
+    component->releaseHandle();
+    m_destroyedComponents.push_back(component);
+}
+
+std::unique_ptr<GameObject> World::detach(GameObject* o) {
+    auto take = [o](std::vector<std::unique_ptr<GameObject>>& list) -> std::unique_ptr<GameObject> {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == o) {
+                std::unique_ptr<GameObject> p = std::move(*it);
+                list.erase(it);
+                return p;
+            }
+        return nullptr;
+    };
+    std::unique_ptr<GameObject> p;
+    if (o->m_parent) {
+        p = take(o->m_parent->m_children);
+        o->m_parent = nullptr;
+    } else {
+        p = take(m_sceneRoots);
+        if (!p) p = take(m_persistentRoots);
+    }
+    return p;
+}
+
+void World::attachRoot(std::unique_ptr<GameObject> o) {
+    if (!o) return;
+    (o->m_persistent ? m_persistentRoots : m_sceneRoots).push_back(std::move(o));
+}
+
+void World::forgetComponents() {
+    // Drop every destroyed component from the frame lists before its memory goes.
+    const auto gone = [](Component* c) { return c == nullptr || c->m_destroyed; };
+    std::erase_if(m_components, gone);
+    std::erase_if(m_startQueue, gone);
+}
+
+void World::releaseTree(GameObject* o) {
+    // Hooks first (disable, then destroy), then the memory.
+    std::vector<GameObject*> all{o};
+    o->collectDescendants(all, true);
+    for (GameObject* x : all)
+        for (std::size_t i = 0; i < x->m_components.size(); ++i) {
+            Component* c = x->m_components[i].get();
+            c->m_destroyed = true;
+            if (c->m_enabledCalled) {
+                c->m_enabledCalled = false;
+                callHook(c, &Component::onDisable, "onDisable");
+            }
+        }
+    for (GameObject* x : all)
+        for (std::size_t i = 0; i < x->m_components.size(); ++i) {
+            Component* c = x->m_components[i].get();
+            if (c->m_awoken) {
+                c->m_awoken = false;
+                callHook(c, &Component::onDestroy, "onDestroy");
+            }
+        }
+    forgetComponents();
+    std::unique_ptr<GameObject> owned = detach(o);
+}
+
+void World::flushDestroyed() {
+    // Destroy hooks may destroy more: flush until nothing new appears.
+    while (!m_destroyedObjects.empty() || !m_destroyedComponents.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(m_destroyedComponents);
+        for (Component* c : comps) {
+            if (c->m_enabledCalled) {
+                c->m_enabledCalled = false;
+                callHook(c, &Component::onDisable, "onDisable");
+            }
+            if (c->m_awoken) {
+                c->m_awoken = false;
+                callHook(c, &Component::onDestroy, "onDestroy");
+            }
+        }
+        if (!comps.empty()) forgetComponents();
+        for (Component* c : comps) {
+            auto& list = c->gameObject().m_components;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(m_destroyedObjects);
+        for (GameObject* o : objects) {
+            // A child of something destroyed in the same frame goes with its parent.
+            bool ancestorQueued = false;
+            for (GameObject* p = o->m_parent; p; p = p->m_parent)
+                if (std::find(objects.begin(), objects.end(), p) != objects.end()) ancestorQueued = true;
+            if (!ancestorQueued) releaseTree(o);
+        }
+    }
+}
+
+void World::keepAlive(GameObject* object) {
+    if (!object || object->m_destroyed) return;
+    if (object->m_parent) object->setParent(nullptr, true);
+    for (auto it = m_sceneRoots.begin(); it != m_sceneRoots.end(); ++it)
+        if (it->get() == object) {
+            object->m_persistent = true;
+            m_persistentRoots.push_back(std::move(*it));
+            m_sceneRoots.erase(it);
+            return;
+        }
+}
+
+GameObject* World::find(std::string_view nameOrPath, bool includeInactive) const {
+    const auto usable = [includeInactive](const GameObject* o) {
+        return !o->isDestroyed() && (includeInactive || o->activeInHierarchy());
+    };
+    if (const std::size_t slash = nameOrPath.find('/'); slash != std::string_view::npos) {
+        const std::string_view first = nameOrPath.substr(0, slash);
+        for (const auto* roots : {&m_sceneRoots, &m_persistentRoots})
+            for (const auto& r : *roots)
+                if (r->name() == first && usable(r.get()))
+                    if (GameObject* o = r->findChild(nameOrPath.substr(slash + 1)); o && usable(o)) return o;
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    const auto search = [&](const auto& self, GameObject* o) -> bool {
+        if (!usable(o) && !includeInactive) return false;
+        if (o->name() == nameOrPath && usable(o)) {
+            found = o;
+            return true;
+        }
+        for (std::size_t i = 0; i < o->childCount(); ++i)
+            if (self(self, o->child(i))) return true;
+        return false;
+    };
+    for (const auto* roots : {&m_sceneRoots, &m_persistentRoots})
+        for (const auto& r : *roots)
+            if (search(search, r.get())) return found;
+    return nullptr;
+}
+
+GameObject* World::instantiate(const Template& t, GameObject* parent) { return instantiateImpl(t, parent, nullptr); }
+
+GameObject* World::instantiate(const Template& t, Vec3 worldPosition, GameObject* parent) {
+    return instantiateImpl(t, parent, &worldPosition);
+}
+
+GameObject* World::instantiateImpl(const Template& t, GameObject* parent, const Vec3* worldPosition) {
+    std::vector<std::string> errors;
+    std::unique_ptr<GameObject> root = SceneBuilder(*this).buildTemplate(t, errors);
+    if (!root) {
+        for (const auto& e : errors) Log::error(e);
+        return nullptr;
+    }
+    root->setName(root->name() + "(Clone)");
+    GameObject* raw = root.get();
+    if (parent && !parent->isDestroyed()) {
+        raw->m_parent = parent;
+        parent->m_children.push_back(std::move(root));
+    } else {
+        m_sceneRoots.push_back(std::move(root));
+    }
+    if (worldPosition) raw->transform().setPosition(*worldPosition);
+    raw->m_activeInHierarchy = true;
+    raw->refreshActiveInHierarchy(raw->m_parent ? raw->m_parent->activeInHierarchy() : true);
+    makeLive(raw);
+    return raw;
+}
+
+// ---------------------------------------------------------------- scenes
+
+bool World::isValidSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char ch) {
+        return std::isalnum(ch) || ch == '_' || ch == '-' || ch == ' ';
+    });
+}
+
+bool World::loadScene(const std::string& name) {
+    if (!isValidSceneName(name)) {
+        Log::error("Refusing to load scene \"" + name + "\": a scene name is a plain name of content/scenes, without a path");
+        return false;
+    }
+    m_pendingScene = name;
+    return true;
+}
+
+bool World::loadSceneNow(const std::string& name) {
+    if (!isValidSceneName(name)) {
+        Log::error("Refusing to load scene \"" + name + "\": a scene name is a plain name of content/scenes, without a path");
+        return false;
+    }
+    return loadSceneFromFile(ContentFolder::path() / "scenes" / (name + ".json"), name);
+}
+
+bool World::loadSceneFromFile(const std::filesystem::path& file, const std::string& sceneName) {
+    std::string text;
+    const std::string label = "scenes/" + file.filename().string();
+    if (!readTextFile(file, text)) {
+        m_lastLoadErrors = {label + ": cannot read the scene file " + file.string()};
+        Log::error(m_lastLoadErrors.front());
+        return false;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        m_lastLoadErrors = {label + ": malformed JSON: " + e.what()};
+        Log::error(m_lastLoadErrors.front());
+        return false;
+    }
+    return loadSceneFromJson(doc, label, sceneName);
+}
+
+bool World::loadSceneFromJson(const nlohmann::json& doc, const std::string& fileLabel, const std::string& sceneName) {
+    std::vector<std::string> errors;
+    auto roots = SceneBuilder(*this).buildScene(doc, fileLabel, errors);
+    if (!errors.empty()) {
+        m_lastLoadErrors = errors;
+        Log::error("Scene \"" + sceneName + "\" was not loaded:");
+        for (const auto& e : errors) Log::error(e);
+        return false;
+    }
+    m_lastLoadErrors.clear();
+    return replaceScene(std::move(roots), sceneName);
+}
+
+bool World::replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const std::string& name) {
+    for (auto& r : m_sceneRoots) destroy(r.get());
+    flushDestroyed();
+    m_sceneName = name;
+    std::vector<GameObject*> added;
+    for (auto& r : roots) {
+        added.push_back(r.get());
+        m_sceneRoots.push_back(std::move(r));
+    }
+    for (GameObject* r : added) {
+        r->refreshActiveInHierarchy(true);
+        makeLive(r);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::addSystem(FramePhase phase, System* system) { m_systems.emplace_back(phase, system); }
+
+void World::removeSystem(System* system) {
+    std::erase_if(m_systems, [system](const auto& p) { return p.second == system; });
+}
+
+void World::runSystems(FramePhase phase) {
+    for (std::size_t i = 0; i < m_systems.size(); ++i)
+        if (m_systems[i].first == phase) m_systems[i].second->onPhase(*this, phase);
+}
+
+void World::step(double realSeconds) {
+    g_current = this;
+    Time::advance(realSeconds);
+    runSystems(FramePhase::Input);
+    runStarts();
+    // Components added during the update wait for their start in the next frame.
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->isActiveAndEnabled()) callHook(c, &Component::update, "update");
+    }
+    m_scheduler.resumeReady();
+    runSystems(FramePhase::AfterUpdate);
+    const std::size_t lateCount = m_components.size();
+    for (std::size_t i = 0; i < lateCount; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->isActiveAndEnabled()) callHook(c, &Component::lateUpdate, "lateUpdate");
+    }
+    flushDestroyed();
+    if (!m_pendingScene.empty()) {
+        const std::string name = std::exchange(m_pendingScene, {});
+        loadSceneNow(name);
+    }
+    runSystems(FramePhase::AfterFrame);
+    runSystems(FramePhase::Draw);
+}
+
+// ---------------------------------------------------------------- dump
+
+namespace {
+nlohmann::json dumpObject(const GameObject& o) {
+    nlohmann::json j;
+    j["name"] = o.name();
+    j["path"] = o.path();
+    j["active"] = o.activeSelf();
+    const Vec3 p = o.transform().position();
+    j["position"] = {p.x, p.y, p.z};
+    nlohmann::json comps = nlohmann::json::array();
+    for (const auto& c : o.components()) {
+        nlohmann::json cj;
+        cj["type"] = c->typeName();
+        cj["enabled"] = c->enabled();
+        nlohmann::json fields = nlohmann::json::object();
+        if (const TypeInfo* t = c->typeInfo())
+            for (const auto& f : t->fields) fields[f.name] = f.write(c.get());
+        cj["fields"] = std::move(fields);
+        comps.push_back(std::move(cj));
+    }
+    j["components"] = std::move(comps);
+    nlohmann::json children = nlohmann::json::array();
+    for (const auto& ch : o.children())
+        if (!ch->isDestroyed()) children.push_back(dumpObject(*ch));
+    j["children"] = std::move(children);
+    return j;
+}
+}  // namespace
+
+nlohmann::json World::dump() const {
+    nlohmann::json j;
+    j["scene"] = m_sceneName;
+    j["time"] = Time::time();
+    nlohmann::json objects = nlohmann::json::array();
+    for (const auto* roots : {&m_sceneRoots, &m_persistentRoots})
+        for (const auto& r : *roots)
+            if (!r->isDestroyed()) objects.push_back(dumpObject(*r));
+    j["objects"] = std::move(objects);
+    return j;
+}
+
+}  // namespace motor

@@ -1,0 +1,161 @@
+#pragma once
+// The world: the loaded scene, the objects kept alive across scene loads, the frame step,
+// the sequence scheduler, the asset database and the template library.
+//
+// One step runs, in order: input (systems of the Input phase), start of components enabled
+// since the last frame, update, sequences whose wait is over, AfterUpdate systems
+// (animation, audio), lateUpdate, deferred destroys, a pending scene load, AfterFrame
+// systems, and Draw systems (the window backend).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Notification.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Templates.h"
+
+namespace motor {
+
+enum class FramePhase { Input, AfterUpdate, AfterFrame, Draw };
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual void onPhase(World& world, FramePhase phase) = 0;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- objects
+    // A new empty object, live at once (components added to it wake inside addComponent).
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+    // "Name(Clone)" as a child of `parent` (its authored local transform kept), or at a
+    // world position. Creation and enable hooks run inside the call. Null on a bad template.
+    GameObject* instantiate(const Template& t, GameObject* parent = nullptr);
+    GameObject* instantiate(const Template& t, Vec3 worldPosition, GameObject* parent = nullptr);
+    // Moves a root object (or detaches one) to the persistent root: it survives scene loads.
+    void keepAlive(GameObject* object);
+    // By name, or by path "Mesa/Plato0", across the scene and the persistent root.
+    GameObject* find(std::string_view nameOrPath, bool includeInactive = false) const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const;
+    template <class T>
+    void findComponents(std::vector<T*>& out, bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return m_sceneRoots; }
+    const std::vector<std::unique_ptr<GameObject>>& persistentRoots() const { return m_persistentRoots; }
+
+    // ---- scenes
+    // Asks for a scene by name (a file content/scenes/NAME.json); carried out at the end of
+    // the frame. False, with an error, for a name that is not a plain scene name.
+    bool loadScene(const std::string& name);
+    // Loads at once; on failure the current scene stays and the errors are logged.
+    bool loadSceneNow(const std::string& name);
+    bool loadSceneFromFile(const std::filesystem::path& file, const std::string& sceneName);
+    bool loadSceneFromJson(const nlohmann::json& doc, const std::string& fileLabel, const std::string& sceneName);
+    const std::string& sceneName() const { return m_sceneName; }
+    // The errors of the last refused load, "file: /json/path: what was expected".
+    const std::vector<std::string>& lastLoadErrors() const { return m_lastLoadErrors; }
+    static bool isValidSceneName(const std::string& name);
+
+    // ---- frame
+    void step(double realSeconds);
+    Scheduler& sequences() { return m_scheduler; }
+    void addSystem(FramePhase phase, System* system);
+    void removeSystem(System* system);
+
+    // ---- content
+    AssetDatabase& assets() { return m_assets; }
+    TemplateLibrary& templates() { return m_templates; }
+
+    // ---- services owned by engine modules (screen, input, audio...), one per type.
+    template <class S>
+    S& service();
+    template <class S>
+    S* findService() const;
+
+    // ---- the live tree as JSON (for --dump-scene)
+    nlohmann::json dump() const;
+
+    // Internal: called by objects and components.
+    void componentAdded(Component* c);
+    void callHook(Component* c, void (Component::*hook)(), const char* hookName);
+    void onActivationChanged(GameObject& object, bool nowActive);
+    void componentEnabledChanged(Component& c);
+    std::unique_ptr<GameObject> detach(GameObject* o);
+    // A detached object becomes a root again: persistent if it was kept alive.
+    void attachRoot(std::unique_ptr<GameObject> o);
+
+    // The world being stepped or most recently made; one per process is the norm.
+    static World* current();
+
+private:
+    void runStarts();
+    void flushDestroyed();
+    void makeLive(GameObject* root);
+    void markDestroyed(GameObject* o);
+    void releaseTree(GameObject* o);
+    void forgetComponents();
+    bool replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const std::string& name);
+    void runSystems(FramePhase phase);
+    GameObject* instantiateImpl(const Template& t, GameObject* parent, const Vec3* worldPosition);
+
+    std::vector<std::unique_ptr<GameObject>> m_sceneRoots;
+    std::vector<std::unique_ptr<GameObject>> m_persistentRoots;
+    std::vector<Component*> m_components;  // creation order; null once freed
+    std::vector<Component*> m_startQueue;
+    std::vector<GameObject*> m_destroyedObjects;
+    std::vector<Component*> m_destroyedComponents;
+    std::string m_sceneName;
+    std::string m_pendingScene;
+    std::vector<std::string> m_lastLoadErrors;
+    Scheduler m_scheduler;
+    AssetDatabase m_assets;
+    TemplateLibrary m_templates;
+    std::vector<std::pair<FramePhase, System*>> m_systems;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
+};
+
+template <class T>
+T* World::findComponent(bool includeInactive) const {
+    for (Component* c : m_components)
+        if (c && !c->m_destroyed && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T>
+void World::findComponents(std::vector<T*>& out, bool includeInactive) const {
+    for (Component* c : m_components)
+        if (c && !c->m_destroyed && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+}
+
+template <class S>
+S& World::service() {
+    auto& slot = m_services[typeid(S)];
+    if (!slot) slot = std::make_shared<S>();
+    return *static_cast<S*>(slot.get());
+}
+
+template <class S>
+S* World::findService() const {
+    const auto it = m_services.find(typeid(S));
+    return it == m_services.end() ? nullptr : static_cast<S*>(it->second.get());
+}
+
+}  // namespace motor
