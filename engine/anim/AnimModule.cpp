@@ -1,0 +1,8 @@
+#include "engine/Engine.h"
+
+namespace motor {
+
+void registerAnimTypes() {}
+void installAnimSystems(World&) {}
+
+}  // namespace motor

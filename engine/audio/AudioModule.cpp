@@ -1,0 +1,8 @@
+#include "engine/Engine.h"
+
+namespace motor {
+
+void registerAudioTypes() {}
+void installAudioSystems(World&) {}
+
+}  // namespace motor

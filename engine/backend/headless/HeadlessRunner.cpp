@@ -1,0 +1,25 @@
+#include "engine/backend/headless/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace motor {
+
+std::uint64_t HeadlessRunner::run(const HeadlessOptions& options, const std::function<void()>& afterFrame) {
+    const double step = options.step > 0.0 ? options.step : 1.0 / 60.0;
+    const auto planned = static_cast<std::uint64_t>(std::ceil(options.seconds / step - kTimeEpsilon));
+    const std::uint64_t limit = options.maxFrames ? options.maxFrames : planned * 10 + 10;
+    const double start = Time::unscaledTime();
+    std::uint64_t frames = 0;
+    // Real (unscaled) time decides the end, so a paused game still ends its run.
+    while (Time::unscaledTime() - start < options.seconds - kTimeEpsilon && frames < limit) {
+        m_world.step(step);
+        ++frames;
+        if (afterFrame) afterFrame();
+    }
+    return frames;
+}
+
+}  // namespace motor

@@ -1,0 +1,8 @@
+#include "engine/Engine.h"
+
+namespace motor {
+
+void registerUiTypes() {}
+void installUiSystems(World&) {}
+
+}  // namespace motor

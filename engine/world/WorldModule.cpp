@@ -1,0 +1,8 @@
+#include "engine/Engine.h"
+
+namespace motor {
+
+void registerWorldTypes() {}
+void installWorldSystems(World&) {}
+
+}  // namespace motor

@@ -1,0 +1,7 @@
+#include "GameTypes.h"
+
+namespace zampira {
+
+void registerGameTypes() {}
+
+}  // namespace zampira
