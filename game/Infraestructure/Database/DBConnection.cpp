@@ -1,0 +1,41 @@
+#include "Infraestructure/Database/DBConnection.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "Infraestructure/Helpers/Logger/Logger.h"
+#include "engine/core/Platform.h"
+
+namespace Infraestructure::Database {
+namespace {
+std::atomic<std::shared_ptr<DocumentStore>>& handle() {
+    static std::atomic<std::shared_ptr<DocumentStore>> database;
+    return database;
+}
+std::mutex& openLock() {
+    static std::mutex lock;
+    return lock;
+}
+}  // namespace
+
+std::shared_ptr<DocumentStore> DBConnection::Database() {
+    // Test, lock, test again: once open, readers never take the lock.
+    if (auto open = handle().load(std::memory_order_acquire)) return open;
+    const std::lock_guard<std::mutex> guard(openLock());
+    if (auto open = handle().load(std::memory_order_acquire)) return open;
+
+    // The platform's data folder is expected to exist; on a first run it may not yet.
+    motor::DataFolder::ensureExists();
+    const auto path = motor::DataFolder::path() / kFileName;
+    Helpers::Logger::Info("Database path: " + path.string());
+    auto opened = DocumentStore::Open(path);  // throws on failure; the guard releases the lock
+    handle().store(opened, std::memory_order_release);
+    return opened;
+}
+
+void DBConnection::CloseConnection() {
+    const std::lock_guard<std::mutex> guard(openLock());
+    if (handle().exchange(nullptr)) Helpers::Logger::Info("Database connection closed.");
+}
+
+}  // namespace Infraestructure::Database

@@ -1,0 +1,26 @@
+#pragma once
+// The one save-database connection of the process, shared by the repositories (their base
+// class). It opens lazily, on the first read of Database(), under the one lock of the game.
+#include <memory>
+
+#include "Infraestructure/Database/DocumentStore.h"
+
+namespace Infraestructure::Database {
+
+class DBConnection {
+public:
+    static constexpr const char* kFileName = "ZampiraDB.db";
+
+    // The shared connection, opened on first use from the data folder's "ZampiraDB.db".
+    // A failed open throws DatabaseError; the lock is released, nothing is kept, and the next
+    // call tries again.
+    static std::shared_ptr<DocumentStore> Database();
+    // Closes the connection if one is open; a later Database() opens the file again. The game
+    // never calls it.
+    static void CloseConnection();
+
+protected:
+    DBConnection() = default;
+};
+
+}  // namespace Infraestructure::Database

@@ -1,0 +1,357 @@
+#include "Infraestructure/Database/DocumentStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+#include "Infraestructure/Database/DatabaseError.h"
+
+namespace Infraestructure::Database {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string describe(const fs::path& file, std::string_view what, std::string_view reason) {
+    std::string text = file.string();
+    text += ": ";
+    text += what;
+    text += ": ";
+    text += reason;
+    return text;
+}
+
+// Table names go into SQL text (identifiers cannot be bound), so only plain names are allowed.
+bool isPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return !(name[0] >= '0' && name[0] <= '9');
+}
+
+// A key written into a LIKE pattern matches itself only: the escape character, % and _ are
+// escaped, and the statement names '\' as its ESCAPE character.
+std::string containsPattern(std::string_view text) {
+    std::string pattern = "%";
+    for (char c : text) {
+        if (c == '\\' || c == '%' || c == '_') pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
+}
+
+// Only the first 100 bytes are read, so a refused file is never touched. An empty file is
+// what SQLite itself makes a new database from, so it passes.
+void checkHeader(const fs::path& file) {
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (ec || !fs::is_regular_file(status))
+        throw DatabaseError(describe(file, "cannot open the save database", "it is not a regular file"));
+    const auto size = fs::file_size(file, ec);
+    if (ec) throw DatabaseError(describe(file, "cannot open the save database", ec.message()));
+    if (size == 0) return;
+
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::array<char, 100> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DatabaseError(describe(file, "cannot open the save database", "the file cannot be read"));
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    if (in.gcount() != static_cast<std::streamsize>(header.size()) || std::memcmp(header.data(), kMagic, sizeof kMagic) != 0)
+        throw DatabaseError(describe(file, "cannot open the save database",
+                                     "the file is not a save database (unknown header); it was left untouched"));
+}
+
+class Connection {  // closes a half-opened connection on every early exit
+public:
+    explicit Connection(sqlite3* db) : db_(db) {}
+    ~Connection() {
+        if (db_) sqlite3_close_v2(db_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    sqlite3* get() const { return db_; }
+    sqlite3* release() { return std::exchange(db_, nullptr); }
+
+private:
+    sqlite3* db_;
+};
+
+// A read that touches every page of a small save file: a damaged file fails here, before the
+// first write.
+void checkReadable(const fs::path& file, sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK)
+        throw DatabaseError(describe(file, "the save database is damaged or not a database", sqlite3_errmsg(db)));
+    const int rc = sqlite3_step(stmt);
+    std::string verdict;
+    if (rc == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(stmt, 0);
+        verdict = text ? reinterpret_cast<const char*>(text) : "";
+    } else {
+        verdict = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW || verdict != "ok")
+        throw DatabaseError(describe(file, "the save database is damaged or not a database", verdict));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------- DocumentStore
+
+std::shared_ptr<DocumentStore> DocumentStore::Open(const fs::path& file) {
+    std::error_code ec;
+    const bool exists = fs::exists(fs::symlink_status(file, ec)) && !ec;
+    if (exists) checkHeader(file);
+
+    // An existing file is opened without the create flag, so a file that vanishes in between
+    // is an error instead of a silently empty save.
+    const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK)
+        throw DatabaseError(describe(file, "cannot open the save database", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    sqlite3_extended_result_codes(db.get(), 1);
+    // While the file is unproven, closing must not checkpoint a companion WAL into it.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    checkReadable(file, db.get());
+
+    std::shared_ptr<DocumentStore> store(new DocumentStore(file, db.release()));
+    // WAL with synchronous=FULL: every commit is appended to the log and fsynced before it
+    // returns, so each single save survives a kill or a power loss, and another process
+    // reading the file sees it at once. NORMAL would be cheaper but can lose the last
+    // commits on power loss; the rollback journal with FULL is durable too but rewrites pages
+    // and syncs more per commit. A file system without shared memory keeps its old mode;
+    // FULL still makes each commit durable there.
+    sqlite3_busy_timeout(store->db_, 2000);
+    store->exec("PRAGMA journal_mode=WAL", "cannot switch the save database to WAL");
+    store->exec("PRAGMA synchronous=FULL", "cannot set synchronous=FULL");
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return store;
+}
+
+DocumentStore::~DocumentStore() {
+    collections_.clear();  // finalizes their statements first
+    sqlite3_close_v2(db_);
+}
+
+void DocumentStore::exec(const char* sql, const char* what) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string reason = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw DatabaseError(describe(file_, what, reason));
+    }
+}
+
+std::string DocumentStore::journalMode() {
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(stmt, 0);
+        mode = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(stmt);
+    return mode;
+}
+
+int DocumentStore::synchronous() {
+    sqlite3_stmt* stmt = nullptr;
+    int level = -1;
+    if (sqlite3_prepare_v2(db_, "PRAGMA synchronous", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        level = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return level;
+}
+
+CollectionStore& DocumentStore::Collection(std::string_view name, KeyKind keyKind) {
+    for (auto& c : collections_)
+        if (c->name() == name) {
+            if (c->keyKind() != keyKind)
+                throw DatabaseError(describe(file_, "collection " + std::string(name), "opened with another key type"));
+            return *c;
+        }
+    if (!isPlainName(name))
+        throw DatabaseError(describe(file_, "collection " + std::string(name), "expected a plain name (letters, digits, _)"));
+
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    const std::string sql = keyKind == KeyKind::Integer
+        ? "CREATE TABLE IF NOT EXISTS " + quoted + " (Id INTEGER PRIMARY KEY NOT NULL, Document TEXT NOT NULL)"
+        : "CREATE TABLE IF NOT EXISTS " + quoted +
+              " (Id TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, Document TEXT NOT NULL) WITHOUT ROWID";
+    exec(sql.c_str(), ("cannot create the collection " + std::string(name)).c_str());
+    collections_.push_back(std::make_unique<CollectionStore>(*this, std::string(name), keyKind));
+    return *collections_.back();
+}
+
+// --------------------------------------------------------------------------- CollectionStore
+
+namespace {
+// Resets a cached statement however the operation ends, so the next use starts clean.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~StatementUse() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+std::string_view columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string_view();
+}
+}  // namespace
+
+CollectionStore::CollectionStore(DocumentStore& store, std::string name, KeyKind keyKind)
+    : store_(store), name_(std::move(name)), keyKind_(keyKind) {}
+
+CollectionStore::~CollectionStore() {
+    for (auto* stmt : statements_) sqlite3_finalize(stmt);
+}
+
+const fs::path& CollectionStore::file() const { return store_.file(); }
+
+void CollectionStore::fail(const char* what) {
+    throw DatabaseError(describe(store_.file(), name_ + ": " + what, sqlite3_errmsg(store_.handle())));
+}
+
+sqlite3_stmt* CollectionStore::statement(Op op) {
+    if (statements_[op]) return statements_[op];
+    const std::string t = "\"" + name_ + "\"";
+    std::string sql;
+    switch (op) {
+        case kCount: sql = "SELECT count(*) FROM " + t; break;
+        case kInsert: sql = "INSERT INTO " + t + " (Id, Document) VALUES (?1, ?2)"; break;
+        case kUpsert:
+            sql = "INSERT INTO " + t + " (Id, Document) VALUES (?1, ?2) "
+                  "ON CONFLICT (Id) DO UPDATE SET Id = excluded.Id, Document = excluded.Document";
+            break;
+        case kFind: sql = "SELECT Id, Document FROM " + t + " WHERE Id = ?1"; break;
+        case kDelete: sql = "DELETE FROM " + t + " WHERE Id = ?1"; break;
+        case kDeleteAll: sql = "DELETE FROM " + t; break;
+        case kAll: sql = "SELECT Id, Document FROM " + t + " ORDER BY Id"; break;
+        case kContains: sql = "SELECT Id, Document FROM " + t + " WHERE Id LIKE ?1 ESCAPE '\\' ORDER BY Id"; break;
+        case kGreater:
+            sql = "SELECT Id, Document FROM " + t + " WHERE json_extract(Document, ?2) > ?3 ORDER BY Id";
+            break;
+        case kContainsGreater:
+            sql = "SELECT Id, Document FROM " + t +
+                  " WHERE Id LIKE ?1 ESCAPE '\\' AND json_extract(Document, ?2) > ?3 ORDER BY Id";
+            break;
+        case kOpCount: break;
+    }
+    if (sqlite3_prepare_v3(store_.handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statements_[op], nullptr) != SQLITE_OK)
+        fail("cannot prepare a statement");
+    return statements_[op];
+}
+
+void CollectionStore::bindKey(sqlite3_stmt* stmt, int index, const DocumentKey& id) {
+    int rc = SQLITE_OK;
+    if (const auto* number = std::get_if<std::int64_t>(&id)) {
+        rc = sqlite3_bind_int64(stmt, index, *number);
+    } else {
+        const auto text = std::get<std::string_view>(id);
+        // SQLITE_STATIC: the text outlives the statement's use inside this call.
+        rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    if (rc != SQLITE_OK) fail("cannot bind the key");
+}
+
+DocumentKey CollectionStore::columnKey(sqlite3_stmt* stmt, int column) {
+    if (keyKind_ == KeyKind::Integer) return DocumentKey(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)));
+    return DocumentKey(columnText(stmt, column));
+}
+
+void CollectionStore::runToEnd(sqlite3_stmt* stmt, const char* what) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) fail(what);
+}
+
+std::int64_t CollectionStore::Count() {
+    sqlite3_stmt* stmt = statement(kCount);
+    StatementUse use(stmt);
+    if (sqlite3_step(stmt) != SQLITE_ROW) fail("cannot count the documents");
+    return sqlite3_column_int64(stmt, 0);
+}
+
+void CollectionStore::Insert(const DocumentKey& id, std::string_view document) {
+    sqlite3_stmt* stmt = statement(kInsert);
+    StatementUse use(stmt);
+    bindKey(stmt, 1, id);
+    if (sqlite3_bind_text(stmt, 2, document.data(), static_cast<int>(document.size()), SQLITE_STATIC) != SQLITE_OK)
+        fail("cannot bind the document");
+    runToEnd(stmt, "cannot insert the document");
+}
+
+void CollectionStore::Upsert(const DocumentKey& id, std::string_view document) {
+    sqlite3_stmt* stmt = statement(kUpsert);
+    StatementUse use(stmt);
+    bindKey(stmt, 1, id);
+    if (sqlite3_bind_text(stmt, 2, document.data(), static_cast<int>(document.size()), SQLITE_STATIC) != SQLITE_OK)
+        fail("cannot bind the document");
+    runToEnd(stmt, "cannot save the document");
+}
+
+bool CollectionStore::Find(const DocumentKey& id, const std::function<void(const DocumentKey&, std::string_view)>& row) {
+    sqlite3_stmt* stmt = statement(kFind);
+    StatementUse use(stmt);
+    bindKey(stmt, 1, id);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) return false;
+    if (rc != SQLITE_ROW) fail("cannot read the document");
+    row(columnKey(stmt, 0), columnText(stmt, 1));
+    return true;
+}
+
+bool CollectionStore::Delete(const DocumentKey& id) {
+    sqlite3_stmt* stmt = statement(kDelete);
+    StatementUse use(stmt);
+    bindKey(stmt, 1, id);
+    runToEnd(stmt, "cannot delete the document");
+    return sqlite3_changes(store_.handle()) > 0;
+}
+
+std::int64_t CollectionStore::DeleteAll() {
+    sqlite3_stmt* stmt = statement(kDeleteAll);
+    StatementUse use(stmt);
+    runToEnd(stmt, "cannot delete the documents");
+    return sqlite3_changes64(store_.handle());
+}
+
+void CollectionStore::Query(const DocumentFilter& filter, const std::function<void(const DocumentKey&, std::string_view)>& row) {
+    const Op op = filter.idContains ? (filter.integerField ? kContainsGreater : kContains)
+                                    : (filter.integerField ? kGreater : kAll);
+    sqlite3_stmt* stmt = statement(op);
+    StatementUse use(stmt);
+    std::string pattern;
+    if (filter.idContains) {
+        pattern = containsPattern(*filter.idContains);
+        if (sqlite3_bind_text(stmt, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_STATIC) != SQLITE_OK)
+            fail("cannot bind the searched text");
+    }
+    std::string path;
+    if (filter.integerField) {
+        path = "$." + std::string(*filter.integerField);
+        if (sqlite3_bind_text(stmt, 2, path.data(), static_cast<int>(path.size()), SQLITE_STATIC) != SQLITE_OK ||
+            sqlite3_bind_int64(stmt, 3, filter.greaterThan) != SQLITE_OK)
+            fail("cannot bind the field test");
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(columnKey(stmt, 0), columnText(stmt, 1));
+    if (rc != SQLITE_DONE) fail("cannot query the documents");
+}
+
+}  // namespace Infraestructure::Database

@@ -1,0 +1,50 @@
+#pragma once
+// The game's logger. Each message goes to the engine log, decorated and at the matching
+// severity, and as a plain line appended to "game_log.txt" in the data folder. Each line names
+// the short name of the class whose code logged.
+//
+// How the class is found: the call site's function name is captured by a defaulted
+// std::source_location argument (so callers write just `Logger::Info("...")`), and the class
+// is read out of it. This costs nothing when not logging, needs no stack walk at run time and
+// no per-class boilerplate. A compiler without std::source_location logs "UnknownClass".
+#include <string>
+#include <string_view>
+
+#if __has_include(<source_location>)
+#include <source_location>
+#endif
+
+namespace Infraestructure::Helpers {
+
+#if defined(__cpp_lib_source_location)
+using LogOrigin = std::source_location;
+#else
+struct LogOrigin {
+    static constexpr LogOrigin current() noexcept { return {}; }
+    constexpr const char* function_name() const noexcept { return ""; }
+};
+#endif
+
+class Logger {
+public:
+    static void Info(std::string_view message, LogOrigin origin = LogOrigin::current()) {
+        Log("INFO", message, "green", origin);
+    }
+    static void Warning(std::string_view message, LogOrigin origin = LogOrigin::current()) {
+        Log("WARNING", message, "yellow", origin);
+    }
+    static void Error(std::string_view message, LogOrigin origin = LogOrigin::current()) {
+        Log("ERROR", message, "red", origin);
+    }
+
+    // The file every message is appended to: the data folder's "game_log.txt".
+    static std::string logFilePath();
+    static constexpr bool enableFileLogging = true;
+
+private:
+    static void Log(std::string_view level, std::string_view message, std::string_view levelColor,
+                    const LogOrigin& origin);
+    static std::string GetCallingClassName(const LogOrigin& origin);
+};
+
+}  // namespace Infraestructure::Helpers

@@ -1,0 +1,51 @@
+#pragma once
+// Shared pieces of the game tests: a data folder of the test's own and the engine log capture.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Infraestructure/Database/DBConnection.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+
+namespace zampira_test {
+
+// A fresh, unique data folder for one test (ctest runs tests in parallel processes), with the
+// save database closed before and after so no connection leaks from one test to the next.
+class TempDataFolderTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    motor::LogCapture capture;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir = std::filesystem::temp_directory_path() / ("zampira-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Infraestructure::Database::DBConnection::CloseConnection();
+        motor::DataFolder::setPath(dir);
+        motor::Log::clear();
+    }
+    void TearDown() override {
+        Infraestructure::Database::DBConnection::CloseConnection();
+        motor::DataFolder::reset();
+        std::error_code ec;
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dbFile() const { return dir / "ZampiraDB.db"; }
+    std::filesystem::path logFile() const { return dir / "game_log.txt"; }
+};
+
+inline std::string readFile(const std::filesystem::path& file) {
+    std::string text;
+    motor::readTextFile(file, text);
+    return text;
+}
+
+}  // namespace zampira_test
