@@ -28,7 +28,9 @@ bool readConstant(const Json& j, Binding& b, std::type_index& type, LoadContext&
         ctx.error(path, "expected one typed constant like {\"int\": 3}, got " + describeJson(j));
         return false;
     }
-    const auto& [kind, value] = *j.items().begin();
+    const auto first = j.begin();
+    const std::string kind = first.key();
+    const Json& value = first.value();
     if (kind == "int" && value.is_number_integer()) {
         b.constant = value.get<int>();
         type = typeid(int);

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Platform.h"
+#include "engine/core/Time.h"
+#include "support/TestComponents.h"
+
+using namespace motor;
+using namespace enginetest;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+struct Loading : ::testing::Test {
+    LogCapture log;
+    World world;
+    void SetUp() override {
+        registerTestTypes();
+        hookLog().clear();
+    }
+    bool load(const json& doc) { return world.loadSceneFromJson(doc, "scenes/Test.json", "Test"); }
+    Receiver* receiver(const std::string& name) {
+        GameObject* o = world.find(name, true);
+        return o ? o->getComponent<Receiver>() : nullptr;
+    }
+};
+
+json sceneWith(json fields, json extraObjects = json::array()) {
+    json objects = json::array({
+        {{"name", "Mesa"},
+         {"children", json::array({{{"name", "Plato0"}}})},
+         {"components", json::array({{{"type", "Receiver"}, {"fields", fields}}})}},
+        {{"name", "Otro"}, {"components", json::array({{{"type", "Receiver"}}})}},
+    });
+    for (auto& o : extraObjects) objects.push_back(o);
+    return {{"objects", objects}};
+}
+}  // namespace
+
+TEST_F(Loading, FieldsOfEveryKindAndReferencesResolve) {
+    ASSERT_TRUE(load(sceneWith({{"count", 3}, {"speed", 2.5}, {"flag", true}, {"label", "¡Hola, señor!"},
+                                {"numbers", {1, 2, 3}}, {"other", "Mesa/Plato0"}, {"peer", "Otro"}})))
+        << (world.lastLoadErrors().empty() ? "" : world.lastLoadErrors()[0]);
+    Receiver* r = receiver("Mesa");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->count, 3);
+    EXPECT_FLOAT_EQ(r->speed, 2.5f);
+    EXPECT_TRUE(r->flag);
+    EXPECT_EQ(r->label, "¡Hola, señor!");
+    EXPECT_EQ(r->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(r->other.get(), world.find("Mesa/Plato0"));
+    EXPECT_EQ(r->peer.get(), receiver("Otro"));
+}
+
+struct BadCase {
+    const char* what;
+    json doc;
+    const char* expectedPath;
+    const char* expectedText;
+};
+
+TEST_F(Loading, BadFilesAreRefusedWithFileJsonPathAndReason) {
+    const BadCase cases[] = {
+        {"wrong type", sceneWith({{"count", "tres"}}), "/objects/0/components/0/fields/count", "expected an integer"},
+        {"unknown field", sceneWith({{"cuenta", 1}}), "/objects/0/components/0/fields/cuenta", "unknown field \"cuenta\" of Receiver"},
+        {"dangling reference", sceneWith({{"other", "Mesa/Plato9"}}), "/objects/0/components/0/fields/other", "no object \"Mesa/Plato9\""},
+        {"component missing", sceneWith({{"peer", "Mesa/Plato0"}}), "/objects/0/components/0/fields/peer", "has no Receiver component"},
+        {"unknown component type",
+         {{"objects", json::array({{{"name", "A"}, {"components", json::array({{{"type", "Nada"}}})}}})}},
+         "/objects/0/components/0/type", "unknown component type \"Nada\""},
+        {"object without a name", {{"objects", json::array({json::object()})}}, "/objects/0/name", "expected the object's name"},
+        {"no objects", json::object(), "/objects", "expected an array of objects"},
+        {"binding to an unknown object",
+         sceneWith({{"onValue", json::array({{{"object", "Nadie"}, {"component", "Receiver"}, {"operation", "Take"}}})}}),
+         "/objects/0/components/0/fields/onValue/0/object", "no object \"Nadie\""},
+        {"binding to an unknown operation",
+         sceneWith({{"onValue", json::array({{{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Volar"}}})}}),
+         "/objects/0/components/0/fields/onValue/0/operation", "no operation \"Volar\" on Receiver"},
+        {"binding to an unknown component",
+         sceneWith({{"onValue", json::array({{{"object", "Otro"}, {"component", "Recorder"}, {"operation", "Take"}}})}}),
+         "/objects/0/components/0/fields/onValue/0/component", "has no Recorder component"},
+        {"binding with a constant of the wrong type",
+         sceneWith({{"onValue", json::array({{{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Take"},
+                                              {"argument", {{"string", "x"}}}}})}}),
+         "/objects/0/components/0/fields/onValue/0/operation", "does not take (string)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(load(c.doc));
+        const auto& errors = world.lastLoadErrors();
+        ASSERT_FALSE(errors.empty());
+        const std::string expected = std::string("scenes/Test.json: ") + c.expectedPath + ": ";
+        bool found = false;
+        for (const auto& e : errors)
+            if (e.rfind(expected, 0) == 0 && e.find(c.expectedText) != std::string::npos) found = true;
+        EXPECT_TRUE(found) << errors[0];
+        EXPECT_TRUE(world.sceneRoots().empty()) << "nothing half-loaded";
+        EXPECT_TRUE(hookLog().empty());
+    }
+}
+
+TEST_F(Loading, ARefusedLoadKeepsTheCurrentScene) {
+    ASSERT_TRUE(load({{"objects", json::array({{{"name", "Viejo"}, {"components", json::array({{{"type", "Recorder"}}})}}})}}));
+    EXPECT_FALSE(load(sceneWith({{"count", false}})));
+    EXPECT_NE(world.find("Viejo"), nullptr);
+    EXPECT_EQ(world.sceneName(), "Test");
+}
+
+TEST_F(Loading, BindingsPassEventArgumentsOrAConstantAndContainFailures) {
+    ASSERT_TRUE(load(sceneWith({{"onValue", json::array({
+                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Take"}},
+                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Fail"}},
+                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Say"},
+                                               {"argument", {{"string", "hola"}}}},
+                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Ping"}},
+                                          })}})));
+    Receiver* mesa = receiver("Mesa");
+    Receiver* otro = receiver("Otro");
+    int runtime = 0;
+    mesa->onValue.addListener([&](int v) { runtime += v; });
+    mesa->onValue.invoke(7);
+    EXPECT_EQ(runtime, 7);
+    EXPECT_EQ(otro->calls, (std::vector<std::string>{"Take 7", "Say hola", "Ping"}));
+    ASSERT_EQ(log.lines(LogSeverity::Error).size(), 1u);
+    EXPECT_NE(log.lines(LogSeverity::Error)[0].find("Receiver.Fail on 'Otro'"), std::string::npos);
+}
+
+TEST_F(Loading, SceneNamesWithPathsAreRefused) {
+    for (const char* bad : {"../secret", "a/b", "..", "", "a\\b", "/etc/passwd"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(world.loadScene(bad));
+        EXPECT_FALSE(world.loadSceneNow(bad));
+    }
+}
+
+TEST_F(Loading, APersistentObjectSurvivesASceneLoadAndFindSearchesBoth) {
+    const fs::path dir = fs::temp_directory_path() / ("zampira-scenes-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Segunda.json") << R"({"objects": [{"name": "Cocina", "components": [{"type": "Recorder"}]}]})";
+    ContentFolder::setPath(dir);
+
+    ASSERT_TRUE(load({{"objects", json::array({{{"name", "Multiplicadores"}, {"components", json::array({{{"type", "Receiver"}}})}},
+                                               {{"name", "Menu"}, {"components", json::array({{{"type", "Recorder"}}})}}})}}));
+    world.keepAlive(world.find("Multiplicadores"));
+    Ref<Receiver> kept(receiver("Multiplicadores"));
+    ASSERT_TRUE(world.loadScene("Segunda"));
+    EXPECT_NE(world.find("Menu"), nullptr) << "the load waits for the end of the frame";
+    world.step(1.0 / 60.0);
+    EXPECT_EQ(world.sceneName(), "Segunda");
+    EXPECT_EQ(world.find("Menu"), nullptr);
+    EXPECT_NE(world.find("Cocina"), nullptr);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(world.findComponent<Receiver>(), kept.get());
+    ContentFolder::setPath(ZAMPIRA_DEFAULT_CONTENT_DIR);
+    fs::remove_all(dir);
+}
+
+TEST_F(Loading, TemplatesInstantiateAsClonesWithHooksInsideTheCall) {
+    TemplateRef t = world.templates().add(
+        "Plato", {{"name", "Plato"}, {"position", {1, 0, 0}},
+                  {"children", json::array({{{"name", "Queso"}, {"active", false}}})},
+                  {"components", json::array({{{"type", "Receiver"}, {"fields", {{"other", "Queso"}}}}, {{"type", "Recorder"}}})}});
+    GameObject* mesa = world.createObject("Mesa");
+    mesa->transform().setLocalPosition({10, 0, 0});
+    GameObject* a = world.instantiate(*t, mesa);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->name(), "Plato(Clone)");
+    EXPECT_EQ(a->parent(), mesa);
+    EXPECT_FLOAT_EQ(a->transform().position().x, 11.f);
+    EXPECT_EQ(a->getComponent<Receiver>()->other.get(), a->findChild("Queso"));
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"r.awake", "r.onEnable"}));
+    GameObject* b = world.instantiate(*t, Vec3{-3, 2, 0});
+    EXPECT_FLOAT_EQ(b->transform().position().x, -3.f);
+    EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST_F(Loading, MalformedJsonNamesTheFile) {
+    const fs::path dir = fs::temp_directory_path() / ("zampira-bad-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Rota.json") << R"({"objects": [ {"name": )";
+    ContentFolder::setPath(dir);
+    EXPECT_FALSE(world.loadSceneNow("Rota"));
+    ASSERT_FALSE(world.lastLoadErrors().empty());
+    EXPECT_EQ(world.lastLoadErrors()[0].rfind("scenes/Rota.json: malformed JSON", 0), 0u);
+    EXPECT_FALSE(world.loadSceneNow("NoExiste"));
+    ContentFolder::setPath(ZAMPIRA_DEFAULT_CONTENT_DIR);
+    fs::remove_all(dir);
+}

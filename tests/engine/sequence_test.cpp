@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "support/TestComponents.h"
+
+using namespace motor;
+using namespace enginetest;
+
+namespace {
+struct Owner : Component {
+    std::vector<std::string> trace;
+
+    Sequence Steps() {
+        trace.push_back("first");
+        co_await nextFrame();
+        trace.push_back("second");
+        co_await waitSeconds(0.5);
+        trace.push_back("after half a second");
+    }
+    Sequence WaitHalf(double* endedAt) {
+        co_await waitSeconds(0.5);
+        *endedAt = Time::time();
+    }
+    Sequence Child(int frames) {
+        for (int i = 0; i < frames; ++i) co_await nextFrame();
+        trace.push_back("child done");
+    }
+    Sequence Parent() {
+        co_await Child(3);
+        trace.push_back("parent resumed at frame " + std::to_string(Time::frameCount()));
+    }
+    Sequence Forever(int* ticks) {
+        for (;;) {
+            ++*ticks;
+            co_await nextFrame();
+        }
+    }
+    Sequence Throws() {
+        co_await nextFrame();
+        throw std::runtime_error("sequence broke");
+    }
+    Sequence StopsItself(SequenceHandle* self) {
+        co_await nextFrame();
+        stopSequence(*self);
+        trace.push_back("rest of the step");
+        co_await nextFrame();
+        trace.push_back("never");
+    }
+};
+
+struct Sequences : ::testing::Test {
+    LogCapture log;
+    World world;
+    Owner* owner = nullptr;
+    void SetUp() override { owner = world.createObject("Owner")->addComponent<Owner>(); }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.step(1.0 / 60.0);
+    }
+};
+}  // namespace
+
+TEST_F(Sequences, FirstStepRunsInsideStartThenFramesThenScaledSeconds) {
+    owner->startSequence(owner->Steps());
+    EXPECT_EQ(owner->trace, (std::vector<std::string>{"first"}));
+    step();
+    EXPECT_EQ(owner->trace.size(), 2u);
+    step(29);
+    EXPECT_EQ(owner->trace.size(), 2u);
+    step();  // thirty steps of 1/60 s make exactly half a second
+    EXPECT_EQ(owner->trace.back(), "after half a second");
+}
+
+TEST_F(Sequences, HalfSecondWaitEndsOnTheThirtiethFrame) {
+    double endedAt = -1;
+    owner->startSequence(owner->WaitHalf(&endedAt));
+    step(29);
+    EXPECT_LT(endedAt, 0);
+    step();
+    EXPECT_NEAR(endedAt, 0.5, kTimeEpsilon);
+}
+
+TEST_F(Sequences, TimeScaleZeroFreezesWaits) {
+    double endedAt = -1;
+    owner->startSequence(owner->WaitHalf(&endedAt));
+    Time::setTimeScale(0.f);
+    step(200);
+    EXPECT_LT(endedAt, 0);
+    Time::setTimeScale(1.f);
+    step(30);
+    EXPECT_GT(endedAt, 0);
+}
+
+TEST_F(Sequences, WaitingForAnotherSequenceLosesNoFrame) {
+    const auto startFrame = Time::frameCount();
+    owner->startSequence(owner->Parent());
+    step(3);
+    ASSERT_EQ(owner->trace.size(), 2u);
+    EXPECT_EQ(owner->trace[0], "child done");
+    EXPECT_EQ(owner->trace[1], "parent resumed at frame " + std::to_string(startFrame + 3));
+}
+
+TEST_F(Sequences, EveryWayOfStopping) {
+    int a = 0, b = 0, c = 0;
+    const SequenceHandle ha = owner->startSequence(owner->Forever(&a));
+    owner->startSequence(owner->Forever(&b));
+    step(2);
+    owner->stopSequence(ha);
+    EXPECT_FALSE(world.sequences().isRunning(ha));
+    step(2);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 5);
+    owner->stopAllSequences();
+    step(2);
+    EXPECT_EQ(b, 5);
+
+    owner->startSequence(owner->Forever(&c));
+    owner->gameObject().setActive(false);  // hiding the owner stops its sequences
+    owner->gameObject().setActive(true);
+    step(3);
+    EXPECT_EQ(c, 1);
+
+    int d = 0;
+    owner->startSequence(owner->Forever(&d));
+    world.destroy(&owner->gameObject());
+    step(3);
+    EXPECT_EQ(d, 1);
+    EXPECT_EQ(world.sequences().runningCount(), 0u);
+}
+
+TEST_F(Sequences, StoppingItselfEndsAtItsNextSuspension) {
+    SequenceHandle self;
+    self = owner->startSequence(owner->StopsItself(&self));
+    step(3);
+    // The step that stopped it finishes; it never resumes after that.
+    EXPECT_EQ(owner->trace, (std::vector<std::string>{"rest of the step"}));
+    EXPECT_FALSE(world.sequences().isRunning(self));
+}
+
+TEST_F(Sequences, AFailingSequenceIsLoggedAndOthersGoOn) {
+    int ticks = 0;
+    owner->startSequence(owner->Throws());
+    owner->startSequence(owner->Forever(&ticks));
+    step(3);
+    EXPECT_EQ(ticks, 4);
+    const auto errors = log.lines(LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'Owner'"), std::string::npos);
+    EXPECT_NE(errors[0].find("sequence broke"), std::string::npos);
+}
+
+TEST_F(Sequences, WaitingOnAFinishedSequenceGoesOnAtOnce) {
+    SequenceHandle done = owner->startSequence(owner->Child(0));
+    EXPECT_FALSE(world.sequences().isRunning(done));
+    struct Waiter : Component {
+        bool resumed = false;
+        Sequence Wait(SequenceHandle h) {
+            co_await waitFor(h);
+            resumed = true;
+        }
+    };
+    auto* w = world.createObject("W")->addComponent<Waiter>();
+    w->startSequence(w->Wait(done));
+    EXPECT_TRUE(w->resumed);
+}
