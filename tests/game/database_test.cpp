@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameTestSupport.h"
@@ -297,6 +298,11 @@ TEST_F(SaveDatabase, DamagedOrForeignFileIsRefusedUntouchedAndTheNextCallTriesAg
         }
         EXPECT_EQ(zampira_test::readFile(dbFile()), c.bytes) << "the file is never written";
         EXPECT_EQ(std::filesystem::last_write_time(dbFile()), before);
+        for (const char* companion : {"-wal", "-shm", "-journal"}) {
+            auto side = dbFile();
+            side += companion;
+            EXPECT_FALSE(std::filesystem::exists(side)) << companion;
+        }
         try {
             PlayerEntityRepository players;
         } catch (const DatabaseError& e) {
@@ -338,4 +344,31 @@ TEST_F(SaveDatabase, CloseConnectionLogsOnceAndALaterRepositoryOpensAgain) {
     EXPECT_THROW(old.GetRegionLevel("Pacifico-1"), DatabaseError) << "a handle of a closed database is dead";
     LevelEntityRepository fresh;
     EXPECT_EQ(fresh.GetRegionLevel("pacifico-1")->Stars, 2);
+}
+
+TEST_F(SaveDatabase, ConcurrentFirstUsesOpenTheFileOnce) {
+    constexpr int kThreads = 8;
+    std::vector<std::shared_ptr<DocumentStore>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) threads.emplace_back([&seen, i] { seen[i] = DBConnection::Database(); });
+    for (auto& t : threads) t.join();
+    for (const auto& db : seen) EXPECT_EQ(db, seen[0]);
+    std::size_t opens = 0;
+    for (const auto& e : capture.entries()) opens += e.text.find("Database path: ") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(opens, 1u);
+}
+
+TEST_F(SaveDatabase, ASaveWithADamagedPageIsRefusedBeforeAnyWrite) {
+    {
+        LevelEntityRepository levels;
+        for (int i = 1; i <= 40; ++i) levels.SaveRegionLevel({LevelId("Centro_Oriente", i), i % 4});
+        PlayerEntityRepository().SavePlayer({1, 12, 300});
+    }
+    DBConnection::CloseConnection();  // the last connection folds the log into the file
+    std::string bytes = zampira_test::readFile(dbFile());
+    ASSERT_GE(bytes.size(), 3u * 4096u);
+    for (std::size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = '\x5A';  // page 2 is garbage now
+    ASSERT_EQ(motor::writeFileAtomically(dbFile(), bytes), "");
+    EXPECT_THROW(LevelEntityRepository{}, DatabaseError);
+    EXPECT_EQ(zampira_test::readFile(dbFile()), bytes);
 }
