@@ -1,0 +1,45 @@
+#include "engine/backend/FramePacer.h"
+
+#include <thread>
+
+namespace motor {
+
+FramePacer::Clock::duration FramePacer::periodFor(int framesPerSecond) {
+    if (framesPerSecond <= 0) return Clock::duration::zero();
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+}
+
+FramePacer::Clock::time_point FramePacer::nextDue(Clock::time_point due, Clock::time_point now, Clock::duration period) {
+    const Clock::time_point next = due + period;
+    // A little late: the next frame is due at once and the grid holds (the rate averages out).
+    // More than a whole frame late: a new grid starts now, with no burst of short frames.
+    return next + period < now ? now : next;
+}
+
+double FramePacer::beginFrame() {
+    const Clock::time_point now = Clock::now();
+    const double seconds = m_started ? std::chrono::duration<double>(now - m_last).count() : 0.0;
+    m_last = now;
+    m_started = true;
+    return seconds;
+}
+
+void FramePacer::waitForNextFrame(int framesPerSecond) {
+    const Clock::duration period = periodFor(framesPerSecond);
+    if (period == Clock::duration::zero()) {
+        m_hasDue = false;
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (!m_hasDue) {
+        m_due = now;
+        m_hasDue = true;
+    }
+    m_due = nextDue(m_due, now, period);
+    // Sleep most of the way, then yield: sleeping is coarse on some systems.
+    constexpr auto kSpin = std::chrono::milliseconds(1);
+    if (m_due - now > kSpin) std::this_thread::sleep_until(m_due - kSpin);
+    while (Clock::now() < m_due) std::this_thread::yield();
+}
+
+}  // namespace motor

@@ -1,0 +1,30 @@
+#pragma once
+// Frame pacing for the window backend: real time drives the frame time, and the loop waits
+// for the next frame's due time when the game asks for a frame rate. Due times are kept on a
+// fixed grid (not "now + period"), so a rate of 60 stays 60 instead of drifting to 58; a
+// frame that runs late moves the grid instead of rushing several short frames to catch up.
+#include <chrono>
+
+namespace motor {
+
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The due time of the frame after one that was due at `due` and ended at `now`.
+    static Clock::time_point nextDue(Clock::time_point due, Clock::time_point now, Clock::duration period);
+    static Clock::duration periodFor(int framesPerSecond);
+
+    // Real seconds since the previous call (0 on the first), for World::step.
+    double beginFrame();
+    // Sleeps until the next frame is due; returns at once when the rate is 0 or less.
+    void waitForNextFrame(int framesPerSecond);
+
+private:
+    Clock::time_point m_last{};
+    Clock::time_point m_due{};
+    bool m_started = false;
+    bool m_hasDue = false;
+};
+
+}  // namespace motor

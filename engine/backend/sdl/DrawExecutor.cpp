@@ -1,0 +1,154 @@
+#include "engine/backend/sdl/DrawExecutor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace motor::sdl {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+Vec2 rotateAbout(Vec2 p, Vec2 centre, float cosA, float sinA) {
+    const Vec2 d = p - centre;
+    return {centre.x + d.x * cosA - d.y * sinA, centre.y + d.x * sinA + d.y * cosA};
+}
+}  // namespace
+
+Uint8 colourByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
+}
+
+void DrawExecutor::draw(const DrawList& list) {
+    for (const DrawCommand& c : list.commands()) {
+        if (c.color.a <= 0.f || c.dst.w <= 0.f || c.dst.h <= 0.f) continue;
+        switch (c.kind) {
+            case DrawKind::Sprite: drawSprite(c); break;
+            case DrawKind::Text: drawText(c); break;
+            case DrawKind::Solid: drawSolid(c); break;
+        }
+    }
+}
+
+void DrawExecutor::endFrame() {
+    m_textures.endFrame();
+    m_texts.endFrame();
+}
+
+void DrawExecutor::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c) {
+    SDL_SetTextureColorMod(texture, colourByte(c.color.r), colourByte(c.color.g), colourByte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, colourByte(c.color.a));
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (c.angle == 0.f && flip == 0) {
+        SDL_RenderCopyF(m_renderer, texture, src, &dst);
+    } else {
+        SDL_RenderCopyExF(m_renderer, texture, src, &dst, static_cast<double>(c.angle), nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void DrawExecutor::drawSprite(const DrawCommand& c) {
+    if (!c.image) return;
+    const int rw = c.imageW > 0 ? c.imageW : static_cast<int>(std::lround(c.dst.w));
+    const int rh = c.imageH > 0 ? c.imageH : static_cast<int>(std::lround(c.dst.h));
+    const TextureView t = m_textures.get(*c.image, rw, rh);
+    if (!t.texture) return;
+    // The placeholder shows as the whole magenta square, whatever part was asked for.
+    const PixelRect uv = t.placeholder ? PixelRect{0.f, 0.f, 1.f, 1.f} : c.uv;
+    SDL_FRect src{uv.x * static_cast<float>(t.w), uv.y * static_cast<float>(t.h), uv.w * static_cast<float>(t.w),
+                  uv.h * static_cast<float>(t.h)};
+    SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    const float amount = std::clamp(c.fillAmount, 0.f, 1.f);
+    if (c.fill != DrawFill::None && amount <= 0.f) return;
+    if (c.fill == DrawFill::Radial && amount < 1.f) {
+        drawRadial(c, t, src);
+        return;
+    }
+    if (c.fill == DrawFill::Horizontal && amount < 1.f) {
+        const float keep = 1.f - amount;
+        if (c.fillFromEnd) {  // shows the right part
+            src.x += src.w * keep;
+            dst.x += dst.w * keep;
+        }
+        src.w *= amount;
+        dst.w *= amount;
+    } else if (c.fill == DrawFill::Vertical && amount < 1.f) {
+        const float keep = 1.f - amount;
+        if (!c.fillFromEnd) {  // grows from the bottom: shows the lower part
+            src.y += src.h * keep;
+            dst.y += dst.h * keep;
+        }
+        src.h *= amount;
+        dst.h *= amount;
+    }
+    const SDL_Rect isrc{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                        std::max(1, static_cast<int>(std::lround(src.w))), std::max(1, static_cast<int>(std::lround(src.h)))};
+    copy(t.texture, &isrc, dst, c);
+}
+
+// A pie growing clockwise from the top: a fan of triangles from the centre to points on the
+// rectangle's edge, each vertex carrying its own texture coordinate.
+void DrawExecutor::drawRadial(const DrawCommand& c, const TextureView& t, const SDL_FRect& src) {
+    const float amount = std::clamp(c.fillAmount, 0.f, 1.f);
+    const int segments = std::max(2, static_cast<int>(std::ceil(amount * 48.f)));
+    const Vec2 centre{c.dst.x + c.dst.w * 0.5f, c.dst.y + c.dst.h * 0.5f};
+    const float radians = c.angle * kPi / 180.f;
+    const float cosA = std::cos(radians), sinA = std::sin(radians);
+    const SDL_Color colour{colourByte(c.color.r), colourByte(c.color.g), colourByte(c.color.b), colourByte(c.color.a)};
+    const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+    const auto vertex = [&](float fx, float fy) {  // fx, fy: -1..1 across the rectangle
+        Vec2 p{centre.x + fx * c.dst.w * 0.5f, centre.y + fy * c.dst.h * 0.5f};
+        p = rotateAbout(p, centre, cosA, sinA);
+        const float u = (src.x + (fx * (c.flipX ? -1.f : 1.f) + 1.f) * 0.5f * src.w) / tw;
+        const float v = (src.y + (fy * (c.flipY ? -1.f : 1.f) + 1.f) * 0.5f * src.h) / th;
+        return SDL_Vertex{{p.x, p.y}, colour, {u, v}};
+    };
+    m_vertices.clear();
+    const SDL_Vertex middle = vertex(0.f, 0.f);
+    SDL_Vertex previous{};
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2.f * kPi * amount * static_cast<float>(i) / static_cast<float>(segments);
+        // The direction from the top, clockwise on screen (y down), pushed out to the edge.
+        const float dx = std::sin(a), dy = -std::cos(a);
+        const float reach = 1.f / std::max(std::fabs(dx), std::fabs(dy));
+        const SDL_Vertex edge = vertex(dx * reach, dy * reach);
+        if (i > 0) {
+            m_vertices.push_back(middle);
+            m_vertices.push_back(previous);
+            m_vertices.push_back(edge);
+        }
+        previous = edge;
+    }
+    SDL_RenderGeometry(m_renderer, t.texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+}
+
+void DrawExecutor::drawText(const DrawCommand& c) {
+    if (!c.text || c.text->empty()) return;
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(colourByte(c.color.r)) << 16) |
+                              (static_cast<std::uint32_t>(colourByte(c.color.g)) << 8) | colourByte(c.color.b);
+    const int wrap = c.wrap ? std::max(1, static_cast<int>(c.dst.w)) : 0;
+    const TextTexture t = m_texts.get(c.font ? std::string_view(*c.font) : std::string_view(), c.fontSize, rgb, *c.text, wrap);
+    if (!t.texture) return;
+    const float w = static_cast<float>(t.w), h = static_cast<float>(t.h);
+    float x = c.dst.x, y = c.dst.y;
+    if (c.alignH == TextAlignH::Center) x += (c.dst.w - w) * 0.5f;
+    if (c.alignH == TextAlignH::Right) x += c.dst.w - w;
+    if (c.alignV == TextAlignV::Middle) y += (c.dst.h - h) * 0.5f;
+    if (c.alignV == TextAlignV::Bottom) y += c.dst.h - h;
+    // Whole pixels keep glyphs crisp.
+    const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    SDL_SetTextureAlphaMod(t.texture, colourByte(c.color.a));
+    if (c.angle == 0.f) {
+        SDL_RenderCopyF(m_renderer, t.texture, nullptr, &dst);
+    } else {
+        const SDL_FPoint pivot{c.dst.x + c.dst.w * 0.5f - dst.x, c.dst.y + c.dst.h * 0.5f - dst.y};
+        SDL_RenderCopyExF(m_renderer, t.texture, nullptr, &dst, static_cast<double>(c.angle), &pivot, SDL_FLIP_NONE);
+    }
+}
+
+void DrawExecutor::drawSolid(const DrawCommand& c) {
+    SDL_SetRenderDrawColor(m_renderer, colourByte(c.color.r), colourByte(c.color.g), colourByte(c.color.b),
+                           colourByte(c.color.a));
+    const SDL_FRect r{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    SDL_RenderFillRectF(m_renderer, &r);
+}
+
+}  // namespace motor::sdl

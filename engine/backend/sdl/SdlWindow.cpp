@@ -1,0 +1,120 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace motor::sdl {
+namespace {
+bool wantsSoftware(const WindowOptions& options) {
+    if (options.software) return true;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && std::string_view(driver) == "software";
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& why) {
+    // A tap is handled once: SDL makes no mouse events from touches and no touches from the
+    // mouse; our pointer layer turns the mouse into the one touch itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        why = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags));
+    if (!w->m_window) {
+        why = std::string("the window could not be made (") + SDL_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (wantsSoftware(options)) {
+        w->m_renderer.reset(SDL_CreateRenderer(w->m_window.get(), -1, SDL_RENDERER_SOFTWARE | vsyncFlag));
+    } else {
+        w->m_renderer.reset(SDL_CreateRenderer(w->m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsyncFlag));
+        if (!w->m_renderer) w->m_renderer.reset(SDL_CreateRenderer(w->m_window.get(), -1, SDL_RENDERER_SOFTWARE | vsyncFlag));
+    }
+    if (!w->m_renderer) {
+        why = std::string("no renderer could be made (") + SDL_GetError() + ")";
+        w->m_window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->m_renderer.get(), &info);
+    w->m_rendererName = info.name ? info.name : "unknown";
+    w->m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    w->m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(w->m_renderer.get(), SDL_BLENDMODE_BLEND);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    m_renderer.reset();
+    m_window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlWindow::pixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &w, &h);
+    return w;
+}
+
+int SdlWindow::pixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &w, &h);
+    return h;
+}
+
+float SdlWindow::pixelScaleX() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window.get(), &ww, &wh);
+    return ww > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(ww) : 1.f;
+}
+
+float SdlWindow::pixelScaleY() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window.get(), &ww, &wh);
+    return wh > 0 ? static_cast<float>(pixelHeight()) / static_cast<float>(wh) : 1.f;
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::setVSync(bool on) {
+    if (on == m_vsync) return;
+    if (SDL_RenderSetVSync(m_renderer.get(), on ? 1 : 0) == 0) m_vsync = on;
+}
+
+std::string SdlWindow::saveScreenshot(const std::filesystem::path& file) const {
+    return saveRendererPng(m_renderer.get(), file);
+}
+
+std::string saveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return std::string("the drawn size is unknown (") + SDL_GetError() + ")";
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot) return std::string("no memory for the picture (") + SDL_GetError() + ")";
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0)
+        return std::string("the frame could not be read (") + SDL_GetError() + ")";
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0)
+        return "could not write " + file.string() + " (" + IMG_GetError() + ")";
+    return {};
+}
+
+}  // namespace motor::sdl

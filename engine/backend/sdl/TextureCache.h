@@ -1,0 +1,92 @@
+#pragma once
+// Images as textures, each made once: an SVG is rasterised at the pixel size it is drawn
+// (sharp at any screen size), a PNG is loaded at its own size and scaled by the renderer.
+// A missing or broken file gives one engine error naming it and a magenta square, and the
+// game goes on.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/backend/sdl/SdlHandles.h"
+
+namespace motor::sdl {
+
+struct TextureView {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;  // the texture's own size in pixels
+    bool placeholder = false;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture for `path` (under content/) drawn at w x h pixels; never empty.
+    TextureView get(std::string_view path, int w, int h);
+    // Frees textures no frame has drawn for a while (the sizes of a finished animation).
+    void endFrame();
+
+    std::size_t size() const { return m_entries.size(); }
+    std::size_t rasterisations() const { return m_rasterisations; }
+
+    // Sizes are rounded to a ladder (about 9% apart) once an image has been drawn at many
+    // sizes: a pulsing button then reuses a few textures instead of rasterising every frame.
+    static constexpr int kExactSizesPerImage = 4;
+    static int ladderSize(int pixels);
+
+private:
+    struct Key {
+        std::string path;
+        int w = 0, h = 0;
+    };
+    struct KeyView {
+        std::string_view path;
+        int w = 0, h = 0;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const;
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.path, k.w, k.h}); }
+    };
+    struct KeyEq {
+        using is_transparent = void;
+        static KeyView view(const Key& k) { return {k.path, k.w, k.h}; }
+        static KeyView view(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const KeyView x = view(a), y = view(b);
+            return x.w == y.w && x.h == y.h && x.path == y.path;
+        }
+    };
+    struct Entry {
+        TexturePtr texture;
+        int w = 0, h = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct PathInfo {
+        int sizes = 0;  // distinct sizes rasterised so far
+        bool vector = false;
+        bool failed = false;
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    PathInfo& infoFor(std::string_view path);
+    TextureView placeholderView() const { return {m_placeholder.get(), 16, 16, true}; }
+    TexturePtr load(std::string_view path, const PathInfo& info, int w, int h, std::string& why);
+
+    SDL_Renderer* m_renderer;
+    TexturePtr m_placeholder;
+    std::unordered_map<Key, Entry, KeyHash, KeyEq> m_entries;
+    std::unordered_map<std::string, PathInfo, StringHash, std::equal_to<>> m_paths;
+    std::uint64_t m_frame = 0;
+    std::size_t m_rasterisations = 0;
+};
+
+}  // namespace motor::sdl

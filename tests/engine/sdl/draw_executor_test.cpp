@@ -1,0 +1,134 @@
+#include "engine/backend/sdl/DrawExecutor.h"
+#include "support/SoftwareCanvas.h"
+
+using namespace motor;
+using namespace motor::sdl;
+using namespace sdltest;
+
+namespace {
+class DrawExecutorTest : public SoftwareCanvas {
+protected:
+    std::string red = "sprites/red.svg";
+    std::string missing = "sprites/missing.svg";
+    DrawList list;
+    void SetUp() override {
+        SoftwareCanvas::SetUp();
+        write(red, solidSvg("#ff0000"));
+    }
+    DrawCommand& sprite(PixelRect dst) {
+        DrawCommand& c = list.add(DrawKind::Sprite);
+        c.image = &red;
+        c.dst = dst;
+        return c;
+    }
+    void run() {
+        DrawExecutor executor(renderer);
+        executor.draw(list);
+        SDL_RenderFlush(renderer);
+    }
+};
+
+TEST_F(DrawExecutorTest, SpriteLandsOnItsRectWithItsTint) {
+    DrawCommand& c = sprite({10, 10, 40, 40});
+    c.color = {1.f, 1.f, 1.f, 0.5f};
+    run();
+    EXPECT_TRUE(near(pixel(30, 30), 128, 0, 0)) << pixel(30, 30).r;  // half over black
+    EXPECT_TRUE(near(pixel(5, 5), 0, 0, 0));
+    EXPECT_TRUE(near(pixel(55, 30), 0, 0, 0));
+}
+
+TEST_F(DrawExecutorTest, LaterCommandsDrawOver) {
+    sprite({0, 0, 100, 100});
+    DrawCommand& s = list.add(DrawKind::Solid);
+    s.dst = {20, 20, 10, 10};
+    s.color = {0.f, 0.f, 1.f, 1.f};
+    run();
+    EXPECT_TRUE(near(pixel(25, 25), 0, 0, 255));
+    EXPECT_TRUE(near(pixel(50, 50), 255, 0, 0));
+}
+
+struct FillCase {
+    const char* label;
+    DrawFill fill;
+    float amount;
+    bool fromEnd;
+    // Points in a 100x100 sprite at (0,0): which show red.
+    std::vector<std::pair<int, int>> shown, hidden;
+};
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.label; }
+
+class Fills : public DrawExecutorTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(Fills, ShowTheRightPart) {
+    const FillCase& f = GetParam();
+    DrawCommand& c = sprite({0, 0, 100, 100});
+    c.fill = f.fill;
+    c.fillAmount = f.amount;
+    c.fillFromEnd = f.fromEnd;
+    run();
+    for (auto [x, y] : f.shown) EXPECT_TRUE(near(pixel(x, y), 255, 0, 0)) << f.label << " at " << x << "," << y;
+    for (auto [x, y] : f.hidden) EXPECT_TRUE(near(pixel(x, y), 0, 0, 0)) << f.label << " at " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, Fills,
+    ::testing::Values(FillCase{"horizontal_half", DrawFill::Horizontal, 0.5f, false, {{10, 50}, {45, 50}}, {{60, 50}, {90, 50}}},
+                      FillCase{"horizontal_from_right", DrawFill::Horizontal, 0.25f, true, {{90, 50}}, {{10, 50}, {70, 50}}},
+                      FillCase{"vertical_from_bottom", DrawFill::Vertical, 0.3f, false, {{50, 90}}, {{50, 10}, {50, 60}}},
+                      FillCase{"vertical_from_top", DrawFill::Vertical, 0.3f, true, {{50, 10}}, {{50, 90}}},
+                      FillCase{"radial_quarter", DrawFill::Radial, 0.25f, false, {{75, 25}, {90, 10}}, {{25, 25}, {25, 75}, {75, 75}}},
+                      FillCase{"radial_three_quarters", DrawFill::Radial, 0.75f, false, {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}}},
+                      FillCase{"empty", DrawFill::Horizontal, 0.f, false, {}, {{10, 50}, {90, 50}}},
+                      FillCase{"full_radial", DrawFill::Radial, 1.f, false, {{10, 10}, {90, 90}}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DrawExecutorTest, MissingImageDrawsAMagentaSquareAndOneError) {
+    for (int i = 0; i < 3; ++i) {
+        DrawCommand& c = list.add(DrawKind::Sprite);
+        c.image = &missing;
+        c.dst = {static_cast<float>(10 + 60 * i), 10, 40, 40};
+    }
+    run();
+    EXPECT_TRUE(near(pixel(30, 30), 255, 0, 255));
+    EXPECT_TRUE(near(pixel(150, 30), 255, 0, 255));
+    ASSERT_EQ(log.lines(LogSeverity::Error).size(), 1u);
+    EXPECT_NE(log.lines(LogSeverity::Error)[0].find("sprites/missing.svg"), std::string::npos);
+}
+
+TEST_F(DrawExecutorTest, SubRectOfAPictureIsDrawn) {
+    // Left half red, right half green: drawing only the right half shows green everywhere.
+    write("sprites/two.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+          "<rect x=\"0\" y=\"0\" width=\"20\" height=\"20\" fill=\"#ff0000\"/>"
+          "<rect x=\"20\" y=\"0\" width=\"20\" height=\"20\" fill=\"#00ff00\"/></svg>");
+    const std::string two = "sprites/two.svg";
+    DrawCommand& c = list.add(DrawKind::Sprite);
+    c.image = &two;
+    c.dst = {0, 0, 50, 50};
+    c.imageW = 100;
+    c.imageH = 50;
+    c.uv = {0.5f, 0.f, 0.5f, 1.f};
+    run();
+    EXPECT_TRUE(near(pixel(5, 25), 0, 255, 0));
+    EXPECT_TRUE(near(pixel(45, 25), 0, 255, 0));
+}
+
+TEST_F(DrawExecutorTest, TextIsDrawnInItsColourAndAligned) {
+    copyFromGame("fonts/DejaVuSans.ttf");
+    const std::string text = "¡Ñú!";
+    DrawCommand& c = list.add(DrawKind::Text);
+    c.text = &text;
+    c.fontSize = 30;
+    c.color = {0.f, 1.f, 0.f, 1.f};
+    c.dst = {0, 0, 200, 100};
+    c.alignH = TextAlignH::Right;
+    run();
+    int greenLeft = 0, greenRight = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (near(pixel(x, y), 0, 255, 0, 60)) (x < 100 ? greenLeft : greenRight)++;
+    EXPECT_GT(greenRight, 100);
+    EXPECT_EQ(greenLeft, 0);  // right-aligned, and far narrower than the box
+    EXPECT_TRUE(log.lines(LogSeverity::Error).empty());
+}
+}  // namespace

@@ -1,0 +1,97 @@
+#include <SDL2/SDL_image.h>
+
+#include "engine/backend/sdl/TextureCache.h"
+#include "support/SoftwareCanvas.h"
+
+using namespace motor;
+using namespace motor::sdl;
+using namespace sdltest;
+
+namespace {
+using TextureCacheTest = SoftwareCanvas;
+
+TEST_F(TextureCacheTest, SvgIsRasterisedOncePerDrawnSize) {
+    write("sprites/red.svg", solidSvg("#ff0000"));
+    TextureCache cache(renderer);
+    const TextureView a = cache.get("sprites/red.svg", 40, 40);
+    const TextureView again = cache.get("sprites/red.svg", 40, 40);
+    const TextureView big = cache.get("sprites/red.svg", 80, 80);
+    EXPECT_EQ(a.texture, again.texture);
+    EXPECT_NE(a.texture, big.texture);
+    EXPECT_EQ(big.w, 80);  // drawn size, not the file's own 40 px: sharp when scaled up
+    EXPECT_EQ(cache.rasterisations(), 2u);
+    EXPECT_FALSE(a.placeholder);
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(TextureCacheTest, PngIsLoadedOnceWhateverTheDrawnSize) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    std::filesystem::create_directories(content / "sprites");
+    ASSERT_EQ(IMG_SavePNG(s.get(), (content / "sprites/blue.png").string().c_str()), 0);
+    TextureCache cache(renderer);
+    const TextureView a = cache.get("sprites/blue.png", 30, 30);
+    const TextureView b = cache.get("sprites/blue.png", 90, 10);
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(a.w, 8);
+    EXPECT_EQ(a.h, 4);
+    EXPECT_EQ(cache.rasterisations(), 1u);
+}
+
+struct BadImage {
+    const char* label;
+    const char* path;
+    const char* contents;  // null: no file
+    const char* reason;
+};
+
+void PrintTo(const BadImage& c, std::ostream* os) { *os << c.label; }
+
+class BadImages : public SoftwareCanvas, public ::testing::WithParamInterface<BadImage> {};
+
+TEST_P(BadImages, GiveOneErrorNamingTheFileAndAPlaceholder) {
+    const BadImage& c = GetParam();
+    if (c.contents) write(c.path, c.contents);
+    TextureCache cache(renderer);
+    for (int size : {20, 40, 60}) {
+        const TextureView t = cache.get(c.path, size, size);
+        EXPECT_TRUE(t.placeholder);
+        ASSERT_NE(t.texture, nullptr);
+    }
+    const auto errors = log.lines(LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.label;
+    EXPECT_NE(errors[0].find(c.path), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadImages,
+    ::testing::Values(BadImage{"missing", "sprites/nope.svg", nullptr, "not found"},
+                      BadImage{"corrupt png", "sprites/broken.png", "\x89PNG\r\n\x1a\n garbage", "could not be read"},
+                      BadImage{"not svg", "sprites/broken.svg", "this is not a picture", "could not be read"},
+                      BadImage{"escapes content", "../outside.svg", nullptr, "without \"..\""},
+                      BadImage{"absolute", "/etc/passwd", nullptr, "absolute"}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(TextureLadder, RoundsUpByLessThanATenth) {
+    for (int px = 9; px < 2000; px += 7) {
+        const int l = TextureCache::ladderSize(px);
+        EXPECT_GE(l, px);
+        EXPECT_LE(l, px * 1.1 + 1) << px;
+    }
+    EXPECT_EQ(TextureCache::ladderSize(5), 5);
+}
+
+TEST_F(TextureCacheTest, AnImageDrawnAtManySizesSettlesOnFewTextures) {
+    write("sprites/pulse.svg", solidSvg("#00ff00"));
+    TextureCache cache(renderer);
+    for (int frame = 0; frame < 100; ++frame) cache.get("sprites/pulse.svg", 100 + frame % 20, 100 + frame % 20);
+    // 20 sizes asked: the first few exact, the rest on the ladder (100..119 spans two rungs).
+    EXPECT_LE(cache.rasterisations(), static_cast<std::size_t>(TextureCache::kExactSizesPerImage + 3));
+}
+}  // namespace
