@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/FramePacer.h"
+
+using namespace motor;
+using namespace std::chrono;
+using Clock = FramePacer::Clock;
+
+namespace {
+const Clock::time_point t0{};
+const auto period = milliseconds(10);
+
+TEST(FramePacer, DueTimesStayOnTheGrid) {
+    struct Case {
+        const char* label;
+        milliseconds endedAt;  // when the frame due at t0 finished its work
+        milliseconds nextDue;
+    };
+    const Case cases[] = {
+        {"early frame waits for the grid", milliseconds(3), milliseconds(10)},
+        {"a little late keeps the grid (no sleep)", milliseconds(14), milliseconds(10)},
+        {"more than a frame late starts a new grid", milliseconds(25), milliseconds(25)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FramePacer::nextDue(t0, t0 + c.endedAt, period), t0 + c.nextDue) << c.label;
+}
+
+TEST(FramePacer, SixtyFramesASecondAverageSixty) {
+    // Frames whose work takes 5 ms, one in ten a 12 ms hitch: the grid keeps the average.
+    Clock::time_point due = t0, now = t0;
+    const auto p = FramePacer::periodFor(60);
+    for (int frame = 0; frame < 600; ++frame) {
+        now += milliseconds(frame % 10 == 0 ? 20 : 5);
+        due = FramePacer::nextDue(due, now, p);
+        now = std::max(now, due);  // sleeps until due
+    }
+    const double seconds = duration<double>(now - t0).count();
+    EXPECT_NEAR(600 / seconds, 60.0, 0.5);
+}
+
+TEST(FramePacer, NoRateMeansNoWait) {
+    EXPECT_EQ(FramePacer::periodFor(0), Clock::duration::zero());
+    EXPECT_EQ(FramePacer::periodFor(-1), Clock::duration::zero());
+    FramePacer pacer;
+    EXPECT_EQ(pacer.beginFrame(), 0.0);  // the first frame has no previous one
+    pacer.waitForNextFrame(-1);
+    EXPECT_GE(pacer.beginFrame(), 0.0);
+}
+}  // namespace
