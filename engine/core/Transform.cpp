@@ -39,8 +39,13 @@ Affine2D Affine2D::inverse() const {
 }
 
 Affine2D Transform::localMatrix() const {
-    const float rad = m_rotation * std::numbers::pi_v<float> / 180.f;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    // Most objects never turn: skip the trigonometry for them (hit tests walk many matrices).
+    float cs = 1.f, sn = 0.f;
+    if (m_rotation != 0.f) {
+        const float rad = m_rotation * std::numbers::pi_v<float> / 180.f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Affine2D m;
     m.a = cs * m_scale.x;
     m.b = sn * m_scale.x;

@@ -115,8 +115,11 @@ void World::onActivationChanged(GameObject& object, bool nowActive) {
 void World::makeLive(GameObject* root) {
     // Parents first, each object's components in order: creation, then enable.
     forEachPreorder(root, [this](GameObject* o) { o->m_live = true; });
+    // A component added by another's awake registers itself inside addComponent: only the
+    // components the file built are added here, or the newcomer would update twice a frame.
     forEachPreorder(root, [this](GameObject* o) {
-        for (std::size_t i = 0; i < o->m_components.size(); ++i) componentAdded(o->m_components[i].get());
+        const std::size_t built = o->m_components.size();
+        for (std::size_t i = 0; i < built; ++i) componentAdded(o->m_components[i].get());
     });
 }
 

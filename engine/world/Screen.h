@@ -1,0 +1,51 @@
+#pragma once
+// The screen as the game reads it: its size and safe area in pixels, and the frame pacing
+// the game asks for. The window backend keeps it up to date; headless runs set it.
+//
+// Screen coordinates are pixels with the origin at the lower-left corner and y up (the
+// window backend flips its window's top-left y when it feeds touches and draws).
+#include <cstdint>
+
+#include "engine/world/Geometry.h"
+
+namespace motor {
+
+class World;
+
+class Screen {
+public:
+    // The world's screen (one per world); 1280 x 720, the reference screen, until set.
+    static Screen& of(World& world);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Vec2 size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    // A size below one pixel is taken as one, so aspects and scales stay finite.
+    void setSize(int width, int height);
+
+    // The part of the screen clear of notches and rounded corners; the whole screen until set.
+    Rect safeArea() const;
+    void setSafeArea(Rect area);
+    void clearSafeArea() { m_hasSafeArea = false; }
+
+    // Frame pacing the game asks for; the window backend honours them.
+    // vSyncCount: 0 off, 1 every refresh, 2 every second refresh. targetFrameRate: -1 platform default.
+    int vSyncCount() const { return m_vSyncCount; }
+    void setVSyncCount(int count) { m_vSyncCount = count < 0 ? 0 : count; }
+    int targetFrameRate() const { return m_targetFrameRate; }
+    void setTargetFrameRate(int fps) { m_targetFrameRate = fps <= 0 ? -1 : fps; }
+
+    // Bumped on every size or safe-area change, so layout and backends notice cheaply.
+    std::uint32_t revision() const { return m_revision; }
+
+private:
+    int m_width = 1280;
+    int m_height = 720;
+    Rect m_safeArea{};
+    bool m_hasSafeArea = false;
+    int m_vSyncCount = 1;
+    int m_targetFrameRate = -1;
+    std::uint32_t m_revision = 0;
+};
+
+}  // namespace motor

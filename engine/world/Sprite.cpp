@@ -1,0 +1,201 @@
+#include "engine/world/Sprite.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+
+namespace motor {
+namespace {
+std::uint32_t nextSpriteId() {
+    static std::atomic<std::uint32_t> next{0};
+    return ++next;
+}
+}  // namespace
+
+Sprite::Sprite(std::string path, std::filesystem::path file, Vec2 textureSize, bool decoded, const SpriteOptions& options)
+    : m_path(std::move(path)),
+      m_file(std::move(file)),
+      m_textureSize(textureSize),
+      m_decoded(decoded),
+      m_options(options),
+      m_id(nextSpriteId()) {
+    if (!m_options.hasRect) m_options.rect = {0.f, 0.f, textureSize.x, textureSize.y};
+    if (!(m_options.pixelsPerUnit > 0.f)) m_options.pixelsPerUnit = 100.f;
+}
+
+Bounds Sprite::bounds() const {
+    const Vec2 size = worldSize();
+    const Vec2 pivot = m_options.pivot;
+    return {{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0.f}, {size.x * 0.5f, size.y * 0.5f, 0.f}};
+}
+
+float Sprite::alphaAt(Vec2 uv) const {
+    if (!(uv.x >= 0.f && uv.x <= 1.f && uv.y >= 0.f && uv.y <= 1.f)) return 0.f;
+    if (m_maskWidth == 0) return 1.f;  // bounds-only: opaque over its whole rectangle
+    const int col = std::min(static_cast<int>(uv.x * static_cast<float>(m_maskWidth)), m_maskWidth - 1);
+    const int row = std::min(static_cast<int>((1.f - uv.y) * static_cast<float>(m_maskHeight)), m_maskHeight - 1);
+    return static_cast<float>(m_mask[static_cast<std::size_t>(row * m_maskWidth + col)]) / 255.f;
+}
+
+void Sprite::setAlphaMask(int width, int height, std::vector<std::uint8_t> alpha) {
+    if (width <= 0 || height <= 0 || alpha.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        Log::error("Sprite " + m_path + ": alpha mask of the wrong size ignored");
+        return;
+    }
+    m_maskWidth = width;
+    m_maskHeight = height;
+    m_mask = std::move(alpha);
+}
+
+// ---------------------------------------------------------------- library
+
+SpriteLibrary& SpriteLibrary::instance() {
+    static SpriteLibrary library;
+    return library;
+}
+
+std::vector<SpriteRef> SpriteLibrary::loaded() const {
+    std::vector<SpriteRef> out;
+    out.reserve(m_cache.size());
+    for (const auto& [key, sprite] : m_cache) out.push_back(sprite);
+    return out;
+}
+
+SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& options, std::string& error) {
+    if (!isSafeContentPicturePath(path, error)) return nullptr;
+    const std::filesystem::path file = ContentFolder::path() / path;
+    std::string key = file.lexically_normal().string();
+    key += '|' + std::to_string(options.pivot.x) + ',' + std::to_string(options.pivot.y) + '|' +
+           std::to_string(options.pixelsPerUnit);
+    if (options.hasRect)
+        key += '|' + std::to_string(options.rect.x) + ',' + std::to_string(options.rect.y) + ',' +
+               std::to_string(options.rect.width) + ',' + std::to_string(options.rect.height);
+    if (const auto it = m_cache.find(key); it != m_cache.end()) return it->second;
+
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "sprite file \"" + path + "\" not found (looked for " + file.string() + ")";
+        return nullptr;
+    }
+    Vec2 size;
+    std::string reason;
+    const bool decoded = readPictureSize(file, size, reason);
+    if (!decoded) {
+        // The game goes on: the backend shows a placeholder of this size in its place.
+        Log::error("Sprite file \"" + path + "\" cannot be read (" + reason + "); a placeholder is shown instead");
+        size = {100.f, 100.f};
+    } else if (options.hasRect) {
+        const Rect& r = options.rect;
+        if (!(r.width > 0.f && r.height > 0.f) || r.x < 0.f || r.y < 0.f || r.xMax() > size.x || r.yMax() > size.y) {
+            error = "sprite rect [" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+                    ", " + std::to_string(r.height) + "] lies outside the " + std::to_string(static_cast<int>(size.x)) +
+                    "x" + std::to_string(static_cast<int>(size.y)) + " picture \"" + path + "\"";
+            return nullptr;
+        }
+    }
+    auto sprite = std::make_shared<Sprite>(path, file, size, decoded, options);
+    m_cache.emplace(std::move(key), sprite);
+    return sprite;
+}
+
+bool isSafeContentPicturePath(const std::string& path, std::string& reason) {
+    const auto refuse = [&](const std::string& why) {
+        reason = "expected a picture path under content/ (\"sprites/.../name.svg\"), got \"" + path + "\": " + why;
+        return false;
+    };
+    if (path.empty()) return refuse("it is empty");
+    if (path.front() == '/' || path.find('\\') != std::string::npos || path.find(':') != std::string::npos)
+        return refuse("only relative paths with '/' are allowed");
+    if (path.find('\0') != std::string::npos) return refuse("it contains a NUL byte");
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..") return refuse("empty, '.' or '..' parts are not allowed");
+        start = slash + 1;
+    }
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext != ".svg" && ext != ".png") return refuse("only .svg and .png pictures are drawn");
+    return true;
+}
+
+// ---------------------------------------------------------------- field codec
+
+namespace {
+bool readSpriteOptions(const Json& j, std::string& spritePath, SpriteOptions& options, LoadContext& ctx,
+                       const std::string& path) {
+    bool ok = true;
+    for (const auto& [key, value] : j.items()) {
+        const std::string at = joinPath(path, key);
+        if (key == "path") {
+            if (value.is_string()) {
+                spritePath = value.get<std::string>();
+            } else {
+                ctx.error(at, "expected the picture's path under content/, got " + describeJson(value));
+                ok = false;
+            }
+        } else if (key == "pivot") {
+            ok = FieldCodec<Vec2>::read(value, options.pivot, ctx, at) && ok;
+        } else if (key == "pixelsPerUnit") {
+            if (FieldCodec<float>::read(value, options.pixelsPerUnit, ctx, at) && !(options.pixelsPerUnit > 0.f)) {
+                ctx.error(at, "expected a number of pixels per unit above 0, got " + value.dump());
+                ok = false;
+            }
+        } else if (key == "rect") {
+            float r[4];
+            if (readFloats(value, r, 4, ctx, at)) {
+                options.hasRect = true;
+                options.rect = {r[0], r[1], r[2], r[3]};
+            } else {
+                ok = false;
+            }
+        } else {
+            ctx.error(at, "unknown key \"" + key + "\" of a sprite (path, pivot, pixelsPerUnit, rect)");
+            ok = false;
+        }
+    }
+    if (spritePath.empty() && ok) {
+        ctx.error(joinPath(path, "path"), "expected the picture's path under content/");
+        ok = false;
+    }
+    return ok;
+}
+}  // namespace
+
+bool FieldCodec<SpriteRef>::read(const Json& j, SpriteRef& out, LoadContext& ctx, const std::string& path) {
+    out.reset();
+    if (j.is_null()) return true;
+    std::string spritePath;
+    SpriteOptions options;
+    if (j.is_string()) {
+        spritePath = j.get<std::string>();
+    } else if (j.is_object()) {
+        if (!readSpriteOptions(j, spritePath, options, ctx, path)) return false;
+    } else {
+        ctx.error(path, "expected a sprite path \"sprites/....svg\" or {\"path\": ...}, got " + describeJson(j));
+        return false;
+    }
+    std::string error;
+    out = SpriteLibrary::instance().load(spritePath, options, error);
+    if (!out) {
+        ctx.error(path, error);
+        return false;
+    }
+    return true;
+}
+
+Json FieldCodec<SpriteRef>::write(const SpriteRef& v) {
+    if (!v) return nullptr;
+    const SpriteOptions& o = v->options();
+    SpriteOptions asAuthored = o;
+    if (!asAuthored.hasRect) asAuthored.rect = {};
+    if (asAuthored.isDefault()) return v->path();
+    Json j = {{"path", v->path()}, {"pivot", {o.pivot.x, o.pivot.y}}, {"pixelsPerUnit", o.pixelsPerUnit}};
+    if (o.hasRect) j["rect"] = {o.rect.x, o.rect.y, o.rect.width, o.rect.height};
+    return j;
+}
+
+}  // namespace motor

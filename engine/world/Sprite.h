@@ -1,0 +1,103 @@
+#pragma once
+// A sprite: a picture file under content/ (SVG or PNG), the pixel rectangle used from it,
+// a pivot and a pixels-per-unit scale. Authored by path, as a string or as an object:
+//
+//   "sprite": "sprites/dishes/arepa/crudo.svg"
+//   "sprite": {"path": "sprites/ui/boton.svg", "pivot": [0.5, 0], "pixelsPerUnit": 200,
+//              "rect": [0, 0, 64, 32]}
+//
+// The picture's size comes from the file itself (the SVG root's width and height, or its
+// viewBox; the PNG header), read without decoding the picture. The hit-test alpha mask is
+// coarse: headless, a sprite is opaque over its whole rectangle; the window backend, once it
+// has decoded the picture, fills a low-resolution mask with setAlphaMask.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/world/Geometry.h"
+
+namespace motor {
+
+struct SpriteOptions {
+    Vec2 pivot{0.5f, 0.5f};     // 0..1 across the rectangle, from its lower-left corner
+    float pixelsPerUnit = 100.f;
+    bool hasRect = false;       // false: the whole picture
+    Rect rect{};                // pixels, lower-left origin of the picture
+    bool operator==(const SpriteOptions&) const = default;
+    bool isDefault() const { return *this == SpriteOptions{}; }
+};
+
+class Sprite {
+public:
+    Sprite(std::string path, std::filesystem::path file, Vec2 textureSize, bool decoded, const SpriteOptions& options);
+
+    // The content path, "sprites/dishes/arepa/crudo.svg", and the file on disk.
+    const std::string& path() const { return m_path; }
+    const std::filesystem::path& file() const { return m_file; }
+    // False when the file's header could not be read: the backend draws a placeholder.
+    bool decoded() const { return m_decoded; }
+    // Unique per loaded sprite, for caches (textures, rasterised sizes).
+    std::uint32_t id() const { return m_id; }
+
+    Vec2 textureSize() const { return m_textureSize; }  // the whole picture, pixels
+    const Rect& rect() const { return m_options.rect; }  // the part used, pixels
+    Vec2 pivot() const { return m_options.pivot; }
+    float pixelsPerUnit() const { return m_options.pixelsPerUnit; }
+    const SpriteOptions& options() const { return m_options; }
+    // Size in world units and local bounds around the pivot (before any transform).
+    Vec2 worldSize() const { return m_options.rect.size() * (1.f / m_options.pixelsPerUnit); }
+    Bounds bounds() const;
+
+    // Alpha 0..1 at a point of the rectangle given as 0..1 (u right, v up). Outside: 0.
+    float alphaAt(Vec2 uv) const;
+    bool hasAlphaMask() const { return m_maskWidth > 0; }
+    // A coarse alpha mask, row by row from the top row of the picture (as decoders give it).
+    void setAlphaMask(int width, int height, std::vector<std::uint8_t> alpha);
+
+private:
+    std::string m_path;
+    std::filesystem::path m_file;
+    Vec2 m_textureSize;
+    bool m_decoded;
+    SpriteOptions m_options;
+    std::uint32_t m_id;
+    int m_maskWidth = 0, m_maskHeight = 0;
+    std::vector<std::uint8_t> m_mask;
+};
+
+using SpriteRef = std::shared_ptr<Sprite>;
+
+// Sprites by content path and options, loaded once per process and shared.
+class SpriteLibrary {
+public:
+    static SpriteLibrary& instance();
+    // Null with `error` set for a path that is not a picture under content/ or a file that
+    // is missing. A file whose size cannot be read loads as a placeholder, with one engine error.
+    SpriteRef load(const std::string& path, const SpriteOptions& options, std::string& error);
+    SpriteRef load(const std::string& path, std::string& error) { return load(path, SpriteOptions{}, error); }
+    void clear() { m_cache.clear(); }
+    // Every sprite loaded so far (the window backend warms its textures from it).
+    std::vector<SpriteRef> loaded() const;
+
+private:
+    std::map<std::string, SpriteRef> m_cache;
+};
+
+// The size of a picture file from its header. False with a reason when it cannot be read.
+bool readPictureSize(const std::filesystem::path& file, Vec2& size, std::string& reason);
+// The size an SVG document declares (root width/height, else its viewBox).
+bool readSvgSize(const std::string& text, Vec2& size, std::string& reason);
+// A content path a sprite may use: relative, inside content/, without "..", ending .svg or .png.
+bool isSafeContentPicturePath(const std::string& path, std::string& reason);
+
+template <>
+struct FieldCodec<SpriteRef> {
+    static bool read(const Json& j, SpriteRef& out, LoadContext& ctx, const std::string& path);
+    static Json write(const SpriteRef& v);
+};
+
+}  // namespace motor
