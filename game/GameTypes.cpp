@@ -1,7 +1,12 @@
 #include "GameTypes.h"
 
+#include "Infraestructure/Content/ContentTypes.h"
+
 namespace zampira {
 
-void registerGameTypes() {}
+// Each layer registers its own types in a function of its own; add a line per layer here.
+void registerGameTypes() {
+    Infraestructure::registerContentTypes();
+}
 
 }  // namespace zampira

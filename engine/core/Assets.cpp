@@ -72,6 +72,7 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
         const nlohmann::json* fields;
         std::string file;
         std::string path;
+        bool readCleanly = true;
     };
     std::map<std::string, std::shared_ptr<Asset>> staged;
     std::map<std::string, std::string> stagedFiles;
@@ -134,12 +135,14 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
     }
 
     g_staging = &staged;
-    for (const auto& p : pending) {
+    for (auto& p : pending) {
         ctx.file = p.file;
+        const std::size_t errorsBefore = ctx.errors.size();
         const TypeInfo* info = p.asset->typeInfo();
         const std::string fieldsPath = joinPath(p.path, "fields");
         if (!p.fields->is_object()) {
             ctx.error(fieldsPath, "expected an object of field values");
+            p.readCleanly = false;
             continue;
         }
         for (const auto& [key, value] : p.fields->items()) {
@@ -153,10 +156,14 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
         for (const auto& f : info->fields)
             if (f.required && !p.fields->contains(f.name))
                 ctx.error(fieldsPath, "missing required field \"" + f.name + "\" of " + info->name);
+        p.readCleanly = ctx.errors.size() == errorsBefore;
     }
     ctx.runDeferred();
     g_staging = nullptr;
     for (const auto& p : pending) {
+        // An asset whose fields did not read is not checked further: its own checks would
+        // only repeat the reading errors in other words.
+        if (!p.readCleanly) continue;
         AssetProblems problems;
         p.asset->validate(problems);
         ctx.file = p.file;
