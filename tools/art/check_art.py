@@ -36,8 +36,11 @@ def expected(cat):
     out += ["kitchen/estufa.svg", "kitchen/mesa.svg", "kitchen/mostrador.svg", "kitchen/basura.svg",
             "utensils/sarten.svg", "utensils/caldero.svg", "utensils/plato.svg",
             "steam/vapor_cocinado_1.svg", "steam/vapor_cocinado_2.svg", "steam/vapor_quemado_1.svg", "steam/vapor_quemado_2.svg"]
-    for n in ("local_1", "local_2", "turista_1", "turista_2"):
+    for n in ("turista_1", "turista_2"):
         out += ["customers/%s.svg" % n, "customers/%s_servido.svg" % n]
+    for r in cat["regiones"]:
+        for n in ("local_1", "local_2"):
+            out += ["customers/%s/%s.svg" % (r["region"].lower(), n), "customers/%s/%s_servido.svg" % (r["region"].lower(), n)]
     out += ["ui/globo_%d.svg" % k for k in range(1, 6)]
     return out
 

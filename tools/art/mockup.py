@@ -15,7 +15,7 @@ def busy_kitchen(spr, region, dishes, sides, juices, utensil):
     put("kitchen/fondo_%s.svg" % region.lower(), 640, 360)
     # customers behind the counter, bubbles beside their heads
     seats = (250, 600, 950)
-    figs = ("customers/local_1.svg", "customers/turista_1.svg", "customers/local_2_servido.svg")
+    figs = ("customers/%s/local_1.svg" % region.lower(), "customers/turista_1.svg", "customers/%s/local_2_servido.svg" % region.lower())
     for x, f in zip(seats, figs):
         put(f, x, 232, 0.85)
     put("kitchen/mostrador.svg", 640, 322)

@@ -1,5 +1,6 @@
-"""Customer figures: two locals and two tourists, each waiting (normal) and
-served (a big smile, a raised arm, hearts)."""
+"""Customer figures, each waiting (normal) and served (a big smile, a raised
+arm, hearts): the two tourists shared by every kitchen, and the body parts
+the regional locals (locals_by_region.py) are built from."""
 import math
 from svgkit import (Doc, ol, style, ellipse, path, circle, rect, polygon, line, g,
                     P, smooth, mix, dark, light, OUTLINE, Rand, blob, tr, rounded_star)
@@ -14,6 +15,8 @@ def write(w, cat):
     for name, fn in FIGURES.items():
         w.put("customers/%s.svg" % name, fn(False))
         w.put("customers/%s_servido.svg" % name, fn(True))
+    import locals_by_region
+    locals_by_region.write(w, cat)
 
 
 # ---------------------------------------------------------------- body parts
@@ -108,30 +111,6 @@ def shadow():
 
 # ---------------------------------------------------------------- the four figures
 
-def local_1(happy):
-    """A man of the coast: sombrero vueltiao, white guayabera, red kerchief."""
-    skin, shirt = "#a8704a", "#fbf8ef"
-    d = Doc(W, H)
-    d.add(shadow(), legs("#d8c7a0", "#6b4226"))
-    d.add(arm(shirt, skin, -1), arm(shirt, skin, 1, up=happy))
-    d.add(torso(shirt))
-    for x in (CX - 14, CX + 14):
-        d.add(line(x, 150, x, 210, style(stroke="#e4dccb", sw=3)))
-    for y in (160, 178, 196):
-        d.add(circle(CX, y, 2.5, style(fill="#c9bfa8")))
-    d.add(polygon([(CX - 20, 134), (CX + 20, 134), (CX, 160)], ol(C.ROJO, sw=2.5)))
-    d.add(head(skin))
-    d.add(path(P(("M", CX - 40, HEAD_Y - 10), ("C", CX - 40, HEAD_Y - 40, CX + 40, HEAD_Y - 40, CX + 40, HEAD_Y - 10),
-                 ("C", CX + 30, HEAD_Y - 22, CX - 30, HEAD_Y - 22, CX - 40, HEAD_Y - 10), "Z"), ol("#2b2018")))
-    d.add(face(skin, happy))
-    # moustache
-    d.add(path(P(("M", CX - 13, HEAD_Y + 21), ("Q", CX - 6, HEAD_Y + 14, CX, HEAD_Y + 19), ("Q", CX + 6, HEAD_Y + 14, CX + 13, HEAD_Y + 21),
-                 ("Q", CX, HEAD_Y + 22, CX - 13, HEAD_Y + 21), "Z"), ol("#2b2018", sw=2)))
-    d.add(_vueltiao(CX, HEAD_Y - 30))
-    d.add(hearts(happy))
-    return d
-
-
 def _vueltiao(x, y):
     out = [ellipse(x, y + 4, 66, 15, ol("#f3e6c4"))]
     for rx, ry in ((56, 11), (46, 8)):
@@ -143,44 +122,6 @@ def _vueltiao(x, y):
         w = 29 - k * 3
         out.append(path(P(("M", x - w, yy), ("Q", x, yy + 5, x + w, yy)), style(stroke="#2b2018", sw=3)))
     return out
-
-
-def local_2(happy):
-    """A woman in a ruffled blouse and a wide striped skirt, a bougainvillea
-    flower in her hair."""
-    skin, blouse = "#8a5636", C.MAIZ
-    d = Doc(W, H)
-    d.add(shadow())
-    for x in (CX - 16, CX + 16):
-        d.add(ellipse(x, 268, 14, 6, ol("#b5603d")))
-    skirt = P(("M", CX - 34, 200), ("L", CX + 34, 200), ("C", CX + 56, 230, CX + 64, 250, CX + 66, 262),
-              ("C", CX + 30, 270, CX - 30, 270, CX - 66, 262), ("C", CX - 64, 250, CX - 56, 230, CX - 34, 200), "Z")
-    d.add(path(skirt, ol(C.TURQUESA)))
-    for k, col in enumerate((C.BUGANVILLA, C.CREMA, C.MAIZ)):
-        y = 236 + k * 9
-        d.add(path(P(("M", CX - 50 - k * 5, y), ("Q", CX, y + 8, CX + 50 + k * 5, y)), style(stroke=col, sw=4)))
-    d.add(arm(skin, skin, -1), arm(skin, skin, 1, up=happy))
-    d.add(torso(blouse, P(("M", CX - 38, 150), ("C", CX - 36, 140, CX + 36, 140, CX + 38, 150), ("L", CX + 34, 206),
-                          ("C", CX + 16, 210, CX - 16, 210, CX - 34, 206), "Z")))
-    # ruffle
-    for k in range(7):
-        x = CX - 42 + k * 14
-        d.add(circle(x, 150, 8, ol(C.BUGANVILLA_L, sw=2)))
-    d.add(head(skin))
-    # hair: crown and a big bun
-    d.add(circle(CX + 6, HEAD_Y - 48, 20, ol("#1e1410")))
-    d.add(path(P(("M", CX - 44, HEAD_Y + 4), ("C", CX - 50, HEAD_Y - 50, CX + 50, HEAD_Y - 50, CX + 44, HEAD_Y + 4),
-                 ("C", CX + 30, HEAD_Y - 26, CX - 30, HEAD_Y - 26, CX - 44, HEAD_Y + 4), "Z"), ol("#1e1410")))
-    d.add(path(P(("M", CX - 20, HEAD_Y - 32), ("Q", CX - 4, HEAD_Y - 38, CX + 12, HEAD_Y - 30)), style(stroke="#4a3a30", sw=3)))
-    for k in range(5):
-        a = 2 * math.pi * k / 5
-        d.add(circle(CX - 30 + math.cos(a) * 8, HEAD_Y - 34 + math.sin(a) * 8, 7, ol(C.BUGANVILLA, sw=2)))
-    d.add(circle(CX - 30, HEAD_Y - 34, 4, ol(C.MAIZ_L, sw=1.5)))
-    d.add(face(skin, happy, lashes=True))
-    for x in (CX - HEAD_R + 2, CX + HEAD_R - 2):
-        d.add(circle(x, HEAD_Y + 22, 6, style(stroke="#f2b81a", sw=2.5)))
-    d.add(hearts(happy))
-    return d
 
 
 def turista_1(happy):
@@ -248,4 +189,4 @@ def turista_2(happy):
     return d
 
 
-FIGURES = {"local_1": local_1, "local_2": local_2, "turista_1": turista_1, "turista_2": turista_2}
+FIGURES = {"turista_1": turista_1, "turista_2": turista_2}
