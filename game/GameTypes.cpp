@@ -1,12 +1,14 @@
 #include "GameTypes.h"
 
 #include "Infraestructure/Content/ContentTypes.h"
+#include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
 
 namespace zampira {
 
 // Each layer registers its own types in a function of its own; add a line per layer here.
 void registerGameTypes() {
     Infraestructure::registerContentTypes();
+    Infraestructure::EventChannels::registerEventChannelTypes();
 }
 
 }  // namespace zampira

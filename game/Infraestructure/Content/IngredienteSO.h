@@ -11,6 +11,7 @@
 #include "Domain/Utensilio/Utensilio.h"
 #include "Infraestructure/Content/JugoSO.h"
 #include "Infraestructure/Content/ListaIngredientesSO.h"
+#include "Infraestructure/Content/RuntimeAsset.h"
 #include "Infraestructure/Content/SpriteRef.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Templates.h"
