@@ -2,6 +2,7 @@
 
 #include "Infraestructure/Content/ContentTypes.h"
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
+#include "Presentation/HUD/HudTypes.h"
 
 namespace zampira {
 
@@ -9,6 +10,7 @@ namespace zampira {
 void registerGameTypes() {
     Infraestructure::registerContentTypes();
     Infraestructure::EventChannels::registerEventChannelTypes();
+    Presentation::HUD::registerHudTypes();
 }
 
 }  // namespace zampira
