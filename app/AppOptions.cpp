@@ -8,13 +8,29 @@ namespace {
 bool parseNumber(const char* text, double& out) {
     char* end = nullptr;
     out = std::strtod(text, &end);
-    return end && *end == '\0' && end != text;
+    return end && *end == '\0' && end != text && out == out;  // rejects NaN
+}
+
+// "1280x720"
+bool parseSize(const char* text, int& w, int& h) {
+    char* end = nullptr;
+    const long a = std::strtol(text, &end, 10);
+    if (!end || *end != 'x' || end == text) return false;
+    const char* second = end + 1;
+    const long b = std::strtol(second, &end, 10);
+    if (!end || *end != '\0' || end == second || a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
 }
 }  // namespace
 
 const char* usageText() {
     return "usage: zampira [--headless] [--scene NAME] [--seconds N] [--step S] [--seed N]\n"
-           "               [--data-dir DIR] [--content-dir DIR]\n";
+           "               [--data-dir DIR] [--content-dir DIR]\n"
+           "               [--input-script FILE] [--dump-scene FILE] [--report FILE]\n"
+           "               [--screenshot FILE [--at SECONDS]] (window only)\n"
+           "               [--software] [--fullscreen] [--size WxH] (window only)\n";
 }
 
 std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error) {
@@ -28,15 +44,27 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
             }
             return argv[++i];
         };
+        const auto text = [&](std::string& out) {
+            const char* v = value(argv[i]);
+            if (!v) return false;
+            if (!*v) {
+                error = std::string(a) + " needs a non-empty value";
+                return false;
+            }
+            out = v;
+            return true;
+        };
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--software") {
+            o.software = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--scene") {
-            const char* v = value("--scene");
-            if (!v) return std::nullopt;
-            o.scene = v;
-        } else if (a == "--seconds" || a == "--step") {
+            if (!text(o.scene)) return std::nullopt;
+        } else if (a == "--seconds" || a == "--step" || a == "--at") {
             const char* v = value(argv[i]);
             double d = 0.0;
             if (!v) return std::nullopt;
@@ -44,31 +72,52 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
                 error = std::string(a) + " expects a non-negative number, got \"" + v + "\"";
                 return std::nullopt;
             }
-            (a == "--seconds" ? o.seconds : o.step) = d;
+            if (a == "--seconds") o.seconds = d;
+            else if (a == "--step") o.step = d;
+            else o.screenshotAt = d;
         } else if (a == "--seed") {
             const char* v = value("--seed");
             if (!v) return std::nullopt;
             char* end = nullptr;
             const unsigned long long s = std::strtoull(v, &end, 10);
-            if (!end || *end || end == v) {
+            if (!end || *end || end == v || *v == '-') {
                 error = std::string("--seed expects a whole number, got \"") + v + "\"";
                 return std::nullopt;
             }
             o.seed = s;
+        } else if (a == "--size") {
+            const char* v = value("--size");
+            if (!v) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = std::string("--size expects WIDTHxHEIGHT (64 to 16384 each), got \"") + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
-            const char* v = value("--data-dir");
-            if (!v) return std::nullopt;
-            o.dataDir = v;
+            if (!text(o.dataDir)) return std::nullopt;
         } else if (a == "--content-dir") {
-            const char* v = value("--content-dir");
-            if (!v) return std::nullopt;
-            o.contentDir = v;
+            if (!text(o.contentDir)) return std::nullopt;
+        } else if (a == "--input-script") {
+            if (!text(o.inputScript)) return std::nullopt;
+        } else if (a == "--dump-scene") {
+            if (!text(o.dumpScene)) return std::nullopt;
+        } else if (a == "--report") {
+            if (!text(o.report)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!text(o.screenshot)) return std::nullopt;
         } else {
             o.rest.emplace_back(a);
         }
     }
     if (o.step <= 0.0) {
         error = "--step must be more than 0";
+        return std::nullopt;
+    }
+    if (o.screenshotAt && o.screenshot.empty()) {
+        error = "--at goes with --screenshot FILE";
+        return std::nullopt;
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs the window (headless runs draw nothing)";
         return std::nullopt;
     }
     return o;

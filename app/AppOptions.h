@@ -9,11 +9,22 @@ namespace zampira::app {
 struct AppOptions {
     bool headless = false;
     std::string scene;          // empty: the game's first scene
-    double seconds = 0.0;       // 0: run until the window closes (headless: required)
+    double seconds = 0.0;       // game seconds; 0: run until the window closes (headless: none)
     double step = 1.0 / 60.0;   // headless time step
     std::optional<unsigned long long> seed;
     std::string dataDir;
     std::string contentDir;
+    // Scripted and reported runs (both backends, screenshots in the window only).
+    std::string inputScript;
+    std::string dumpScene;
+    std::string report;
+    std::string screenshot;
+    std::optional<double> screenshotAt;  // none: at the end of the run
+    // The window.
+    bool software = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
     std::vector<std::string> rest;  // options another part of the app reads (backend, game)
     bool help = false;
 };

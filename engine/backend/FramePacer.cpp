@@ -1,5 +1,6 @@
 #include "engine/backend/FramePacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace motor {
@@ -14,6 +15,14 @@ FramePacer::Clock::time_point FramePacer::nextDue(Clock::time_point due, Clock::
     // A little late: the next frame is due at once and the grid holds (the rate averages out).
     // More than a whole frame late: a new grid starts now, with no burst of short frames.
     return next + period < now ? now : next;
+}
+
+PacingPlan FramePacer::plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync) {
+    const int refresh = refreshRate > 0 ? refreshRate : 60;
+    if (vSyncCount <= 0) return {false, targetFrameRate > 0 ? targetFrameRate : 0};
+    if (vSyncCount == 1 && canVSync) return {true, 0};  // presenting waits for the display
+    // Every second refresh, or no real vertical sync: the loop keeps the display's pace itself.
+    return {canVSync, std::max(1, refresh / vSyncCount)};
 }
 
 double FramePacer::beginFrame() {

@@ -7,9 +7,21 @@
 
 namespace motor {
 
+// What the window does for the game's settings (Screen: targetFrameRate, vSyncCount).
+struct PacingPlan {
+    bool rendererVSync = false;  // ask the renderer to wait for the display on present
+    int framesPerSecond = 0;     // the loop's own cap; 0: none
+    bool operator==(const PacingPlan&) const = default;
+};
+
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
+
+    // vSyncCount 1 or more: frames follow the display (refresh / count); where presenting
+    // cannot wait for the display (the software renderer), the loop's own cap does it.
+    // vSyncCount 0: the target rate, or no cap for -1.
+    static PacingPlan plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync);
 
     // The due time of the frame after one that was due at `due` and ended at `now`.
     static Clock::time_point nextDue(Clock::time_point due, Clock::time_point now, Clock::duration period);

@@ -47,3 +47,24 @@ TEST(FramePacer, NoRateMeansNoWait) {
     EXPECT_GE(pacer.beginFrame(), 0.0);
 }
 }  // namespace
+
+namespace {
+TEST(FramePacer, PlanFollowsTheGamesSettings) {
+    struct Case {
+        const char* label;
+        int target, vsync, refresh;
+        bool canVSync;
+        PacingPlan plan;
+    };
+    const Case cases[] = {
+        {"vsync on a display that can", -1, 1, 60, true, {true, 0}},
+        {"vsync in software keeps the display's pace", -1, 1, 60, false, {false, 60}},
+        {"every second refresh", -1, 2, 120, true, {true, 60}},
+        {"refresh unknown counts as 60", -1, 1, 0, false, {false, 60}},
+        {"no vsync, a target", 30, 0, 60, true, {false, 30}},
+        {"no vsync, no target: as fast as it goes", -1, 0, 60, true, {false, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FramePacer::plan(c.target, c.vsync, c.refresh, c.canVSync), c.plan) << c.label;
+}
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Turns the live scene into a frame's draw list: the world's sprite renderers as the main
+// camera sees them (by sorting order, with colour and alpha), then the interface canvases
+// (images with fill, labels) in canvas order, then particles. Plain C++ over the engine's
+// models: measured by the benchmark and tested headless.
+#include <vector>
+
+#include "engine/backend/DrawList.h"
+#include "engine/core/Math.h"
+
+namespace motor {
+
+class World;
+
+class SceneDrawer {
+public:
+    // Rebuilds `list` for the screen the world's Screen describes.
+    void build(World& world, DrawList& list);
+    // The main camera's background colour (the clear colour of the frame).
+    const Color& background() const { return m_background; }
+
+private:
+    Color m_background{0.f, 0.f, 0.f, 1.f};
+};
+
+}  // namespace motor

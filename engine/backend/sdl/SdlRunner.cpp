@@ -1,0 +1,144 @@
+#include "engine/backend/sdl/SdlRunner.h"
+
+#include "engine/core/AppEvents.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/world/Screen.h"
+
+namespace motor::sdl {
+namespace {
+// A minimised window draws nothing and idles at this pace (the game decides whether to pause).
+constexpr int kMinimisedFramesPerSecond = 10;
+}  // namespace
+
+std::unique_ptr<SdlRunner> SdlRunner::open(World& world, const WindowOptions& options, std::string& why) {
+    const auto opened = FramePacer::Clock::now();
+    auto window = SdlWindow::open(options, why);
+    if (!window) return nullptr;
+    std::unique_ptr<SdlRunner> runner(new SdlRunner(world, std::move(window)));
+    runner->m_opened = opened;
+    return runner;
+}
+
+SdlRunner::SdlRunner(World& world, std::unique_ptr<SdlWindow> window)
+    : m_world(world), m_window(std::move(window)), m_executor(std::make_unique<DrawExecutor>(m_window->renderer())) {
+    syncScreenSize();
+}
+
+SdlRunner::~SdlRunner() {
+    m_executor.reset();  // textures go before their renderer
+}
+
+void SdlRunner::syncScreenSize() {
+    Screen& screen = Screen::of(m_world);
+    const int w = m_window->pixelWidth(), h = m_window->pixelHeight();
+    if (w != screen.width() || h != screen.height()) screen.setSize(w, h);
+}
+
+int SdlRunner::fingerFor(std::int64_t id, bool beginning) {
+    for (std::size_t i = 0; i < m_fingers.size(); ++i)
+        if (m_fingerUsed[i] && m_fingers[i] == id) return static_cast<int>(i) + 1;
+    if (!beginning) return -1;
+    for (std::size_t i = 0; i < m_fingers.size(); ++i)
+        if (!m_fingerUsed[i]) {
+            m_fingerUsed[i] = true;
+            m_fingers[i] = id;
+            return static_cast<int>(i) + 1;
+        }
+    return -1;  // more fingers than we follow
+}
+
+void SdlRunner::feed(const PointerEvent& e) {
+    Input& input = Input::of(m_world);
+    int finger = 0;  // the mouse
+    if (!e.fromMouse) {
+        finger = fingerFor(e.id, e.phase == PointerPhase::Began);
+        if (finger < 0) return;
+        if (e.phase == PointerPhase::Ended || e.phase == PointerPhase::Canceled)
+            m_fingerUsed[static_cast<std::size_t>(finger - 1)] = false;
+    }
+    switch (e.phase) {
+        case PointerPhase::Began: input.feedBegan(finger, e.position); break;
+        case PointerPhase::Moved: input.feedMoved(finger, e.position); break;
+        case PointerPhase::Ended: input.feedEnded(finger, e.position); break;
+        case PointerPhase::Canceled: input.feedCanceled(finger); break;
+    }
+}
+
+void SdlRunner::pumpEvents() {
+    AppEvents& app = m_world.service<AppEvents>();
+    const PointerSpace space{static_cast<float>(m_window->pixelWidth()), static_cast<float>(m_window->pixelHeight()),
+                             m_window->pixelScaleX(), m_window->pixelScaleY()};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (auto p = m_pointer.translate(e, space)) feed(*p);
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) m_window->toggleFullscreen();
+        switch (windowChange(e)) {
+            case WindowChange::Close: m_quit = true; break;
+            case WindowChange::FocusGained: app.setFocus(true); break;
+            case WindowChange::FocusLost: app.setFocus(false); break;
+            case WindowChange::Hidden:
+                m_minimised = true;
+                app.setPaused(true);
+                break;
+            case WindowChange::Shown:
+                m_minimised = false;
+                app.setPaused(false);
+                break;
+            case WindowChange::Resized: syncScreenSize(); break;
+            case WindowChange::None: break;
+        }
+    }
+}
+
+void SdlRunner::applyPacing() {
+    const Screen& screen = Screen::of(m_world);
+    SDL_DisplayMode mode{};
+    int refresh = 0;
+    if (SDL_GetWindowDisplayMode(m_window->window(), &mode) == 0) refresh = mode.refresh_rate;
+    const PacingPlan plan = FramePacer::plan(screen.targetFrameRate(), screen.vSyncCount(), refresh, !m_window->isSoftware());
+    if (plan.rendererVSync != m_window->vsync()) m_window->setVSync(plan.rendererVSync);
+    m_plan = plan;
+}
+
+bool SdlRunner::frame(const std::function<void()>& afterDraw) {
+    const double seconds = m_pacer.beginFrame();
+    pumpEvents();
+    m_world.step(seconds);
+    if (m_world.service<AppEvents>().quitRequested) m_quit = true;
+    if (!m_minimised) {
+        m_drawer.build(m_world, m_list);
+        const Color& bg = m_drawer.background();
+        SDL_Renderer* r = m_window->renderer();
+        SDL_SetRenderDrawColor(r, colourByte(bg.r), colourByte(bg.g), colourByte(bg.b), 255);
+        SDL_RenderClear(r);
+        m_executor->draw(m_list);
+        if (afterDraw) afterDraw();
+        SDL_RenderPresent(r);
+        m_executor->endFrame();
+        if (m_firstFrameMs < 0.0)
+            m_firstFrameMs = std::chrono::duration<double, std::milli>(FramePacer::Clock::now() - m_opened).count();
+    } else if (afterDraw) {
+        afterDraw();
+    }
+    applyPacing();
+    m_pacer.waitForNextFrame(m_minimised ? kMinimisedFramesPerSecond : m_plan.framesPerSecond);
+    return !m_quit;
+}
+
+std::uint64_t SdlRunner::run(const WindowRunOptions& options, const std::function<void()>& afterDraw) {
+    const double start = Time::unscaledTime();
+    std::uint64_t frames = 0;
+    m_quit = false;
+    applyPacing();
+    // Like the headless runner, real (unscaled) time decides the end, so a paused game still ends.
+    while (options.seconds <= 0.0 || Time::unscaledTime() - start < options.seconds - kTimeEpsilon) {
+        ++frames;
+        if (!frame(afterDraw)) break;
+    }
+    return frames;
+}
+
+}  // namespace motor::sdl
