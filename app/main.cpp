@@ -1,4 +1,5 @@
 // zampira: the game in a window, or headless for tests and simulations.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -6,32 +7,105 @@
 #include "DemoScene.h"
 #include "GameTypes.h"
 #include "engine/Engine.h"
+#include "engine/backend/InputScript.h"
+#include "engine/backend/ScriptedRun.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#ifdef ZAMPIRA_HAS_SDL
+
+#include "engine/backend/sdl/SdlRunner.h"
+#endif
 
 namespace {
 constexpr const char* kFirstScene = "Demo";
+constexpr int kExitBadInput = 2;
+constexpr int kExitNoDisplay = 3;
+const auto kLaunched = std::chrono::steady_clock::now();
 
-int runHeadless(const zampira::app::AppOptions& options) {
+using zampira::app::AppOptions;
+
+motor::RunOutputs outputsOf(const AppOptions& o) {
+    return {o.dumpScene, o.report, o.screenshot, o.screenshotAt};
+}
+
+// Reads and checks the whole input script before anything runs.
+bool readScript(const AppOptions& o, bool screenshots, motor::InputScript& script) {
+    if (o.inputScript.empty()) return true;
+    std::vector<std::string> errors;
+    if (motor::loadInputScript(o.inputScript, motor::InputScriptRules{screenshots}, script, errors)) return true;
+    for (const auto& e : errors) std::fprintf(stderr, "zampira: %s\n", e.c_str());
+    std::fprintf(stderr, "zampira: the input script was refused; nothing was run\n");
+    return false;
+}
+
+bool loadFirstScene(motor::World& world, const AppOptions& o) {
+    const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
+    if (world.loadSceneNow(scene)) return true;
+    std::fprintf(stderr, "zampira: the scene \"%s\" could not be loaded\n", scene.c_str());
+    return false;
+}
+
+int runHeadless(const AppOptions& options) {
+    motor::InputScript script;
+    if (!readScript(options, false, script)) return kExitBadInput;
     motor::World world;
     motor::installEngineSystems(world);
-    const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
-    if (!world.loadSceneNow(scene)) {
-        std::fprintf(stderr, "zampira: the scene \"%s\" could not be loaded\n", scene.c_str());
-        return 1;
+    motor::ScriptedRun run(world, std::move(script), outputsOf(options));
+    const bool loaded = loadFirstScene(world, options);
+    std::uint64_t frames = 0;
+    if (loaded) {
+        run.start();
+        motor::HeadlessOptions h;
+        h.step = options.step;
+        h.seconds = options.seconds;
+        frames = motor::HeadlessRunner(world).run(h, [&run] { run.afterFrame(); });
+        motor::Log::plain("Ran " + std::to_string(frames) + " frames, " + std::to_string(motor::Time::time()) +
+                          " s of game time, in scene " + world.sceneName());
     }
-    motor::HeadlessOptions run;
-    run.step = options.step;
-    run.seconds = options.seconds;
-    const auto frames = motor::HeadlessRunner(world).run(run);
-    motor::Log::plain("Ran " + std::to_string(frames) + " frames, " + std::to_string(motor::Time::time()) +
-                      " s of game time, in scene " + world.sceneName());
-    return 0;
+    const bool written = run.finish(frames);
+    return loaded && written ? 0 : 1;
 }
+
+#ifdef ZAMPIRA_HAS_SDL
+int runWindow(const AppOptions& options) {
+    motor::InputScript script;
+    if (!readScript(options, true, script)) return kExitBadInput;
+    motor::World world;
+    motor::installEngineSystems(world);
+    motor::sdl::WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.software = options.software;
+    w.fullscreen = options.fullscreen;
+    std::string why;
+    auto runner = motor::sdl::SdlRunner::open(world, w, why);
+    if (!runner) {
+        std::fprintf(stderr, "zampira: %s; to play without a window run: zampira --headless --seconds 10\n", why.c_str());
+        return kExitNoDisplay;
+    }
+
+    motor::ScriptedRun run(world, std::move(script), outputsOf(options),
+                           [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
+    const bool loaded = loadFirstScene(world, options);
+    std::uint64_t frames = 0;
+    if (loaded) {
+        run.start();
+        motor::sdl::WindowRunOptions r;
+        r.seconds = options.seconds;
+        frames = runner->run(r, [&run] { run.afterFrame(); });
+        if (run.wantsExitScreenshot()) runner->redraw([&run] { run.exitScreenshot(); });
+        run.figures()["renderer"] = runner->window().rendererName();
+        run.figures()["firstFrameMilliseconds"] =
+            std::chrono::duration<double, std::milli>(runner->firstFrameTime() - kLaunched).count();
+    }
+    const bool written = run.finish(frames);
+    return loaded && written ? 0 : 1;
+}
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +113,7 @@ int main(int argc, char** argv) {
     const auto options = zampira::app::parseOptions(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "zampira: %s\n%s", error.c_str(), zampira::app::usageText());
-        return 2;
+        return kExitBadInput;
     }
     if (options->help) {
         std::fputs(zampira::app::usageText(), stdout);
@@ -47,7 +121,7 @@ int main(int argc, char** argv) {
     }
     if (!options->rest.empty()) {
         std::fprintf(stderr, "zampira: unknown option \"%s\"\n%s", options->rest.front().c_str(), zampira::app::usageText());
-        return 2;
+        return kExitBadInput;
     }
     if (!options->dataDir.empty()) motor::DataFolder::setPath(options->dataDir);
     if (!options->contentDir.empty()) motor::ContentFolder::setPath(options->contentDir);
@@ -55,5 +129,11 @@ int main(int argc, char** argv) {
     motor::registerEngineTypes();
     zampira::app::registerDemoTypes();
     zampira::registerGameTypes();
-    return runHeadless(*options);
+    if (options->headless) return runHeadless(*options);
+#ifdef ZAMPIRA_HAS_SDL
+    return runWindow(*options);
+#else
+    std::fprintf(stderr, "zampira: this build has no window; to play without a window run: zampira --headless --seconds 10\n");
+    return kExitNoDisplay;
+#endif
 }

@@ -40,6 +40,8 @@ struct DrawCommand {
     DrawFill fill = DrawFill::None;
     float fillAmount = 1.f;        // 0..1
     bool fillFromEnd = false;      // horizontal: from the right; vertical: from the top
+    int fillOrigin = 0;            // radial: quarter turns clockwise from the top (0 top, 1 right...)
+    bool fillClockwise = true;     // radial
     // Text: the label, its font file under content/ and size in pixels, and where it sits in dst.
     const std::string* text = nullptr;
     const std::string* font = nullptr;

@@ -20,7 +20,9 @@ FramePacer::Clock::time_point FramePacer::nextDue(Clock::time_point due, Clock::
 PacingPlan FramePacer::plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync) {
     const int refresh = refreshRate > 0 ? refreshRate : 60;
     if (vSyncCount <= 0) return {false, targetFrameRate > 0 ? targetFrameRate : 0};
-    if (vSyncCount == 1 && canVSync) return {true, 0};  // presenting waits for the display
+    // Presenting waits for the display; the loose cap only stops a spin where the driver
+    // accepts vertical sync but does not wait (a virtual display), and never beats with a real one.
+    if (vSyncCount == 1 && canVSync) return {true, refresh * 3 / 2};
     // Every second refresh, or no real vertical sync: the loop keeps the display's pace itself.
     return {canVSync, std::max(1, refresh / vSyncCount)};
 }

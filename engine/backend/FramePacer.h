@@ -19,7 +19,8 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // vSyncCount 1 or more: frames follow the display (refresh / count); where presenting
-    // cannot wait for the display (the software renderer), the loop's own cap does it.
+    // cannot wait for the display (the software renderer), the loop's own cap does it, and a
+    // loose cap (1.5 x refresh) guards against drivers that accept vertical sync but never wait.
     // vSyncCount 0: the target rate, or no cap for -1.
     static PacingPlan plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync);
 

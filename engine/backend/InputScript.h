@@ -4,53 +4,41 @@
 //   {"at": 2.0, "drag": {"from": TARGET, "to": TARGET, "seconds": 0.5}}
 //   {"at": 3.0, "dump": "state.json"}
 //   {"at": 4.0, "screenshot": "shot.png"}        (window backend only)
-// TARGET: a screen point [x, y] in pixels (lower-left origin), an object path "Mesa/Plato0",
-// {"name": "Basura"}, or {"component": "MesaBtnIngredienteUI", "index": 2} (the index-th
-// active object, depth-first in scene order, with that component; index 0 when left out).
-//
-// The whole script is read and checked before the run starts; every bad step is reported
-// with its index and reason and the run does not start.
+// Taps and drags (and their TARGETs) are read as ScriptedInput reads them; dumps and
+// screenshots are the run's own. The whole script is read and checked before the run starts:
+// every bad step is reported with its index and reason, and the run does not start.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Math.h"
+#include "engine/input/ScriptedInput.h"
 
 namespace motor {
 
-struct ScriptTarget {
-    enum class Kind { Point, Path, Name, Component };
-    Kind kind = Kind::Point;
-    Vec2 point{};
-    std::string text;  // the path, the name or the component type
-    int index = 0;     // Component: which match, from 0
-    // As written in the script, for messages.
-    std::string describe() const;
+// A step that saves something: the scene tree, or what is drawn.
+struct OutputStep {
+    enum class Kind { Dump, Screenshot };
+    double at = 0.0;
+    Kind kind = Kind::Dump;
+    std::string file;
+    std::size_t index = 0;  // position in the script
 };
 
-struct ScriptStep {
-    enum class Action { Tap, Drag, Dump, Screenshot };
-    double at = 0.0;
-    Action action = Action::Tap;
-    ScriptTarget target;  // Tap, and Drag's start
-    ScriptTarget to;      // Drag's end
-    double seconds = 0.0; // Drag's length
-    std::string file;     // Dump, Screenshot
-    std::size_t index = 0;  // position in the script, for messages
+struct InputScript {
+    std::vector<InputStep> input;     // for ScriptedInput, in script order
+    std::vector<OutputStep> outputs;  // by time, ties in script order
 };
 
 struct InputScriptRules {
-    bool screenshots = false;  // the backend can draw
-    static constexpr double kDefaultDragSeconds = 0.25;
+    bool screenshots = false;  // the backend draws
 };
 
-// Reads the steps of a script; false with every problem in `errors`
-// ("FILE: step 3: \"tap\" expects ..."). The steps come out sorted by time (stable).
+// False with every problem in `errors` ("FILE: step 3: tap: expected ...").
 bool parseInputScript(const nlohmann::json& doc, const std::string& label, const InputScriptRules& rules,
-                      std::vector<ScriptStep>& out, std::vector<std::string>& errors);
-bool loadInputScript(const std::filesystem::path& file, const InputScriptRules& rules, std::vector<ScriptStep>& out,
+                      InputScript& out, std::vector<std::string>& errors);
+bool loadInputScript(const std::filesystem::path& file, const InputScriptRules& rules, InputScript& out,
                      std::vector<std::string>& errors);
 
 }  // namespace motor

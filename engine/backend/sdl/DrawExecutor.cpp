@@ -84,7 +84,7 @@ void DrawExecutor::drawSprite(const DrawCommand& c) {
     copy(t.texture, &isrc, dst, c);
 }
 
-// A pie growing clockwise from the top: a fan of triangles from the centre to points on the
+// A pie growing from its origin (the top, then quarter turns clockwise), either way round: a fan of triangles from the centre to points on the
 // rectangle's edge, each vertex carrying its own texture coordinate.
 void DrawExecutor::drawRadial(const DrawCommand& c, const TextureView& t, const SDL_FRect& src) {
     const float amount = std::clamp(c.fillAmount, 0.f, 1.f);
@@ -105,7 +105,8 @@ void DrawExecutor::drawRadial(const DrawCommand& c, const TextureView& t, const 
     const SDL_Vertex middle = vertex(0.f, 0.f);
     SDL_Vertex previous{};
     for (int i = 0; i <= segments; ++i) {
-        const float a = 2.f * kPi * amount * static_cast<float>(i) / static_cast<float>(segments);
+        const float sweep = 2.f * kPi * amount * static_cast<float>(i) / static_cast<float>(segments);
+        const float a = static_cast<float>(c.fillOrigin) * 0.5f * kPi + (c.fillClockwise ? sweep : -sweep);
         // The direction from the top, clockwise on screen (y down), pushed out to the edge.
         const float dx = std::sin(a), dy = -std::cos(a);
         const float reach = 1.f / std::max(std::fabs(dx), std::fabs(dy));

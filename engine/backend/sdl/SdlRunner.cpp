@@ -103,26 +103,33 @@ void SdlRunner::applyPacing() {
     m_plan = plan;
 }
 
+void SdlRunner::draw(const std::function<void()>& afterDraw) {
+    m_drawer.build(m_world, m_list);
+    const Color& bg = m_drawer.background();
+    SDL_Renderer* r = m_window->renderer();
+    SDL_SetRenderDrawColor(r, colourByte(bg.r), colourByte(bg.g), colourByte(bg.b), 255);
+    SDL_RenderClear(r);
+    m_executor->draw(m_list);
+    if (afterDraw) afterDraw();
+    SDL_RenderPresent(r);
+    m_executor->endFrame();
+    if (m_firstFrameMs < 0.0) {
+        m_firstFrame = FramePacer::Clock::now();
+        m_firstFrameMs = std::chrono::duration<double, std::milli>(m_firstFrame - m_opened).count();
+    }
+}
+
+void SdlRunner::redraw(const std::function<void()>& afterDraw) { draw(afterDraw); }
+
 bool SdlRunner::frame(const std::function<void()>& afterDraw) {
     const double seconds = m_pacer.beginFrame();
     pumpEvents();
     m_world.step(seconds);
     if (m_world.service<AppEvents>().quitRequested) m_quit = true;
-    if (!m_minimised) {
-        m_drawer.build(m_world, m_list);
-        const Color& bg = m_drawer.background();
-        SDL_Renderer* r = m_window->renderer();
-        SDL_SetRenderDrawColor(r, colourByte(bg.r), colourByte(bg.g), colourByte(bg.b), 255);
-        SDL_RenderClear(r);
-        m_executor->draw(m_list);
-        if (afterDraw) afterDraw();
-        SDL_RenderPresent(r);
-        m_executor->endFrame();
-        if (m_firstFrameMs < 0.0)
-            m_firstFrameMs = std::chrono::duration<double, std::milli>(FramePacer::Clock::now() - m_opened).count();
-    } else if (afterDraw) {
+    if (!m_minimised)
+        draw(afterDraw);
+    else if (afterDraw)
         afterDraw();
-    }
     applyPacing();
     m_pacer.waitForNextFrame(m_minimised ? kMinimisedFramesPerSecond : m_plan.framesPerSecond);
     return !m_quit;

@@ -38,14 +38,18 @@ public:
     // One frame: events, step, draw, afterDraw, present, pacing. False when the run should end.
     bool frame(const std::function<void()>& afterDraw = {});
 
+    // Draws the current state once more without stepping (a screenshot owed at exit).
+    void redraw(const std::function<void()>& afterDraw);
+
     // What has been drawn this frame, as a PNG; only inside afterDraw. Empty on success.
     std::string saveScreenshot(const std::filesystem::path& file) const { return m_window->saveScreenshot(file); }
 
     SdlWindow& window() { return *m_window; }
     DrawExecutor& executor() { return *m_executor; }
     const DrawList& drawList() const { return m_list; }
-    // Milliseconds from open() to the end of the first presented frame.
+    // Milliseconds from open() to the end of the first presented frame, and that moment.
     double firstFrameMilliseconds() const { return m_firstFrameMs; }
+    FramePacer::Clock::time_point firstFrameTime() const { return m_firstFrame; }
 
 private:
     SdlRunner(World& world, std::unique_ptr<SdlWindow> window);
@@ -53,6 +57,7 @@ private:
     void feed(const PointerEvent& e);
     void applyPacing();
     void syncScreenSize();
+    void draw(const std::function<void()>& afterDraw);
     int fingerFor(std::int64_t id, bool beginning);
 
     World& m_world;
@@ -65,6 +70,7 @@ private:
     PacingPlan m_plan;
     FramePacer::Clock::time_point m_opened;
     double m_firstFrameMs = -1.0;
+    FramePacer::Clock::time_point m_firstFrame{};
     bool m_quit = false;
     bool m_minimised = false;
     // Engine finger ids for SDL's 64-bit ones; the mouse is finger 0.

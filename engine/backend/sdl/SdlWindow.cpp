@@ -7,6 +7,21 @@
 
 namespace motor::sdl {
 namespace {
+// SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display;
+// those count as a display only when asked for by name.
+bool asked(const char* driver) {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && std::string_view(wanted) == driver;
+}
+
+std::string noDisplayReason() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#endif
+    return {};
+}
+
 bool wantsSoftware(const WindowOptions& options) {
     if (options.software) return true;
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -22,8 +37,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (why = noDisplayReason(); !why.empty()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") && !asked(driver)) {
+        why = std::string("no display found (only SDL's \"") + driver + "\" video driver started)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());

@@ -57,7 +57,7 @@ TEST(FramePacer, PlanFollowsTheGamesSettings) {
         PacingPlan plan;
     };
     const Case cases[] = {
-        {"vsync on a display that can", -1, 1, 60, true, {true, 0}},
+        {"vsync on a display that can", -1, 1, 60, true, {true, 90}},
         {"vsync in software keeps the display's pace", -1, 1, 60, false, {false, 60}},
         {"every second refresh", -1, 2, 120, true, {true, 60}},
         {"refresh unknown counts as 60", -1, 1, 0, false, {false, 60}},

@@ -1,0 +1,67 @@
+#include "engine/backend/ScriptedRun.h"
+
+#include "engine/backend/RunReport.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace motor {
+
+ScriptedRun::ScriptedRun(World& world, InputScript script, RunOutputs outputs, Screenshot screenshot)
+    : m_world(world), m_script(std::move(script)), m_outputs(std::move(outputs)), m_screenshot(std::move(screenshot)) {}
+
+void ScriptedRun::start() { ScriptedInput::of(m_world).setSteps(std::move(m_script.input)); }
+
+void ScriptedRun::save(OutputStep::Kind kind, const std::filesystem::path& file) {
+    if (kind == OutputStep::Kind::Dump) {
+        writeSceneDump(m_world, file);
+        return;
+    }
+    if (!m_screenshot) {
+        Log::error("screenshot \"" + file.string() + "\": this run draws nothing");
+        return;
+    }
+    if (const std::string why = m_screenshot(file); !why.empty())
+        Log::error("screenshot \"" + file.string() + "\": " + why);
+}
+
+void ScriptedRun::afterFrame() {
+    const double now = Time::time() + kTimeEpsilon;
+    while (m_nextOutput < m_script.outputs.size() && m_script.outputs[m_nextOutput].at <= now) {
+        const OutputStep& s = m_script.outputs[m_nextOutput++];
+        save(s.kind, s.file);
+    }
+    if (!m_outputs.screenshot.empty() && !m_commandShotTaken && m_outputs.screenshotAt && *m_outputs.screenshotAt <= now) {
+        m_commandShotTaken = true;
+        save(OutputStep::Kind::Screenshot, m_outputs.screenshot);
+    }
+}
+
+void ScriptedRun::exitScreenshot() {
+    if (!wantsExitScreenshot()) return;
+    m_commandShotTaken = true;
+    if (m_outputs.screenshotAt)
+        Log::warning("screenshot \"" + m_outputs.screenshot.string() + "\": the run ended before " +
+                     std::to_string(*m_outputs.screenshotAt) + " s; taken at exit instead");
+    save(OutputStep::Kind::Screenshot, m_outputs.screenshot);
+}
+
+bool ScriptedRun::finish(std::uint64_t frames) {
+    bool ok = true;
+    for (; m_nextOutput < m_script.outputs.size(); ++m_nextOutput)
+        Log::warning("input script: step " + std::to_string(m_script.outputs[m_nextOutput].index) + " at " +
+                     std::to_string(m_script.outputs[m_nextOutput].at) + " s never came: the run ended first");
+    if (!m_outputs.dumpScene.empty()) ok = writeSceneDump(m_world, m_outputs.dumpScene) && ok;
+    if (!m_outputs.report.empty()) {
+        // The report is written last, so it lists every line of the run, these included.
+        nlohmann::json report = runReport(m_world, frames);
+        for (const auto& [key, value] : m_figures.items()) report[key] = value;
+        if (const std::string why = writeJsonFile(m_outputs.report, report); !why.empty()) {
+            Log::error("report \"" + m_outputs.report.string() + "\": " + why);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace motor

@@ -1,0 +1,59 @@
+#pragma once
+// A scripted, reported run, the same in both backends: the script's taps and drags go to
+// ScriptedInput (the real input path); its dumps and screenshots, and the command line's
+// --screenshot FILE --at SECONDS, happen after the frame whose game time reaches them; at
+// exit come the scene dump (--dump-scene) and the report (--report).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/backend/InputScript.h"
+
+namespace motor {
+
+class World;
+
+struct RunOutputs {
+    std::filesystem::path dumpScene;   // at exit
+    std::filesystem::path report;      // at exit
+    std::filesystem::path screenshot;  // at `screenshotAt`, or at exit without it
+    std::optional<double> screenshotAt;
+};
+
+class ScriptedRun {
+public:
+    // Saves what is drawn this frame as a PNG; empty on success, otherwise the reason.
+    using Screenshot = std::function<std::string(const std::filesystem::path&)>;
+
+    ScriptedRun(World& world, InputScript script, RunOutputs outputs, Screenshot screenshot = {});
+
+    // Hands the taps and drags to ScriptedInput; call once, before the first frame.
+    void start();
+    // After each frame (the window backend: drawn, not yet presented).
+    void afterFrame();
+    // A screenshot still owed at exit (--screenshot without --at, or an --at never reached):
+    // the window backend draws the last state once more and calls this.
+    bool wantsExitScreenshot() const { return !m_outputs.screenshot.empty() && !m_commandShotTaken; }
+    void exitScreenshot();
+    // Writes the exit dump and the report. False when one of them could not be written.
+    bool finish(std::uint64_t frames);
+
+    std::size_t outputsDone() const { return m_nextOutput; }
+    // Extra figures for the report ("firstFrameMilliseconds"...), merged in at exit.
+    nlohmann::json& figures() { return m_figures; }
+
+private:
+    void save(OutputStep::Kind kind, const std::filesystem::path& file);
+
+    World& m_world;
+    InputScript m_script;
+    RunOutputs m_outputs;
+    Screenshot m_screenshot;
+    std::size_t m_nextOutput = 0;
+    bool m_commandShotTaken = false;
+    nlohmann::json m_figures = nlohmann::json::object();
+};
+
+}  // namespace motor
