@@ -77,11 +77,12 @@ void Slider::setFromPointer(Vec2 screen) {
 
 void Slider::updateVisuals() {
     const float t = normalizedValue();
-    if (RectTransform* fill = m_fillRect.get()) {
+    const auto rectOf = [](const Ref<GameObject>& o) { return o ? o->getComponent<RectTransform>() : nullptr; };
+    if (RectTransform* fill = rectOf(m_fillRect)) {
         fill->setAnchorMin({0.f, fill->anchorMin().y});
         fill->setAnchorMax({t, fill->anchorMax().y});
     }
-    if (RectTransform* handle = m_handleRect.get()) {
+    if (RectTransform* handle = rectOf(m_handleRect)) {
         handle->setAnchorMin({t, handle->anchorMin().y});
         handle->setAnchorMax({t, handle->anchorMax().y});
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A horizontal slider from minValue (left) to maxValue (right). Pressing or dragging on it
 // sets the value under the pointer; a change of value invokes onValueChanged with the new
-// value. Its fill and handle rectangles (optional) follow the value.
+// value. Its fill and handle elements (optional, authored as object paths) follow the value.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Notification.h"
@@ -33,6 +33,8 @@ public:
     Notification<float> onValueChanged;
 
     void awake() override;
+    // Children wake after their parent: the fill and handle are placed once all exist.
+    void start() override { updateVisuals(); }
     void onPointerDown(const PointerEventData& e) override { setFromPointer(e.position); }
     void onDrag(const PointerEventData& e) override { setFromPointer(e.position); }
 
@@ -45,8 +47,9 @@ private:
     float m_value = 0.f;
     bool m_wholeNumbers = false;
     bool m_interactable = true;
-    Ref<RectTransform> m_fillRect;
-    Ref<RectTransform> m_handleRect;
+    // Objects, not rectangles: an element authored with only an Image gets its rectangle on waking.
+    Ref<GameObject> m_fillRect;
+    Ref<GameObject> m_handleRect;
 };
 
 }  // namespace motor

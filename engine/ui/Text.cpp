@@ -21,6 +21,7 @@ void Text::registerType() {
         .field("color", &Text::m_color)
         .field("alignment", &Text::m_alignment)
         .field("bold", &Text::m_bold)
+        .field("font", &Text::m_font)
         .field("raycastTarget", &Text::m_raycastTarget);
 }
 

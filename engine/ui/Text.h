@@ -27,6 +27,9 @@ public:
     TextAnchor alignment() const { return m_alignment; }
     void setAlignment(TextAnchor a) { m_alignment = a; }
     bool bold() const { return m_bold; }
+    // A font file under content/ ("fonts/....ttf"); empty for the game's default font.
+    const std::string& font() const { return m_font; }
+    void setFont(std::string font) { m_font = std::move(font); ++m_revision; }
     // Bumped when the text or its size change: the backend re-renders the string then.
     std::uint32_t revision() const { return m_revision; }
 
@@ -35,6 +38,7 @@ private:
     int m_fontSize = 24;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     bool m_bold = false;
+    std::string m_font;
     std::uint32_t m_revision = 0;
 };
 

@@ -207,7 +207,7 @@ bool PolygonCollider2D::raycastLocal(Vec2 o, Vec2 d, float maxT, float& t) const
         float ti = 0.f;
         if (raySegment(q, d, pts[j], pts[i], ti) && ti < best) best = ti;
     }
-    if (!(best <= maxT)) return false;
+    if (best == std::numeric_limits<float>::infinity() || !(best <= maxT)) return false;
     t = best;
     return true;
 }

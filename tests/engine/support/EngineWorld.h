@@ -6,16 +6,30 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
+#include "engine/world/Geometry.h"
 #include "engine/world/Screen.h"
 #include "engine/world/Sprite.h"
 
+namespace motor {
+// Readable failures for the value types.
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os) { *os << "[" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "]"; }
+}  // namespace motor
+
 namespace enginetest {
+
+inline void expectNear(motor::Vec2 a, motor::Vec2 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+}
 
 class EngineWorld : public ::testing::Test {
 protected:
@@ -50,6 +64,7 @@ protected:
                            "\" height=\"" + std::to_string(h) + "\"><rect width=\"10\" height=\"10\"/></svg>\n");
     }
     bool load(const nlohmann::json& scene) { return world.loadSceneFromJson(scene, "scenes/Test.json", "Test"); }
+    bool loadText(const char* sceneJson) { return load(nlohmann::json::parse(sceneJson)); }
     std::string loadErrors() const {
         std::string all;
         for (const auto& e : world.lastLoadErrors()) all += e + "\n";
