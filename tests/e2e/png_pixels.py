@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks a few pixels of a PNG screenshot (8-bit RGB or RGBA, not interlaced).
 
-usage: png_pixels.py FILE X,Y=RRGGBB[~TOL] ...
-X, Y count from the top-left corner, as the picture is stored. Each check passes when every
-channel is within TOL (default 40) of the expected colour. Prints each pixel; exits 1 when a
-check fails, 2 when the file cannot be read.
+usage: png_pixels.py FILE X,Y=RRGGBB[~TOL] X,Y,W,H=RRGGBB[~TOL] ...
+X, Y count from the top-left corner, as the picture is stored. A point check passes when every
+channel is within TOL (default 40) of the expected colour; a box check (X,Y,W,H) passes when
+some pixel of the box does. Prints each check; exits 1 when one fails, 2 when the file cannot
+be read.
 """
 import struct
 import sys
@@ -72,19 +73,30 @@ def main(argv):
     failed = 0
     for check in argv[2:]:
         where, want = check.split("=")
-        x, y = (int(v) for v in where.split(","))
+        box = [int(v) for v in where.split(",")]
+        x, y = box[0], box[1]
+        w, h = (box[2], box[3]) if len(box) == 4 else (1, 1)
         tol = 40
         if "~" in want:
             want, t = want.split("~")
             tol = int(t)
         expected = tuple(int(want[k:k + 2], 16) for k in (0, 2, 4))
-        if not (0 <= x < width and 0 <= y < height):
-            print(f"  {x},{y}: outside the picture")
+        if not (0 <= x and x + w <= width and 0 <= y and y + h <= height):
+            print(f"  {where}: outside the picture")
             failed += 1
             continue
-        got = tuple(rows[y][x * channels + k] for k in range(3))
-        ok = all(abs(g - e) <= tol for g, e in zip(got, expected))
-        print(f"  {x},{y}: got #{''.join(f'{v:02x}' for v in got)} want #{want} {'ok' if ok else 'FAIL'}")
+        got, ok = None, False
+        for yy in range(y, y + h):
+            for xx in range(x, x + w):
+                px = tuple(rows[yy][xx * channels + k] for k in range(3))
+                if got is None:
+                    got = px
+                if all(abs(g - e) <= tol for g, e in zip(px, expected)):
+                    got, ok = px, True
+                    break
+            if ok:
+                break
+        print(f"  {where}: got #{''.join(f'{v:02x}' for v in got)} want #{want} {'ok' if ok else 'FAIL'}")
         failed += 0 if ok else 1
     return 1 if failed else 0
 
