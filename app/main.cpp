@@ -2,10 +2,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "AppOptions.h"
 #include "DemoScene.h"
 #include "GameTypes.h"
+#include "Infraestructure/Content/ContentLoading.h"
+#include "ValidateCommand.h"
 #include "engine/Engine.h"
 #include "engine/backend/InputScript.h"
 #include "engine/backend/ScriptedRun.h"
@@ -43,6 +46,10 @@ bool readScript(const AppOptions& o, bool screenshots, motor::InputScript& scrip
 }
 
 bool loadFirstScene(motor::World& world, const AppOptions& o) {
+    if (!Infraestructure::LoadGameAssets(world)) {
+        std::fprintf(stderr, "zampira: the content was refused (zampira validate lists every problem)\n");
+        return false;
+    }
     const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
     if (world.loadSceneNow(scene)) return true;
     std::fprintf(stderr, "zampira: the scene \"%s\" could not be loaded\n", scene.c_str());
@@ -109,6 +116,7 @@ int runWindow(const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "validate") return zampira::app::runValidateCommand(argc - 2, argv + 2);
     std::string error;
     const auto options = zampira::app::parseOptions(argc, argv, error);
     if (!options) {
