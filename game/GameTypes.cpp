@@ -3,6 +3,7 @@
 #include "Infraestructure/Content/ContentTypes.h"
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
 #include "Presentation/HUD/HudTypes.h"
+#include "Presentation/StoveTypes.h"
 
 namespace zampira {
 
@@ -11,6 +12,7 @@ void registerGameTypes() {
     Infraestructure::registerContentTypes();
     Infraestructure::EventChannels::registerEventChannelTypes();
     Presentation::HUD::registerHudTypes();
+    Presentation::registerStoveTypes();
 }
 
 }  // namespace zampira
