@@ -1,0 +1,245 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+
+namespace motor {
+
+namespace {
+const std::vector<std::shared_ptr<AnimationClip>> kNoClips;
+// A clip this close to its end counts as ended: far below one frame, as with waits.
+constexpr double kEndEpsilon = 1e-6;
+}  // namespace
+
+void Animator::registerType() {
+    Registry::instance()
+        .component<Animator>("Animator")
+        .field("controller", &Animator::m_controller)
+        .field("speed", &Animator::m_speed)
+        .operation("SetTrigger", &Animator::setTriggerByName)
+        .operation("ResetTrigger", &Animator::resetTriggerByName)
+        .operation("Play", &Animator::playByName);
+}
+
+void Animator::setController(std::shared_ptr<AnimatorController> controller) {
+    m_controller = std::move(controller);
+    m_boundTo = nullptr;
+    m_state = -1;
+    m_triggers = 0;
+    if (isActiveAndEnabled()) {
+        bind();
+        enter(m_controller ? m_controller->defaultStateIndex() : -1);
+    }
+}
+
+void Animator::setSpeed(float speed) { m_speed = std::isnan(speed) ? 0.f : std::max(0.f, speed); }
+
+void Animator::setTrigger(std::string_view trigger) {
+    if (!m_controller) return;
+    const int t = m_controller->findTrigger(trigger);
+    if (t < 0) {
+        Log::warning("Animator on '" + name() + "': controller \"" + m_controller->id() + "\" has no trigger \"" +
+                     std::string(trigger) + "\"");
+        return;
+    }
+    m_triggers |= std::uint64_t{1} << t;
+}
+
+void Animator::resetTrigger(std::string_view trigger) {
+    if (!m_controller) return;
+    const int t = m_controller->findTrigger(trigger);
+    if (t >= 0) m_triggers &= ~(std::uint64_t{1} << t);
+}
+
+void Animator::play(std::string_view stateName) {
+    if (!m_controller) return;
+    const int s = m_controller->findState(stateName);
+    if (s < 0) {
+        Log::warning("Animator on '" + name() + "': controller \"" + m_controller->id() + "\" has no state \"" +
+                     std::string(stateName) + "\"");
+        return;
+    }
+    if (m_boundTo != m_controller.get()) bind();
+    enter(s);
+}
+
+const AnimatorController::State* Animator::state() const {
+    if (!m_controller || m_state < 0) return nullptr;
+    return &m_controller->stateList()[static_cast<std::size_t>(m_state)];
+}
+
+std::string_view Animator::currentStateName() const {
+    const auto* s = state();
+    return s ? std::string_view(s->name) : std::string_view();
+}
+
+bool Animator::isInState(std::string_view stateName) const {
+    const auto* s = state();
+    return s && s->name == stateName;
+}
+
+float Animator::currentStateLength() const {
+    const auto* s = state();
+    if (!s || !s->clip) return 0.f;
+    const double length = s->clip->length();
+    const double speed = static_cast<double>(m_speed) * s->speed;
+    if (length <= 0.0) return 0.f;
+    if (speed <= 0.0) return std::numeric_limits<float>::infinity();
+    return static_cast<float>(length / speed);
+}
+
+const std::vector<std::shared_ptr<AnimationClip>>& Animator::clips() const {
+    return m_controller ? m_controller->clips() : kNoClips;
+}
+
+void Animator::rebind() {
+    m_boundTo = nullptr;
+    bind();
+}
+
+void Animator::bind() {
+    m_bindings.clear();
+    m_stateBindings.clear();
+    m_boundTo = m_controller.get();
+    if (!m_controller) return;
+    const auto& props = AnimatedProperties::instance();
+    for (const auto& st : m_controller->stateList()) {
+        StateBindings range{static_cast<std::uint32_t>(m_bindings.size()), 0};
+        if (st.clip)
+            for (const auto& track : st.clip->trackList()) {
+                GameObject* target = track.path.empty() || track.path == "." ? &gameObject() : gameObject().findChild(track.path);
+                if (!target) {
+                    Log::warning("Animator on '" + name() + "': clip \"" + st.clip->name() + "\" animates \"" + track.path +
+                                 "\", which is not below this object");
+                    continue;
+                }
+                void* thing = nullptr;
+                const PropertyBinder* binder = props.bind(track.property, track.component, *target, thing);
+                if (!binder) {
+                    Log::warning("Animator on '" + name() + "': clip \"" + st.clip->name() + "\" animates " + track.property +
+                                 " of \"" + target->name() + "\", which has nothing that carries it");
+                    continue;
+                }
+                Binding b;
+                b.track = &track;
+                b.binder = binder;
+                b.thing = thing;
+                b.guard = Ref<Handled>(binder->guard(*target, thing));
+                m_bindings.push_back(std::move(b));
+            }
+        range.count = static_cast<std::uint32_t>(m_bindings.size()) - range.first;
+        m_stateBindings.push_back(range);
+    }
+}
+
+void Animator::enter(int s) {
+    m_state = s;
+    m_time = 0.0;
+    m_fresh = true;
+    if (s < 0) return;
+    const StateBindings& range = m_stateBindings[static_cast<std::size_t>(s)];
+    for (std::uint32_t i = 0; i < range.count; ++i) {
+        Binding& b = m_bindings[range.first + i];
+        b.hint = 0;
+        b.lastKey = SIZE_MAX;
+    }
+}
+
+void Animator::onEnable() {
+    // Like a fresh start: the default state from its beginning, no trigger left over.
+    m_triggers = 0;
+    if (m_controller) {
+        if (m_boundTo != m_controller.get()) bind();
+        enter(m_controller->defaultStateIndex());
+    }
+    AnimationSystem::of(world()).add(*this);
+}
+
+void Animator::onDisable() {
+    if (AnimationSystem* s = world().findService<AnimationSystem>()) s->remove(*this);
+}
+
+void Animator::evaluate(float deltaSeconds) {
+    if (m_state < 0 || !isActiveAndEnabled()) return;
+    if (m_boundTo != m_controller.get()) {
+        // The controller was swapped without setController (a field written directly).
+        bind();
+        enter(m_controller ? m_controller->defaultStateIndex() : -1);
+        if (m_state < 0) return;
+    }
+    if (!m_fresh) advance(static_cast<double>(deltaSeconds) * m_speed * state()->speed);
+    m_fresh = false;
+    fireTransition();
+    sample();
+}
+
+void Animator::advance(double seconds) {
+    if (seconds <= 0.0) return;
+    m_time += seconds;
+    // At most a few hops per frame: a chain of zero-length states must not spin for ever.
+    for (int hop = 0; hop < 8; ++hop) {
+        const auto* s = state();
+        if (!s->clip) return;
+        const double length = s->clip->length();
+        if (m_time < length - kEndEpsilon) return;
+        if (s->next >= 0) {
+            const double over = std::max(0.0, m_time - length);
+            enter(s->next);
+            m_fresh = false;
+            m_time = over * (static_cast<double>(m_speed) * state()->speed) / std::max(1e-9, static_cast<double>(m_speed) * s->speed);
+            continue;
+        }
+        if (s->clip->loop() && length > 0.0) {
+            m_time = std::fmod(m_time, length);
+            if (m_time > length - kEndEpsilon) m_time = 0.0;
+        } else {
+            m_time = length;  // holds its last frame
+        }
+        return;
+    }
+}
+
+void Animator::fireTransition() {
+    if (!m_triggers) return;
+    const auto& transitions = m_controller->transitionList();
+    // Transitions from any state are looked at first, then those of the current state.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& t : transitions) {
+            const bool applies = pass == 0 ? t.from == AnimatorController::kAnyState : t.from == m_state;
+            const std::uint64_t bit = std::uint64_t{1} << t.trigger;
+            if (applies && (m_triggers & bit)) {
+                m_triggers &= ~bit;
+                enter(t.to);
+                m_fresh = false;
+                return;
+            }
+        }
+}
+
+void Animator::sample() {
+    const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];
+    AnimSample v;
+    for (std::uint32_t i = 0; i < range.count; ++i) {
+        Binding& b = m_bindings[range.first + i];
+        if (!b.guard) continue;  // its object or component was destroyed
+        b.track->sample(m_time, b.hint, v);
+        switch (b.track->kind) {
+            case AnimValueKind::Float: b.binder->setFloat(b.thing, v.f); break;
+            case AnimValueKind::Vec3: b.binder->setVec3(b.thing, v.v); break;
+            case AnimValueKind::Bool: b.binder->setBool(b.thing, v.b); break;
+            case AnimValueKind::Sprite:
+                if (v.key != b.lastKey) b.binder->setSprite(b.thing, b.track->sprites[v.key]);
+                break;
+        }
+        b.lastKey = v.key;
+        // An "active" track may have hidden this very object: the rest waits for the next frame.
+        if (!isActiveAndEnabled()) return;
+    }
+}
+
+}  // namespace motor

@@ -1,0 +1,91 @@
+#pragma once
+// The animation player of a scene object: plays the states of its controller, one at a time,
+// on the object and the objects below it. It evaluates once a frame after the update, in
+// scaled time (a paused game holds it), and shows a state's first frame in the frame it is
+// entered. A trigger set before the evaluation takes effect in that same frame.
+//
+//   {"type": "Animator", "fields": {"controller": "reloj", "speed": 1}}
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace motor {
+
+class Animator : public Component {
+public:
+    static void registerType();
+
+    const std::shared_ptr<AnimatorController>& controller() const { return m_controller; }
+    // Binds the controller's tracks to the objects below this one and enters its default state.
+    void setController(std::shared_ptr<AnimatorController> controller);
+
+    // Fires a trigger: it stays set until a transition takes it. Unknown names give a warning.
+    void setTrigger(std::string_view trigger);
+    void resetTrigger(std::string_view trigger);
+    // Enters a state from its start (again, when it is the current one).
+    void play(std::string_view state);
+
+    // The player's own speed; the current state's speed multiplies it. Below 0 counts as 0.
+    float speed() const { return m_speed; }
+    void setSpeed(float speed);
+
+    // The current state (empty without a controller), its time in seconds of clip time, and its
+    // length as the player sees it: the clip's length over the effective speed, so a slower
+    // player reports a longer state (infinite at speed 0; 0 for a state without a clip).
+    std::string_view currentStateName() const;
+    bool isInState(std::string_view state) const;
+    double currentStateTime() const { return m_time; }
+    float currentStateLength() const;
+    // Every clip of the controller, each with its name and length, in state order.
+    const std::vector<std::shared_ptr<AnimationClip>>& clips() const;
+
+    // Binds again (objects below were added or renamed since).
+    void rebind();
+    // One frame of `deltaSeconds` scaled time; called by the animation system.
+    void evaluate(float deltaSeconds);
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    struct Binding {
+        const AnimationTrack* track = nullptr;
+        const PropertyBinder* binder = nullptr;
+        void* thing = nullptr;
+        Ref<Handled> guard;
+        std::size_t hint = 0;
+        std::size_t lastKey = SIZE_MAX;  // sprite tracks set a sprite only when the key changes
+    };
+    struct StateBindings {
+        std::uint32_t first = 0, count = 0;
+    };
+    // The forms authored bindings call (their constants are strings).
+    void setTriggerByName(std::string trigger) { setTrigger(trigger); }
+    void resetTriggerByName(std::string trigger) { resetTrigger(trigger); }
+    void playByName(std::string state) { play(state); }
+    void bind();
+    void enter(int state);
+    void advance(double seconds);
+    void fireTransition();
+    void sample();
+    const AnimatorController::State* state() const;
+
+    std::shared_ptr<AnimatorController> m_controller;
+    float m_speed = 1.f;
+
+    std::vector<Binding> m_bindings;
+    std::vector<StateBindings> m_stateBindings;
+    const AnimatorController* m_boundTo = nullptr;
+    int m_state = -1;
+    double m_time = 0.0;
+    bool m_fresh = false;  // entered since the last evaluation: show its first frame as is
+    std::uint64_t m_triggers = 0;
+};
+
+}  // namespace motor

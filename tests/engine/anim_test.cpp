@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/anim/AnimatedProperty.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "support/TestComponents.h"
+
+using namespace motor;
+using namespace enginetest;
+using nlohmann::json;
+
+namespace {
+
+json key(double t, json v) { return {{"time", t}, {"value", std::move(v)}}; }
+json track(const std::string& path, const std::string& property, json keys) {
+    return {{"path", path}, {"property", property}, {"keys", std::move(keys)}};
+}
+json clipAsset(const std::string& id, json fields) { return {{"type", "AnimationClip"}, {"id", id}, {"fields", std::move(fields)}}; }
+
+// The cooking clock's animation: a hand that turns, a glow that shows, a pulse that loops.
+json clockAssets() {
+    return {{"assets",
+             json::array({
+                 clipAsset("reloj-quieto", {{"name", "Quieto"}, {"length", 1.0}, {"loop", true},
+                                            {"tracks", json::array({track("Aguja", "localRotation", {key(0, 0)})})}}),
+                 clipAsset("reloj-girar", {{"name", "Girar"},
+                                           {"tracks", json::array({track("Aguja", "localRotation", {key(0, 0), key(2, 120)}),
+                                                                   track("", "localPosition", {key(0, {0, 0}), key(2, {4, 2})})})}}),
+                 clipAsset("reloj-pulso", {{"name", "Pulso"}, {"length", 0.5}, {"loop", true},
+                                           {"tracks", json::array({track("", "localScale", {key(0, {1, 1, 1}), key(0.25, {2, 2, 1}), key(0.5, {1, 1, 1})})})}}),
+                 clipAsset("reloj-brillo", {{"name", "Brillo"}, {"length", 1.0},
+                                            {"tracks", json::array({track("Brillo", "active", {key(0, false), key(0.5, true)})})}}),
+                 {{"type", "AnimatorController"},
+                  {"id", "reloj"},
+                  {"fields",
+                   {{"defaultState", "Quieto"},
+                    {"states", json::array({{{"name", "Quieto"}, {"clip", "reloj-quieto"}},
+                                            {{"name", "Girar"}, {"clip", "reloj-girar"}, {"next", "Quieto"}},
+                                            {{"name", "Pulso"}, {"clip", "reloj-pulso"}, {"speed", 2}},
+                                            {{"name", "Brillo"}, {"clip", "reloj-brillo"}},
+                                            {{"name", "Vacio"}}})},
+                    {"transitions", json::array({{{"from", "Quieto"}, {"trigger", "Girar"}, {"to", "Girar"}},
+                                                 {{"from", "*"}, {"trigger", "Pulso"}, {"to", "Pulso"}},
+                                                 {{"from", "Girar"}, {"trigger", "Brillar"}, {"to", "Brillo"}}})},
+                    {"triggers", json::array({"Reiniciar"})}}}},
+             })}};
+}
+
+struct Anim : ::testing::Test {
+    LogCapture log;
+    World world;
+    GameObject* clock = nullptr;
+    GameObject* hand = nullptr;
+    GameObject* glow = nullptr;
+    Animator* animator = nullptr;
+
+    void SetUp() override {
+        registerTestTypes();
+        registerAnimTypes();
+        installAnimSystems(world);
+        Time::setTimeScale(1.f);
+        ASSERT_TRUE(loadAssets(clockAssets())) << world.assets().errors()[0];
+        clock = world.createObject("Reloj");
+        hand = world.createObject("Aguja", clock);
+        glow = world.createObject("Brillo", clock);
+        animator = clock->addComponent<Animator>();
+        animator->setController(world.assets().get<AnimatorController>("reloj"));
+    }
+    void TearDown() override { Time::setTimeScale(1.f); }
+    bool loadAssets(const json& doc) { return world.assets().loadDocuments({{"assets/anim/reloj.json", doc}}); }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.step(1.0 / 60.0);
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- playing clips
+
+TEST_F(Anim, EntersTheDefaultStateAndShowsItsFirstFrame) {
+    hand->transform().setLocalRotation(33.f);
+    EXPECT_EQ(animator->currentStateName(), "Quieto");
+    step();
+    EXPECT_FLOAT_EQ(hand->transform().localRotation(), 0.f);
+    EXPECT_DOUBLE_EQ(animator->currentStateTime(), 0.0);
+}
+
+TEST_F(Anim, TracksInterpolateLinearlyAndAClipWithANextStateReturnsToIt) {
+    animator->play("Girar");
+    step();  // entered: the first frame shows time 0
+    EXPECT_FLOAT_EQ(hand->transform().localRotation(), 0.f);
+    step(60);  // one second: half way
+    EXPECT_NEAR(hand->transform().localRotation(), 60.f, 1e-3);
+    EXPECT_NEAR(clock->transform().localPosition().x, 2.f, 1e-4);
+    EXPECT_NEAR(clock->transform().localPosition().y, 1.f, 1e-4);
+    step(59);
+    EXPECT_TRUE(animator->isInState("Girar"));
+    step(1);  // two seconds: the clip ends and the state goes on to "Quieto"
+    EXPECT_TRUE(animator->isInState("Quieto"));
+    EXPECT_FLOAT_EQ(hand->transform().localRotation(), 0.f);
+}
+
+TEST_F(Anim, LoopingClipWrapsAndStateSpeedMultiplies) {
+    animator->play("Pulso");  // 0.5 s clip at state speed 2: one cycle each quarter second
+    step();
+    const float expected[] = {1.f, 1.5f, 2.f, 1.5f, 1.f, 1.5f};  // every 1/16 s of game time
+    for (float e : expected) {
+        EXPECT_NEAR(clock->transform().localScale().x, e, 1e-3);
+        world.step(1.0 / 16.0);
+    }
+    EXPECT_NEAR(animator->currentStateLength(), 0.25f, 1e-6);
+}
+
+TEST_F(Anim, ActiveTrackShowsAnObjectAtItsKey) {
+    animator->play("Girar");
+    animator->setTrigger("Brillar");
+    step();
+    ASSERT_TRUE(animator->isInState("Brillo"));
+    EXPECT_FALSE(glow->activeSelf());
+    step(29);
+    EXPECT_FALSE(glow->activeSelf());
+    step(1);
+    EXPECT_TRUE(glow->activeSelf());
+    step(120);  // a non-looping clip without a next state holds its last frame
+    EXPECT_TRUE(animator->isInState("Brillo"));
+    EXPECT_TRUE(glow->activeSelf());
+}
+
+// ---------------------------------------------------------------- triggers and states
+
+TEST_F(Anim, TriggerFromAStateAndFromAnyState) {
+    animator->setTrigger("Girar");
+    step();
+    EXPECT_TRUE(animator->isInState("Girar"));
+    animator->setTrigger("Pulso");  // from any state
+    step();
+    EXPECT_TRUE(animator->isInState("Pulso"));
+    animator->setTrigger("Pulso");  // any state includes the current one: it starts again
+    step(3);
+    animator->setTrigger("Pulso");
+    step();
+    EXPECT_DOUBLE_EQ(animator->currentStateTime(), 0.0);
+}
+
+TEST_F(Anim, TriggerWaitsForAStateThatTakesIt) {
+    animator->play("Pulso");
+    step();
+    animator->setTrigger("Brillar");  // only "Girar" takes it
+    step(5);
+    EXPECT_TRUE(animator->isInState("Pulso"));
+    animator->play("Girar");
+    step();
+    EXPECT_TRUE(animator->isInState("Brillo"));
+}
+
+TEST_F(Anim, ResetTriggerForgetsIt) {
+    animator->setTrigger("Girar");
+    animator->resetTrigger("Girar");
+    step();
+    EXPECT_TRUE(animator->isInState("Quieto"));
+}
+
+TEST_F(Anim, UnknownTriggerOrStateWarnsAndChangesNothing) {
+    animator->setTrigger("Reiniciar");  // declared, no transition: no warning
+    EXPECT_EQ(log.lines(LogSeverity::Warning).size(), 0u);
+    animator->setTrigger("Volar");
+    animator->play("Volando");
+    step();
+    EXPECT_TRUE(animator->isInState("Quieto"));
+    EXPECT_TRUE(Log::contains("has no trigger \"Volar\"", LogSeverity::Warning));
+    EXPECT_TRUE(Log::contains("has no state \"Volando\"", LogSeverity::Warning));
+}
+
+TEST_F(Anim, PlayRestartsTheStateFromItsStart) {
+    animator->play("Girar");
+    step(61);
+    animator->play("Girar");
+    step();
+    EXPECT_FLOAT_EQ(hand->transform().localRotation(), 0.f);
+    EXPECT_DOUBLE_EQ(animator->currentStateTime(), 0.0);
+}
+
+// A glass pours: inside a frame the speed is set and the trigger fired; one frame later the
+// length of the current state is read and waited for.
+struct Pourer : Component {
+    Ref<Animator> anim;
+    float speed = 1.f;
+    float reported = -1.f;
+    double startedAt = -1.0;
+    double readyAt = -1.0;
+    void start() override {
+        startedAt = Time::time();
+        anim->setSpeed(speed);
+        anim->setTrigger("Girar");
+        startSequence(Pour());
+    }
+    Sequence Pour() {
+        co_await nextFrame();
+        reported = anim->currentStateLength();
+        co_await waitSeconds(reported);
+        readyAt = Time::time();
+    }
+};
+
+TEST_F(Anim, SlowerPlayerReportsALongerStateOneFrameAfterTheTrigger) {
+    struct Case {
+        float speed;
+        float length;
+    };
+    for (const Case c : {Case{0.25f, 8.f}, Case{0.5f, 4.f}, Case{1.f, 2.f}}) {
+        animator->play("Quieto");
+        auto* p = clock->addComponent<Pourer>();
+        p->anim = animator;
+        p->speed = c.speed;
+        step(static_cast<int>(std::lround(c.length * 60.f)) + 2);
+        EXPECT_FLOAT_EQ(p->reported, c.length) << c.speed;
+        EXPECT_NEAR(p->readyAt - p->startedAt, c.length + 1.0 / 60.0, 1e-6) << c.speed;
+        world.destroy(p);
+    }
+}
+
+TEST_F(Anim, LengthAtSpeedZeroIsInfiniteAndWithoutAClipZero) {
+    animator->play("Girar");
+    animator->setSpeed(0.f);
+    EXPECT_EQ(animator->currentStateLength(), std::numeric_limits<float>::infinity());
+    animator->setSpeed(-3.f);
+    EXPECT_EQ(animator->speed(), 0.f);
+    animator->setSpeed(1.f);
+    animator->play("Vacio");
+    EXPECT_EQ(animator->currentStateLength(), 0.f);
+}
+
+TEST_F(Anim, ClipsListEachClipOnceWithNameAndLength) {
+    std::vector<std::pair<std::string, double>> seen;
+    for (const auto& c : animator->clips()) seen.emplace_back(c->name(), c->length());
+    const std::vector<std::pair<std::string, double>> expected{{"Quieto", 1.0}, {"Girar", 2.0}, {"Pulso", 0.5}, {"Brillo", 1.0}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Anim, CycleOfAWantedLengthFromTheClipLength) {
+    // A background plays its clip so that one cycle lasts the wanted time: speed = length / wanted.
+    for (const auto& c : animator->clips())
+        if (c->name() == "Girar") animator->setSpeed(static_cast<float>(c->length() / 0.5));
+    animator->play("Girar");
+    EXPECT_FLOAT_EQ(animator->speed(), 4.f);
+    EXPECT_FLOAT_EQ(animator->currentStateLength(), 0.5f);
+    step(1 + 30);
+    EXPECT_TRUE(animator->isInState("Quieto"));
+}
+
+TEST_F(Anim, PausedGameHoldsEveryAnimation) {
+    animator->play("Girar");
+    step(30);
+    const float angle = hand->transform().localRotation();
+    Time::setTimeScale(0.f);
+    step(300);
+    EXPECT_FLOAT_EQ(hand->transform().localRotation(), angle);
+    EXPECT_TRUE(animator->isInState("Girar"));
+    Time::setTimeScale(1.f);
+    step(30);
+    EXPECT_NEAR(hand->transform().localRotation(), angle + 30.f, 1e-3);
+}
+
+TEST_F(Anim, ReenabledPlayerStartsAgainFromTheDefaultState) {
+    animator->play("Pulso");
+    animator->setTrigger("Girar");
+    step(3);
+    clock->setActive(false);
+    step(3);
+    clock->setActive(true);
+    EXPECT_TRUE(animator->isInState("Quieto"));
+    step();
+    EXPECT_TRUE(animator->isInState("Quieto"));  // the old trigger is gone too
+}
+
+// ---------------------------------------------------------------- targets
+
+TEST_F(Anim, AnActiveTrackMayHideThePlayersOwnObject) {
+    ASSERT_TRUE(loadAssets({{"assets",
+                             json::array({clipAsset("ocultar", {{"length", 0.1}, {"tracks", json::array({track("", "active", {key(0, true), key(0.05, false)})})}}),
+                                          {{"type", "AnimatorController"}, {"id", "ocultador"},
+                                           {"fields", {{"states", json::array({{{"name", "Ocultar"}, {"clip", "ocultar"}}})}}}}})}}))
+        << world.assets().errors()[0];
+    std::vector<Animator*> players;
+    for (int i = 0; i < 4; ++i) {
+        auto* a = world.createObject("Cartel" + std::to_string(i))->addComponent<Animator>();
+        a->setController(world.assets().get<AnimatorController>("ocultador"));
+        players.push_back(a);
+    }
+    step(5);
+    for (auto* a : players) EXPECT_FALSE(a->gameObject().activeSelf());
+    EXPECT_EQ(AnimationSystem::of(world).size(), 1u);  // only the clock's player is left
+    step();
+}
+
+TEST_F(Anim, DestroyedTargetIsLeftAlone) {
+    animator->play("Girar");
+    step(10);
+    world.destroy(hand);
+    step(10);  // the hand's binding is dead; the position track goes on
+    EXPECT_GT(clock->transform().localPosition().x, 0.2f);
+}
+
+TEST_F(Anim, MissingTargetWarnsAtBindAndTheOtherTracksPlay) {
+    world.destroy(hand);
+    step();
+    animator->rebind();
+    EXPECT_TRUE(Log::contains("animates \"Aguja\", which is not below this object", LogSeverity::Warning));
+    animator->play("Girar");
+    step(61);
+    EXPECT_NEAR(clock->transform().localPosition().x, 2.f, 1e-4);
+}
+
+// The mechanism the world and interface modules use for their components' properties.
+struct Gauge : Component {
+    float level = 0.f;
+};
+void setGaugeLevel(Gauge& g, float v) { g.level = v; }
+
+TEST_F(Anim, ComponentPropertiesRegisteredByOtherModulesAnimate) {
+    Registry::instance().component<Gauge>("Gauge");
+    AnimatedProperties::instance().addFloat<Gauge, &setGaugeLevel>("gaugeLevel", "Gauge");
+    ASSERT_TRUE(loadAssets({{"assets",
+                             json::array({clipAsset("llenar", {{"tracks", json::array({{{"path", "Barra"}, {"property", "gaugeLevel"},
+                                                                                         {"component", "Gauge"}, {"interpolation", "step"},
+                                                                                         {"keys", {key(0, 0.f), key(0.5, 1.f)}}}})}}),
+                                          {{"type", "AnimatorController"}, {"id", "barra"},
+                                           {"fields", {{"states", json::array({{{"name", "Llenar"}, {"clip", "llenar"}}})}}}}})}}))
+        << world.assets().errors()[0];
+    GameObject* panel = world.createObject("Panel");
+    auto* gauge = world.createObject("Barra", panel)->addComponent<Gauge>();
+    auto* a = panel->addComponent<Animator>();
+    a->setController(world.assets().get<AnimatorController>("barra"));
+    step(30);
+    EXPECT_EQ(gauge->level, 0.f);  // step interpolation holds the first key
+    step(1);
+    EXPECT_EQ(gauge->level, 1.f);
+}
+
+// ---------------------------------------------------------------- authored
+
+TEST_F(Anim, PlayerAuthoredInASceneTakesTriggersFromBindings) {
+    const json scene = {
+        {"objects",
+         json::array({{{"name", "Reloj"},
+                       {"children", json::array({{{"name", "Aguja"}}, {{"name", "Brillo"}}})},
+                       {"components", json::array({{{"type", "Animator"}, {"fields", {{"controller", "reloj"}, {"speed", 0.5}}}}})}},
+                      {{"name", "Boton"},
+                       {"components",
+                        json::array({{{"type", "Receiver"},
+                                      {"fields", {{"onValue", json::array({{{"object", "Reloj"}, {"component", "Animator"},
+                                                                            {"operation", "SetTrigger"}, {"argument", {{"string", "Girar"}}}}})}}}}})}}})}};
+    ASSERT_TRUE(world.loadSceneFromJson(scene, "scenes/Reloj.json", "Reloj")) << world.lastLoadErrors()[0];
+    auto* a = world.find("Reloj")->getComponent<Animator>();
+    world.find("Boton")->getComponent<Receiver>()->onValue.invoke(1);
+    step();
+    EXPECT_TRUE(a->isInState("Girar"));
+    EXPECT_FLOAT_EQ(a->currentStateLength(), 4.f);
+}
+
+// ---------------------------------------------------------------- bad content
+
+struct BadAnim {
+    const char* what;
+    json asset;
+    const char* path;
+    const char* reason;
+};
+
+TEST_F(Anim, BadClipsAndControllersAreRefusedWithFileAndPath) {
+    const auto ctrl = [](json fields) { return json{{"type", "AnimatorController"}, {"id", "c"}, {"fields", fields}}; };
+    const json oneState = json::array({{{"name", "A"}, {"clip", "reloj-girar"}}});
+    const BadAnim cases[] = {
+        {"unknown property", clipAsset("x", {{"tracks", json::array({track("", "colour", {key(0, 1)})})}}),
+         "/fields/tracks/0/property", "unknown property \"colour\""},
+        {"owner without the property", clipAsset("x", {{"tracks", json::array({{{"property", "localRotation"}, {"component", "Image"}, {"keys", {key(0, 1)}}}})}}),
+         "/fields/tracks/0/component", "no animated property"},
+        {"keys out of order", clipAsset("x", {{"tracks", json::array({track("", "localRotation", {key(1, 0), key(0.5, 1)})})}}),
+         "/fields/tracks/0/keys/1/time", "time order"},
+        {"a vector where a number goes", clipAsset("x", {{"tracks", json::array({track("", "localRotation", {key(0, {1, 2})})})}}),
+         "/fields/tracks/0/keys/0/value", "expected a number"},
+        {"active as a number", clipAsset("x", {{"tracks", json::array({track("", "active", {key(0, 1)})})}}),
+         "/fields/tracks/0/keys/0/value", "expected true or false"},
+        {"key past the length", clipAsset("x", {{"length", 1.0}, {"tracks", json::array({track("", "localRotation", {key(0, 0), key(1.5, 1)})})}}),
+         "/fields/tracks/0/keys/1/time", "past the clip's length"},
+        {"no keys", clipAsset("x", {{"tracks", json::array({track("", "localRotation", json::array())})}}),
+         "/fields/tracks/0/keys", "at least one key"},
+        {"bad interpolation", clipAsset("x", {{"tracks", json::array({{{"property", "localRotation"}, {"interpolation", "cubic"}, {"keys", {key(0, 1)}}}})}}),
+         "/fields/tracks/0/interpolation", "\"linear\" or \"step\""},
+        {"negative length", clipAsset("x", {{"length", -1}}), "/fields/length", "0 seconds or more"},
+        {"unknown clip", ctrl({{"states", json::array({{{"name", "A"}, {"clip", "nada"}}})}}), "/fields/states/0/clip", "no asset with id \"nada\""},
+        {"unknown default state", ctrl({{"states", oneState}, {"defaultState", "B"}}), "/fields/defaultState", "unknown state \"B\""},
+        {"unknown next state", ctrl({{"states", json::array({{{"name", "A"}, {"next", "B"}}})}}), "/fields/states/0/next", "unknown state \"B\""},
+        {"transition to an unknown state", ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "A"}, {"trigger", "t"}, {"to", "B"}}})}}),
+         "/fields/transitions/0/to", "unknown state \"B\""},
+        {"transition from an unknown state", ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "Z"}, {"trigger", "t"}, {"to", "A"}}})}}),
+         "/fields/transitions/0/from", "unknown state \"Z\""},
+        {"duplicate state", ctrl({{"states", json::array({{{"name", "A"}}, {{"name", "A"}}})}}), "/fields/states/1/name", "duplicate state"},
+        {"negative state speed", ctrl({{"states", json::array({{{"name", "A"}, {"speed", -1}}})}}), "/fields/states/0/speed", "0 or more"},
+        {"transition without a trigger", ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "A"}, {"to", "A"}}})}}),
+         "/fields/transitions/0", "missing \"trigger\""},
+        {"no states", ctrl({{"states", json::array()}}), "/fields/states", "at least one state"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(world.assets().loadDocuments({{"assets/anim/malo.json", c.asset}})) << c.what;
+        ASSERT_FALSE(world.assets().errors().empty()) << c.what;
+        const std::string e = world.assets().errors()[0];
+        EXPECT_NE(e.find(std::string("assets/anim/malo.json: ") + c.path + ": "), std::string::npos) << c.what << ": " << e;
+        EXPECT_NE(e.find(c.reason), std::string::npos) << c.what << ": " << e;
+    }
+}
