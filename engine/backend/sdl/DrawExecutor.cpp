@@ -17,7 +17,18 @@ Uint8 colourByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
 }
 
+int DrawExecutor::rasterWidth(const DrawCommand& c) {
+    return c.imageW > 0 ? c.imageW : static_cast<int>(std::lround(c.dst.w));
+}
+int DrawExecutor::rasterHeight(const DrawCommand& c) {
+    return c.imageH > 0 ? c.imageH : static_cast<int>(std::lround(c.dst.h));
+}
+
 void DrawExecutor::draw(const DrawList& list) {
+    m_requests.clear();
+    for (const DrawCommand& c : list.commands())
+        if (c.kind == DrawKind::Sprite && c.image) m_requests.push_back({*c.image, rasterWidth(c), rasterHeight(c)});
+    m_textures.prefetch(m_requests);
     for (const DrawCommand& c : list.commands()) {
         if (c.color.a <= 0.f || c.dst.w <= 0.f || c.dst.h <= 0.f) continue;
         switch (c.kind) {
@@ -47,9 +58,7 @@ void DrawExecutor::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRe
 
 void DrawExecutor::drawSprite(const DrawCommand& c) {
     if (!c.image) return;
-    const int rw = c.imageW > 0 ? c.imageW : static_cast<int>(std::lround(c.dst.w));
-    const int rh = c.imageH > 0 ? c.imageH : static_cast<int>(std::lround(c.dst.h));
-    const TextureView t = m_textures.get(*c.image, rw, rh);
+    const TextureView t = m_textures.get(*c.image, rasterWidth(c), rasterHeight(c));
     if (!t.texture) return;
     // The placeholder shows as the whole magenta square, whatever part was asked for.
     const PixelRect uv = t.placeholder ? PixelRect{0.f, 0.f, 1.f, 1.f} : c.uv;

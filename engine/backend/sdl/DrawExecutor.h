@@ -21,6 +21,8 @@ public:
     TextCache& texts() { return m_texts; }
 
 private:
+    static int rasterWidth(const DrawCommand& c);
+    static int rasterHeight(const DrawCommand& c);
     void drawSprite(const DrawCommand& c);
     void drawRadial(const DrawCommand& c, const TextureView& t, const SDL_FRect& src);
     void drawText(const DrawCommand& c);
@@ -31,6 +33,7 @@ private:
     TextureCache m_textures;
     TextCache m_texts;
     std::vector<SDL_Vertex> m_vertices;  // radial fills, kept between frames
+    std::vector<ImageRequest> m_requests;  // the frame's pictures, for prefetch
 };
 
 // 0..1 colour channel to a byte, rounded and clamped.

@@ -60,6 +60,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     }
     const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (wantsSoftware(options)) {
+        // The software renderer's picture goes straight to the window (X11 shared memory),
+        // not through an OpenGL texture: a third of a second less to open, faster presents.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->m_renderer.reset(SDL_CreateRenderer(w->m_window.get(), -1, SDL_RENDERER_SOFTWARE | vsyncFlag));
     } else {
         w->m_renderer.reset(SDL_CreateRenderer(w->m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsyncFlag));

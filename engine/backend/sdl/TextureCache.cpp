@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cctype>
 #include <cmath>
 
@@ -53,64 +55,105 @@ TextureCache::PathInfo& TextureCache::infoFor(std::string_view path) {
     return it->second;
 }
 
+TextureCache::KeyView TextureCache::keyFor(std::string_view path, const PathInfo& info, int w, int h) const {
+    if (!info.vector) return {path, 0, 0};
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (info.sizes >= kExactSizesPerImage) {
+        w = ladderSize(w);
+        h = ladderSize(h);
+    }
+    return {path, w, h};
+}
+
 TextureView TextureCache::get(std::string_view path, int w, int h) {
     PathInfo& info = infoFor(path);
     if (info.failed) return placeholderView();
-    KeyView key{path, 0, 0};
-    if (info.vector) {
-        w = std::max(w, 1);
-        h = std::max(h, 1);
-        if (info.sizes >= kExactSizesPerImage) {
-            w = ladderSize(w);
-            h = ladderSize(h);
-        }
-        key.w = w;
-        key.h = h;
-    }
+    const KeyView key = keyFor(path, info, w, h);
     if (auto it = m_entries.find(key); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
         return {it->second.texture.get(), it->second.w, it->second.h, false};
     }
     std::string why;
-    TexturePtr texture = load(path, info, w, h, why);
+    const auto file = contentFile(path, why);
+    SurfacePtr surface = file.empty() ? nullptr : decode(file.string(), info.vector, key.w, key.h, why);
+    return insert(key, info, std::move(surface), std::move(why));
+}
+
+SurfacePtr TextureCache::decode(const std::string& file, bool vector, int w, int h, std::string& why) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) {
+        why = "file not found (" + file + ")";
+        return nullptr;
+    }
+    SurfacePtr surface(vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
+    SDL_RWclose(rw);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        const char* err = IMG_GetError();
+        why = std::string("could not be read as ") + (vector ? "SVG" : "an image") +
+              (err && *err ? std::string(" (") + err + ")" : std::string());
+        return nullptr;
+    }
+    return surface;
+}
+
+TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why) {
+    TexturePtr texture;
+    if (surface) {
+        texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+        if (!texture) why = std::string("no texture could be made (") + SDL_GetError() + ")";
+    }
     if (!texture) {
         // One error per file: the placeholder then stands in for every size of it.
         info.failed = true;
-        Log::error("image \"" + std::string(path) + "\": " + why + "; drawing a placeholder");
+        Log::error("image \"" + std::string(key.path) + "\": " + why + "; drawing a placeholder");
         return placeholderView();
     }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     ++info.sizes;
     ++m_rasterisations;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
     SDL_Texture* raw = texture.get();
-    m_entries.emplace(Key{std::string(path), key.w, key.h}, Entry{std::move(texture), tw, th, m_frame});
+    m_entries.emplace(Key{std::string(key.path), key.w, key.h}, Entry{std::move(texture), tw, th, m_frame});
     return {raw, tw, th, false};
 }
 
-TexturePtr TextureCache::load(std::string_view path, const PathInfo& info, int w, int h, std::string& why) {
-    const auto file = contentFile(path, why);
-    if (file.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) {
-        why = "file not found (" + file.string() + ")";
-        return nullptr;
+void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
+    struct Job {
+        KeyView key;
+        PathInfo* info;
+        std::string file;
+        SurfacePtr surface;
+        std::string why;
+    };
+    std::vector<Job> jobs;
+    for (const ImageRequest& r : requests) {
+        PathInfo& info = infoFor(r.path);
+        if (info.failed) continue;
+        const KeyView key = keyFor(r.path, info, r.w, r.h);
+        if (m_entries.find(key) != m_entries.end()) continue;
+        const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return KeyEq{}(j.key, key); });
+        if (queued) continue;
+        Job job{key, &info, {}, nullptr, {}};
+        job.file = contentFile(r.path, job.why).string();
+        jobs.push_back(std::move(job));
     }
-    SurfacePtr surface(info.vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
-    SDL_RWclose(rw);
-    if (!surface || surface->w <= 0 || surface->h <= 0) {
-        const char* err = IMG_GetError();
-        why = std::string("could not be read as ") + (info.vector ? "SVG" : "an image") +
-              (err && *err ? std::string(" (") + err + ")" : std::string());
-        return nullptr;
-    }
-    TexturePtr texture(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-    if (!texture) {
-        why = std::string("no texture could be made (") + SDL_GetError() + ")";
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    if (jobs.size() < 2) return;  // one picture: no thread is worth starting
+    std::atomic<std::size_t> next{0};
+    const auto work = [&jobs, &next] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            if (!jobs[i].file.empty())
+                jobs[i].surface = decode(jobs[i].file, jobs[i].info->vector, jobs[i].key.w, jobs[i].key.h, jobs[i].why);
+    };
+    const std::size_t threads =
+        std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8}) - 1;
+    std::vector<std::thread> pool;
+    pool.reserve(threads);
+    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (Job& j : jobs) insert(j.key, *j.info, std::move(j.surface), std::move(j.why));
 }
 
 void TextureCache::endFrame() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
 
@@ -19,6 +20,12 @@ struct TextureView {
     bool placeholder = false;
 };
 
+// An image a frame is about to draw, for prefetch.
+struct ImageRequest {
+    std::string_view path;
+    int w = 0, h = 0;
+};
+
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer);
@@ -27,6 +34,9 @@ public:
 
     // The texture for `path` (under content/) drawn at w x h pixels; never empty.
     TextureView get(std::string_view path, int w, int h);
+    // Makes every missing texture of a frame at once, decoding the pictures on worker threads
+    // (a new scene's first frame rasterises dozens of SVGs). What is cached costs a lookup.
+    void prefetch(const std::vector<ImageRequest>& requests);
     // Frees textures no frame has drawn for a while (the sizes of a finished animation).
     void endFrame();
 
@@ -78,8 +88,13 @@ private:
     };
 
     PathInfo& infoFor(std::string_view path);
+    // The cache key for a picture drawn at w x h (SVG sizes adjusted; PNG at its own size).
+    KeyView keyFor(std::string_view path, const PathInfo& info, int w, int h) const;
     TextureView placeholderView() const { return {m_placeholder.get(), 16, 16, true}; }
-    TexturePtr load(std::string_view path, const PathInfo& info, int w, int h, std::string& why);
+    // Reads a picture into a surface; safe on any thread.
+    static SurfacePtr decode(const std::string& file, bool vector, int w, int h, std::string& why);
+    // Turns a decoded surface into the cached texture (main thread); the placeholder on failure.
+    TextureView insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why);
 
     SDL_Renderer* m_renderer;
     TexturePtr m_placeholder;

@@ -95,3 +95,20 @@ TEST_F(TextureCacheTest, AnImageDrawnAtManySizesSettlesOnFewTextures) {
     EXPECT_LE(cache.rasterisations(), static_cast<std::size_t>(TextureCache::kExactSizesPerImage + 3));
 }
 }  // namespace
+
+namespace {
+TEST_F(TextureCacheTest, PrefetchMakesAFramesPicturesAtOnce) {
+    for (const char* c : {"a", "b", "c", "d"}) write(std::string("sprites/") + c + ".svg", solidSvg("#ff0000"));
+    TextureCache cache(renderer);
+    const std::vector<ImageRequest> frame = {{"sprites/a.svg", 30, 30}, {"sprites/b.svg", 40, 40}, {"sprites/a.svg", 30, 30},
+                                             {"sprites/c.svg", 50, 50}, {"sprites/d.svg", 60, 60}, {"sprites/gone.svg", 10, 10}};
+    cache.prefetch(frame);
+    EXPECT_EQ(cache.rasterisations(), 4u);  // the repeated one once
+    ASSERT_EQ(log.lines(LogSeverity::Error).size(), 1u);
+    EXPECT_NE(log.lines(LogSeverity::Error)[0].find("sprites/gone.svg"), std::string::npos);
+    for (const auto& r : frame) cache.get(r.path, r.w, r.h);
+    EXPECT_EQ(cache.rasterisations(), 4u);  // drawing found them all made
+    EXPECT_EQ(log.lines(LogSeverity::Error).size(), 1u);
+    EXPECT_EQ(cache.get("sprites/c.svg", 50, 50).w, 50);
+}
+}  // namespace
