@@ -4,6 +4,8 @@
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
 #include "Presentation/HUD/HudTypes.h"
 #include "Presentation/StoveTypes.h"
+#include "Presentation/Manager/ManagerTypes.h"
+#include "Presentation/Scenes/ScenesTypes.h"
 
 namespace zampira {
 
@@ -13,6 +15,8 @@ void registerGameTypes() {
     Infraestructure::EventChannels::registerEventChannelTypes();
     Presentation::HUD::registerHudTypes();
     Presentation::registerStoveTypes();
+    Presentation::registerManagerTypes();
+    Presentation::registerScenesTypes();
 }
 
 }  // namespace zampira

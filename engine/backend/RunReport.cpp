@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/ReportFields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -13,11 +14,14 @@ nlohmann::json runReport(const World& world, std::uint64_t frames) {
         if (e.severity == LogSeverity::Error) errors.push_back(e.text);
         if (e.severity == LogSeverity::Warning) warnings.push_back(e.text);
     }
-    return {{"scene", world.sceneName()},
-            {"gameSeconds", Time::time()},
-            {"frames", frames},
-            {"errors", std::move(errors)},
-            {"warnings", std::move(warnings)}};
+    nlohmann::json report = {{"scene", world.sceneName()},
+                             {"gameSeconds", Time::time()},
+                             {"frames", frames},
+                             {"errors", std::move(errors)},
+                             {"warnings", std::move(warnings)}};
+    // The game's own figures (the kitchen's score, stars...).
+    if (const ReportFields* fields = world.findService<ReportFields>()) fields->contribute(report);
+    return report;
 }
 
 std::string writeJsonFile(const std::filesystem::path& file, const nlohmann::json& doc) {

@@ -1,7 +1,8 @@
 #pragma once
 // What a run leaves behind for tools and tests: the report written at exit and the scene
 // dumps (at exit and at a script's "dump" steps).
-//   report: {"scene", "gameSeconds", "frames", "errors": [...], "warnings": [...]}
+//   report: {"scene", "gameSeconds", "frames", "errors": [...], "warnings": [...]} and the
+//   fields the game adds through the ReportFields service (engine/core/ReportFields.h)
 //   dump:   {"scene", "time", "objects": [...]}  (World::dump)
 #include <cstdint>
 #include <filesystem>

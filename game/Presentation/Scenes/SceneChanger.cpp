@@ -1,0 +1,27 @@
+#include "Presentation/Scenes/SceneChanger.h"
+
+#include <utility>
+
+#include "Presentation/Manager/AnimacionTrigger.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+
+namespace Presentation {
+
+void SceneChanger::registerType() {
+    motor::Registry::instance()
+        .component<SceneChanger>("SceneChanger")
+        .field("transition", &SceneChanger::transition)
+        .operation("ChangeScene", &SceneChanger::ChangeScene);
+}
+
+void SceneChanger::ChangeScene(std::string sceneName) { startSequence(CambiarEscena(std::move(sceneName))); }
+
+motor::Sequence SceneChanger::CambiarEscena(std::string sceneName) {
+    if (transition) DispararTrigger(*transition, "Start");
+    co_await motor::waitSeconds(kSegundosTransicion);
+    // A name the game does not hold is refused, and reported, by the engine.
+    world().loadScene(sceneName);
+}
+
+}  // namespace Presentation

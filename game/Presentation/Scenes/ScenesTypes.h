@@ -1,0 +1,7 @@
+#pragma once
+// The scene changes' and the game start's part of start-up.
+namespace Presentation {
+
+void registerScenesTypes();
+
+}  // namespace Presentation
