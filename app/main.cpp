@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #ifdef ZAMPIRA_HAS_SDL
 
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #endif
 
@@ -95,6 +96,7 @@ int runWindow(const AppOptions& options) {
         return kExitNoDisplay;
     }
 
+    motor::sdl::installSdlAudio(world);
     motor::ScriptedRun run(world, std::move(script), outputsOf(options),
                            [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
     const bool loaded = loadFirstScene(world, options);
@@ -106,6 +108,8 @@ int runWindow(const AppOptions& options) {
         frames = runner->run(r, [&run] { run.afterFrame(); });
         if (run.wantsExitScreenshot()) runner->redraw([&run] { run.exitScreenshot(); });
         run.figures()["renderer"] = runner->window().rendererName();
+        run.figures()["audio"] = motor::sdl::audioKind(world);
+        run.figures()["soundsPlayed"] = motor::sdl::soundsPlayed(world);
         run.figures()["firstFrameMilliseconds"] =
             std::chrono::duration<double, std::milli>(runner->firstFrameTime() - kLaunched).count();
     }

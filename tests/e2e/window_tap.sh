@@ -14,6 +14,7 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/content"
 cp -r "$src/tests/fixtures/content/." "$tmp/content/"
 cp -r "$src/content/fonts" "$tmp/content/fonts"
+mkdir -p "$tmp/content/sounds" && cp "$src/content/sounds/tap.wav" "$tmp/content/sounds/"
 
 cat > "$tmp/script.json" <<JSON
 [
@@ -40,6 +41,7 @@ assert report["scene"] == "WindowTap", report
 assert report["errors"] == [], report["errors"]
 assert report["frames"] > 10 and report["gameSeconds"] >= 1.5 - 1e-6, report
 assert report["renderer"] == "software", report
+assert report["audio"] == "SDL_mixer" and report["soundsPlayed"] == 1, report  # the tap's sound, once
 
 def find(objects, path):
     for o in objects:
@@ -68,6 +70,17 @@ python3 "$here/png_pixels.py" "$tmp/before.png" \
   265,535=e02020 215,535=204060 265,585=204060 600,410=204060 940,560=ffdc00 420,90,440,45=ffffff~20
 # After the tap: the slider is full and the button greyed out.
 python3 "$here/png_pixels.py" "$tmp/after.png" 600,410=ff8000 940,560=767630~24 210,290=e02020
+
+# No sound device: the same tap plays through the silent backend, after one warning line.
+AUDIO=no-such-device run --seconds 1 --input-script "$tmp/script.json" --report "$tmp/silent.json"
+python3 - "$tmp/silent.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["audio"] == "silent" and r["soundsPlayed"] == 1, r
+assert r["errors"] == [], r["errors"]
+assert len(r["warnings"]) == 1 and "plays silently" in r["warnings"][0], r["warnings"]
+print("no sound device: one warning, the tap's sound recorded by the silent backend")
+PY
 
 # A broken script is refused before anything runs, naming the step and the reason.
 echo '[{"at": 0.1, "tap": [1, 2]}, {"at": 0.2, "tapp": "Interfaz/Boton"}]' > "$tmp/bad.json"
