@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlRunner.h"
 
+#include "engine/backend/sdl/AlphaMask.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,6 +26,7 @@ std::unique_ptr<SdlRunner> SdlRunner::open(World& world, const WindowOptions& op
 SdlRunner::SdlRunner(World& world, std::unique_ptr<SdlWindow> window)
     : m_world(world), m_window(std::move(window)), m_executor(std::make_unique<DrawExecutor>(m_window->renderer())) {
     syncScreenSize();
+    m_executor->textures().setOnFirstDecode(fillSpriteMasks);
 }
 
 SdlRunner::~SdlRunner() {

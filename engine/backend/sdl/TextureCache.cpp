@@ -110,6 +110,7 @@ TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr 
         return placeholderView();
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (info.sizes == 0 && m_onFirstDecode) m_onFirstDecode(key.path, *surface);
     ++info.sizes;
     ++m_rasterisations;
     int tw = 0, th = 0;

@@ -4,6 +4,7 @@
 // A missing or broken file gives one engine error naming it and a magenta square, and the
 // game goes on.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +43,10 @@ public:
 
     std::size_t size() const { return m_entries.size(); }
     std::size_t rasterisations() const { return m_rasterisations; }
+    // Called with the first decoded surface of each picture (alpha masks for hit tests).
+    void setOnFirstDecode(std::function<void(std::string_view path, SDL_Surface& surface)> fn) {
+        m_onFirstDecode = std::move(fn);
+    }
 
     // Sizes are rounded to a ladder (about 9% apart) once an image has been drawn at many
     // sizes: a pulsing button then reuses a few textures instead of rasterising every frame.
@@ -102,6 +107,7 @@ private:
     std::unordered_map<std::string, PathInfo, StringHash, std::equal_to<>> m_paths;
     std::uint64_t m_frame = 0;
     std::size_t m_rasterisations = 0;
+    std::function<void(std::string_view, SDL_Surface&)> m_onFirstDecode;
 };
 
 }  // namespace motor::sdl
