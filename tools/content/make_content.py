@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Writes the kitchen assets of the six regions into content/assets/.
+
+Regenerate with:  python3 tools/content/make_content.py
+Reads tools/art/catalog.json (the names and sprite paths shared with the art) and writes
+one file per kind: utensils, side ingredients, dishes and juices, and one file
+per region with its five levels. The output is committed; the game never runs this.
+
+Tuning: a customer served at once scores 100 points, after half the patience 50. Level 1
+lets a new player earn one star by serving two or three customers quickly; level 5 asks
+for nearly every customer served fast, with more dishes, more juices and less patience.
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CATALOG = os.path.join(ROOT, "tools", "art", "catalog.json")
+
+# Per dish: authored cooking and burning times (seconds from the start of cooking).
+# Pans are quick and burn soon; pots take longer and forgive more.
+TIMES = {"Sarten": (6.0, 13.0), "Olla": (9.0, 18.0)}
+TIME_TWEAKS = {  # a few dishes cook a little faster or slower than their utensil's norm
+    "arepa_de_huevo": (5.0, 11.0), "cachapa": (5.0, 11.0), "arepa_boyacense": (5.0, 11.0),
+    "bandeja_paisa": (11.0, 21.0), "ajiaco": (11.0, 21.0), "sancocho_de_gallina": (11.0, 21.0),
+    "carne_a_la_llanera": (8.0, 15.0),
+}
+
+# Level tuning, level 1 to 5: time limit, seconds between seating attempts, patience,
+# star thresholds, how many of the region's dishes and juices, juice chance in percent.
+LEVELS = [
+    dict(tiempo=120, siguiente=9.0, espera=45.0, estrellas=(120, 240, 380), platos=1, jugos=1, jugo=25.0),
+    dict(tiempo=135, siguiente=8.0, espera=42.0, estrellas=(180, 340, 520), platos=2, jugos=1, jugo=35.0),
+    dict(tiempo=150, siguiente=7.0, espera=38.0, estrellas=(260, 460, 700), platos=2, jugos=2, jugo=45.0),
+    dict(tiempo=165, siguiente=6.0, espera=34.0, estrellas=(340, 600, 880), platos=3, jugos=2, jugo=55.0),
+    dict(tiempo=180, siguiente=5.0, espera=30.0, estrellas=(420, 760, 1100), platos=3, jugos=3, jugo=65.0),
+]
+
+DESCRIPCIONES = {
+    "Caribe": "Costa de mar turquesa: arepas de huevo, arroz con coco y pescado frito con patacón.",
+    "Amazonas": "Selva y río: pescado moqueado en hoja, patarasca y caldos con yuca y ají.",
+    "Pacifico": "Mar y palma: encocados, sancocho de pescado y camarones con el sabor del coco.",
+    "Eje_Cafetero": "Montañas de café: bandeja paisa, calentado al desayuno y trucha de río.",
+    "Centro_Oriente": "Altiplano frío: ajiaco santafereño, changua y arepa boyacense.",
+    "Orinoquia": "Llanura sin fin: carne a la llanera, cachapas y sancocho de gallina.",
+}
+
+
+def ingredient_id(i):
+    return "ing_" + i
+
+
+def juice_id(j):
+    return "jugo_" + j
+
+
+def asset(type_, id_, fields):
+    return {"type": type_, "id": id_, "fields": fields}
+
+
+def side_assets(cat):
+    out = []
+    for ing in cat["ingredientes"]:
+        pic = "sprites/ingredients/%s.svg" % ing["id"]
+        out.append(asset("IngredienteSO", ingredient_id(ing["id"]), {
+            "nombrePlato": "",
+            "nombreIngrediente": ing["nombre"],
+            "estadoInicial": "Crudo",
+            "estados": ["Crudo"],
+            "spritesEstados": [pic],
+            "ImagenplatoservidoNPC": pic,
+        }))
+    return out
+
+
+def dish_assets(cat):
+    out = []
+    for p in cat["platos"]:
+        folder = "sprites/dishes/%s/" % p["id"]
+        coccion, quema = TIME_TWEAKS.get(p["id"], TIMES[p["utensilio"]])
+        if p["requeridos"]:
+            estados = ["Incompleto1", "Crudo", "Cocinado", "Quemado"]
+            looks = ["crudo", "cocinando", "cocinado", "quemado"]
+        else:
+            estados = ["Cocinando", "Crudo", "Cocinado", "Quemado"]
+            looks = ["cocinando", "crudo", "cocinado", "quemado"]
+        out.append(asset("IngredienteSO", p["id"], {
+            "nombrePlato": p["nombre"],
+            "ingredientesRequeridos": [ingredient_id(i) for i in p["requeridos"]],
+            "ingredientesOpcionales": [ingredient_id(i) for i in p["opcionales"]],
+            "nombreIngrediente": p["nombre"],
+            "tiempoCoccion": coccion,
+            "tiempoQuema": quema,
+            "estadoInicial": "Crudo",
+            "plantilla": "platos/" + p["id"],
+            "estados": estados,
+            "spritesEstados": [folder + l + ".svg" for l in looks],
+            "utensilioNecesario": p["utensilio"],
+            "platoServido": "servidos/" + p["id"],
+            "ImagenplatoservidoNPC": folder + "icono.svg",
+        }))
+    return out
+
+
+def juice_assets(cat):
+    return [asset("JugoSO", juice_id(j["id"]), {
+        "nombreJugo": j["nombre"],
+        "ImagenJugoservidoNPC": "sprites/juices/%s/icono.svg" % j["id"],
+        "plantilla": "vasos/" + j["id"],
+    }) for j in cat["jugos"]]
+
+
+def utensil_assets():
+    return [
+        asset("UtensilioSO", "sarten", {"nombre": "Sartén", "multiplicador": 1.0, "plantilla": "Sarten",
+                                        "sprite": "sprites/utensils/sarten.svg"}),
+        asset("UtensilioSO", "olla", {"nombre": "Olla", "multiplicador": 1.0, "plantilla": "Caldero",
+                                      "sprite": "sprites/utensils/caldero.svg"}),
+        asset("UtensilioSO", "plato", {"nombre": "Plato", "multiplicador": 1.0, "plantilla": "Plato",
+                                       "sprite": "sprites/utensils/plato.svg"}),
+    ]
+
+
+def region_assets(region):
+    name = region["region"]
+    key = name.lower()
+    out = []
+    levels = []
+    for n, t in enumerate(LEVELS, start=1):
+        level_id = "nivel_%s_%d" % (key, n)
+        levels.append(level_id)
+        s1, s2, s3 = t["estrellas"]
+        out.append(asset("NivelRegionSO", level_id, {
+            "numeroNivel": n,
+            "tiempoLimiteEnSegundos": t["tiempo"],
+            "tiempoSiguienteNPC": t["siguiente"],
+            "tiempoEsperaNPC": t["espera"],
+            "PuntajeParaStar1": s1,
+            "PuntajeParaStar2": s2,
+            "PuntajeParaStar3": s3,
+            "recetasNivel": region["platos"][:t["platos"]],
+            "jugosNivel": [juice_id(j) for j in region["jugos"][:t["jugos"]]],
+            "probabilidadDeJugo": t["jugo"],
+        }))
+    out.insert(0, asset("RegionSO", "region_" + key, {
+        "nombreRegion": name,
+        "descripcionRegion": DESCRIPCIONES[name],
+        "nivelesRegion": levels,
+    }))
+    return out
+
+
+def write(path, assets):
+    full = os.path.join(ROOT, "content", "assets", path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump({"assets": assets}, f, ensure_ascii=False, indent=2)
+        f.write("\n")
+
+
+def main():
+    with open(CATALOG, encoding="utf-8") as f:
+        cat = json.load(f)
+    write("cocina/utensilios.json", utensil_assets())
+    write("cocina/ingredientes.json", side_assets(cat))
+    write("cocina/platos.json", dish_assets(cat))
+    write("cocina/jugos.json", juice_assets(cat))
+    for region in cat["regiones"]:
+        write("regiones/%s.json" % region["region"].lower(), region_assets(region))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
