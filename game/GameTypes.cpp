@@ -6,6 +6,7 @@
 #include "Presentation/StoveTypes.h"
 #include "Presentation/Manager/ManagerTypes.h"
 #include "Presentation/Scenes/ScenesTypes.h"
+#include "Presentation/NPC/NPCTypes.h"
 
 namespace zampira {
 
@@ -17,6 +18,7 @@ void registerGameTypes() {
     Presentation::registerStoveTypes();
     Presentation::registerManagerTypes();
     Presentation::registerScenesTypes();
+    Presentation::registerNPCTypes();
 }
 
 }  // namespace zampira
