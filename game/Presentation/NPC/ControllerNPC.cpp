@@ -10,10 +10,12 @@
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
+#include "Presentation/Manager/GameManager.h"
 #include "Presentation/NPC/NPCBehavior.h"
 #include "Presentation/NPC/NPCPosition.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace Presentation {
@@ -59,7 +61,8 @@ void ControllerNPC::awake() {
 
 void ControllerNPC::start() {
     // A level the controller could not read, or one the level flow refused, gets no customers.
-    if (!_nivelRegionSo || !NivelAceptado(world())) return;
+    gameManager_ = world().findComponent<GameManager>();
+    if (!_nivelRegionSo || (gameManager_ && !gameManager_->NivelListo())) return;
     startSequence(SpawnClients());
 }
 
@@ -88,7 +91,7 @@ motor::Sequence ControllerNPC::SpawnClients() {
                     asiento->SetNPC(figura.get(), pedido);
                     if (auto* behavior = figura->getComponent<NPCBehavior>())
                         behavior->SetPedido(pedido.imagenplato, pedido.imagenJugo);
-                    tiempoEsperaNPC = PacienciaDeClientes(world(), _nivelRegionSo->tiempoEsperaNPC);
+                    tiempoEsperaNPC = PacienciaDeClientes();
                     asiento->setTiempoEspera(tiempoEsperaNPC);
                     asiento->IniciarCronometro();
                     startSequence(TemporizadorDialogo(figura, motor::Ref<NPCPosition>(asiento), tiempoEsperaNPC));
@@ -97,6 +100,12 @@ motor::Sequence ControllerNPC::SpawnClients() {
             co_await motor::waitSeconds(tiempoSiguienteNPC);
         }
     }
+}
+
+float ControllerNPC::PacienciaDeClientes() {
+    // The level flow's patience, with the waiting-time upgrade; a scene without a level flow
+    // (a test kitchen) keeps the level's own.
+    return gameManager_ ? gameManager_->TiempoEsperaEfectivo() : _nivelRegionSo->tiempoEsperaNPC;
 }
 
 bool ControllerNPC::SentarCliente(int i) {

@@ -29,6 +29,7 @@
 
 namespace Presentation {
 
+class GameManager;
 class NPCPosition;
 
 class ControllerNPC : public motor::Component {
@@ -94,6 +95,7 @@ public:
 
 private:
     motor::Sequence SpawnClients();
+    float PacienciaDeClientes();
     motor::Sequence TemporizadorDialogo(motor::Ref<motor::GameObject> npc, motor::Ref<NPCPosition> pos, float tiempoEspera);
     bool SentarCliente(int i);  // one free seat's visit up to the walk; false when nobody comes
     NPCPosition* Asiento(int i) const;
@@ -108,6 +110,7 @@ private:
     float tiempoEsperaNPC = 0.f;
     Infraestructure::PedidoNPC platoNPC;
     bool gameover = false;
+    motor::Ref<GameManager> gameManager_;  // the level flow, when the scene has one
     motor::Ref<motor::AudioSource> audioSource;  // on an object of its own, made on creation
     int atendidos_ = 0;
     int noAtendidos_ = 0;

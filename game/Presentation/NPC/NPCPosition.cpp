@@ -1,7 +1,7 @@
 #include "Presentation/NPC/NPCPosition.h"
 
 #include "Presentation/NPC/ControllerNPC.h"
-#include "Presentation/NPC/EnlacesCocina.h"
+#include "Presentation/Manager/ScoreController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -35,7 +35,7 @@ void NPCPosition::update() {
 }
 
 void NPCPosition::DetenerCronometro(bool Estado) {
-    SumarPuntajeCliente(scoreController.get(), tiempo_, tiempoEspera_);
+    if (scoreController) scoreController->addScore(tiempo_, tiempoEspera_);
     corriendo_ = false;
     if (!Estado) {
         if (ControllerNPC* controller = controllerNPC.get())

@@ -12,11 +12,12 @@
 namespace Presentation {
 
 class ControllerNPC;
+class ScoreController;
 
 class NPCPosition : public motor::Component {
 public:
     motor::Ref<ControllerNPC> controllerNPC;       // runs the leave sequence
-    motor::Ref<motor::GameObject> scoreController;  // carries the level's score component
+    motor::Ref<ScoreController> scoreController;    // scores each customer once
 
     // Seats the figure with its order; an order without a juice has its juice at once.
     void SetNPC(motor::GameObject* npc, const Infraestructure::PedidoNPC& plato);

@@ -1,5 +1,6 @@
 #include "Presentation/NPC/NPCTypes.h"
 
+#include "Presentation/Manager/ScoreController.h"
 #include "Presentation/NPC/ControllerNPC.h"
 #include "Presentation/NPC/NPCBehavior.h"
 #include "Presentation/NPC/NPCPosition.h"
