@@ -93,5 +93,7 @@ private:
 
 // The transform's localPosition, localScale and localRotation and the object's "active".
 void registerCoreAnimatedProperties();
+// alpha, sprite and fillAmount of sprite renderers, images and text labels.
+void registerComponentAnimatedProperties();
 
 }  // namespace motor

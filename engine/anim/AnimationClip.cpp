@@ -1,15 +1,15 @@
 #include "engine/anim/AnimationClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/JsonObject.h"
 #include "engine/core/Registry.h"
+#include "engine/world/Sprite.h"
 
 namespace motor {
 
 namespace {
-SpriteKeyReader g_spriteKeyReader = nullptr;
-
 bool readKeyValue(const Json& j, AnimationTrack& t, LoadContext& ctx, const std::string& path) {
     switch (t.kind) {
         case AnimValueKind::Float: {
@@ -31,12 +31,8 @@ bool readKeyValue(const Json& j, AnimationTrack& t, LoadContext& ctx, const std:
             return true;
         }
         case AnimValueKind::Sprite: {
-            if (!g_spriteKeyReader) {
-                ctx.error(path, "sprite keys need the world module, which is not registered");
-                return false;
-            }
             SpriteRef s;
-            if (!g_spriteKeyReader(j, s, ctx, path)) return false;
+            if (!FieldCodec<SpriteRef>::read(j, s, ctx, path)) return false;
             t.sprites.push_back(std::move(s));
             return true;
         }
@@ -47,16 +43,16 @@ bool readKeyValue(const Json& j, AnimationTrack& t, LoadContext& ctx, const std:
 const char* interpolationName(Interpolation i) { return i == Interpolation::Step ? "step" : "linear"; }
 }  // namespace
 
-void setSpriteKeyReader(SpriteKeyReader reader) { g_spriteKeyReader = reader; }
-
 void AnimationTrack::sample(double time, std::size_t& hint, AnimSample& out) const {
     const std::size_t n = times.size();
     if (n == 0) return;
-    if (hint >= n || time < times[hint]) hint = 0;  // a loop came round, or a new start
-    while (hint + 1 < n && times[hint + 1] <= time) ++hint;
+    // Times are summed frame by frame: a key reached within a hair counts as reached, as waits do.
+    constexpr double kReached = 1e-6;
+    if (hint >= n || time + kReached < times[hint]) hint = 0;  // a loop came round, or a new start
+    while (hint + 1 < n && times[hint + 1] <= time + kReached) ++hint;
     out.key = hint;
     const bool between = hint + 1 < n && time > times[hint];
-    const float u = between ? static_cast<float>((time - times[hint]) / (times[hint + 1] - times[hint])) : 0.f;
+    const float u = between ? std::clamp(static_cast<float>((time - times[hint]) / (times[hint + 1] - times[hint])), 0.f, 1.f) : 0.f;
     const bool blend = between && interpolation == Interpolation::Linear;
     switch (kind) {
         case AnimValueKind::Float:
@@ -181,7 +177,7 @@ Json FieldCodec<AnimationTrack>::write(const AnimationTrack& v) {
             case AnimValueKind::Float: value = v.values[i]; break;
             case AnimValueKind::Vec3: value = Json::array({v.values[i * 3], v.values[i * 3 + 1], v.values[i * 3 + 2]}); break;
             case AnimValueKind::Bool: value = v.values[i] != 0.f; break;
-            case AnimValueKind::Sprite: value = nullptr; break;  // the world's codec writes sprites
+            case AnimValueKind::Sprite: value = FieldCodec<SpriteRef>::write(v.sprites[i]); break;
         }
         keys.push_back({{"time", v.times[i]}, {"value", value}});
     }

@@ -7,7 +7,14 @@
 //     "tracks": [
 //       {"path": "Aguja", "property": "localRotation", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 130}]},
 //       {"path": "", "property": "localScale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.25, "value": [1.2, 1.2]}]},
-//       {"path": "Brillo", "property": "active", "keys": [{"time": 0, "value": false}, {"time": 0.4, "value": true}]}]}}
+//       {"path": "Brillo", "property": "active", "keys": [{"time": 0, "value": false}, {"time": 0.4, "value": true}]},
+//       {"path": "Cara", "property": "sprite", "keys": [{"time": 0, "value": "sprites/ui/reloj_verde.svg"}]},
+//       {"path": "Cara", "property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 0.2, "value": 1}]}]}}
+//
+// Properties: localPosition, localScale ([x, y] or [x, y, z]), localRotation (degrees),
+// active (true/false), alpha (0..1, the colour of a sprite renderer, image or text label),
+// sprite (of a sprite renderer or image), fillAmount (of an image). When an object carries
+// more than one owner of a property, "component" picks one ("Image").
 //
 // Paths are relative to the animated object ("" is the object itself). Numbers and vectors
 // are interpolated linearly between keys unless the track says "interpolation": "step";
@@ -66,10 +73,6 @@ public:
     bool looping = false;
     std::vector<AnimationTrack> tracks;
 };
-
-// Sprite keys are read by the module that knows sprites (the world), set once at registration.
-using SpriteKeyReader = bool (*)(const Json& value, SpriteRef& out, LoadContext& ctx, const std::string& path);
-void setSpriteKeyReader(SpriteKeyReader reader);
 
 template <>
 struct FieldCodec<AnimationTrack> {

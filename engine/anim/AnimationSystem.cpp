@@ -33,7 +33,7 @@ std::size_t AnimationSystem::size() const {
     return static_cast<std::size_t>(std::count_if(m_animators.begin(), m_animators.end(), [](Animator* a) { return a; }));
 }
 
-void AnimationSystem::evaluate(float deltaSeconds) {
+void AnimationSystem::evaluate(double deltaSeconds) {
     m_walking = true;
     // By index: a player enabled during the walk is appended and evaluated this frame too.
     for (std::size_t i = 0; i < m_animators.size(); ++i)
@@ -46,7 +46,7 @@ void AnimationSystem::evaluate(float deltaSeconds) {
 }
 
 void AnimationSystem::onPhase(World&, FramePhase phase) {
-    if (phase == FramePhase::AfterUpdate) evaluate(Time::deltaTime());
+    if (phase == FramePhase::AfterUpdate) evaluate(Time::deltaTimeExact());
 }
 
 }  // namespace motor

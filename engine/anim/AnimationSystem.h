@@ -20,7 +20,7 @@ public:
     std::size_t size() const;
 
     // Every player, one frame of `deltaSeconds` (what the AfterUpdate phase does with the frame time).
-    void evaluate(float deltaSeconds);
+    void evaluate(double deltaSeconds);
     void onPhase(World& world, FramePhase phase) override;
 
 private:

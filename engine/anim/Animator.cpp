@@ -164,7 +164,7 @@ void Animator::onDisable() {
     if (AnimationSystem* s = world().findService<AnimationSystem>()) s->remove(*this);
 }
 
-void Animator::evaluate(float deltaSeconds) {
+void Animator::evaluate(double deltaSeconds) {
     if (m_state < 0 || !isActiveAndEnabled()) return;
     if (m_boundTo != m_controller.get()) {
         // The controller was swapped without setController (a field written directly).
@@ -172,7 +172,7 @@ void Animator::evaluate(float deltaSeconds) {
         enter(m_controller ? m_controller->defaultStateIndex() : -1);
         if (m_state < 0) return;
     }
-    if (!m_fresh) advance(static_cast<double>(deltaSeconds) * m_speed * state()->speed);
+    if (!m_fresh) advance(deltaSeconds * m_speed * state()->speed);
     m_fresh = false;
     fireTransition();
     sample();

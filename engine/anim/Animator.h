@@ -48,7 +48,7 @@ public:
     // Binds again (objects below were added or renamed since).
     void rebind();
     // One frame of `deltaSeconds` scaled time; called by the animation system.
-    void evaluate(float deltaSeconds);
+    void evaluate(double deltaSeconds);
 
     void onEnable() override;
     void onDisable() override;

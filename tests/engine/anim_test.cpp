@@ -10,6 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
+#include "support/TempContent.h"
 #include "support/TestComponents.h"
 
 using namespace motor;
@@ -415,4 +419,117 @@ TEST_F(Anim, BadClipsAndControllersAreRefusedWithFileAndPath) {
         EXPECT_NE(e.find(std::string("assets/anim/malo.json: ") + c.path + ": "), std::string::npos) << c.what << ": " << e;
         EXPECT_NE(e.find(c.reason), std::string::npos) << c.what << ": " << e;
     }
+}
+
+// ---------------------------------------------------------------- sprites, alpha, fill
+
+namespace {
+struct ComponentTracks : ::testing::Test {
+    LogCapture log;
+    TempContent content;
+    World world;
+    void SetUp() override {
+        registerWorldTypes();
+        registerUiTypes();
+        registerAnimTypes();
+        installAnimSystems(world);
+        for (const char* s : {"sprites/verde.svg", "sprites/rojo.svg"}) content.write(s, "<svg width='32' height='32'></svg>");
+    }
+    bool load(const json& clip) {
+        return world.assets().loadDocuments(
+            {{"assets/anim/cara.json",
+              {{"assets", json::array({clipAsset("cara-clip", clip),
+                                       {{"type", "AnimatorController"}, {"id", "cara"},
+                                        {"fields", {{"states", json::array({{{"name", "Cara"}, {"clip", "cara-clip"}}})}}}}})}}}});
+    }
+    Animator* player(GameObject* o) {
+        auto* a = o->addComponent<Animator>();
+        a->setController(world.assets().get<AnimatorController>("cara"));
+        return a;
+    }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.step(1.0 / 60.0);
+    }
+};
+}  // namespace
+
+TEST_F(ComponentTracks, SpriteAndAlphaOfASpriteRenderer) {
+    ASSERT_TRUE(load({{"length", 1.0},
+                      {"tracks", json::array({track("Cuerpo", "sprite", {key(0, "sprites/verde.svg"), key(0.5, "sprites/rojo.svg")}),
+                                              track("Cuerpo", "alpha", {key(0, 0), key(1, 1)})})}}))
+        << world.assets().errors()[0];
+    GameObject* root = world.createObject("Cliente");
+    auto* body = world.createObject("Cuerpo", root)->addComponent<SpriteRenderer>();
+    body->setColor({0.2f, 0.4f, 0.6f, 1.f});
+    player(root);
+    step();
+    ASSERT_TRUE(body->sprite());
+    EXPECT_EQ(body->sprite()->path(), "sprites/verde.svg");
+    EXPECT_FLOAT_EQ(body->color().a, 0.f);
+    step(30);
+    EXPECT_EQ(body->sprite()->path(), "sprites/rojo.svg");
+    EXPECT_NEAR(body->color().a, 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(body->color().r, 0.2f);  // alpha alone: the tint stays
+    EXPECT_FLOAT_EQ(body->color().b, 0.6f);
+}
+
+TEST_F(ComponentTracks, SpriteIsSetOnlyWhenItsKeyChanges) {
+    ASSERT_TRUE(load({{"length", 1.0}, {"tracks", json::array({track("", "sprite", {key(0, "sprites/verde.svg")})})}}))
+        << world.assets().errors()[0];
+    GameObject* o = world.createObject("Plato");
+    auto* r = o->addComponent<SpriteRenderer>();
+    player(o);
+    step();
+    r->setSprite(nullptr);  // game code took over the picture: the held key does not fight it
+    step(10);
+    EXPECT_FALSE(r->sprite());
+}
+
+TEST_F(ComponentTracks, FillAndAlphaOfAnImageAndAlphaOfALabel) {
+    ASSERT_TRUE(load({{"length", 1.0},
+                      {"tracks", json::array({track("Barra", "fillAmount", {key(0, 0), key(1, 1)}),
+                                              track("Barra", "alpha", {key(0, 1), key(1, 0)}),
+                                              track("Texto", "alpha", {key(0, 0.25)})})}}))
+        << world.assets().errors()[0];
+    GameObject* panel = world.createObject("Panel");
+    auto* bar = world.createObject("Barra", panel)->addComponent<Image>();
+    bar->setType(ImageType::Filled);
+    auto* label = world.createObject("Texto", panel)->addComponent<Text>();
+    player(panel);
+    step(1 + 15);
+    EXPECT_NEAR(bar->fillAmount(), 0.25f, 1e-4);
+    EXPECT_NEAR(bar->color().a, 0.75f, 1e-4);
+    EXPECT_FLOAT_EQ(label->color().a, 0.25f);
+}
+
+TEST_F(ComponentTracks, ComponentPicksTheOwnerWhenAnObjectHasTwo) {
+    ASSERT_TRUE(load({{"length", 1.0},
+                      {"tracks", json::array({{{"path", ""}, {"property", "alpha"}, {"component", "Image"}, {"keys", {key(0, 0.5)}}}})}}))
+        << world.assets().errors()[0];
+    GameObject* o = world.createObject("Doble");
+    auto* sprite = o->addComponent<SpriteRenderer>();
+    auto* image = o->addComponent<Image>();
+    player(o);
+    step();
+    EXPECT_FLOAT_EQ(image->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->color().a, 1.f);
+}
+
+TEST_F(ComponentTracks, UnknownSpriteIsRefusedAtLoad) {
+    EXPECT_FALSE(load({{"tracks", json::array({track("", "sprite", {key(0, "sprites/verde.svg"), key(0.5, "sprites/azul.svg")})})}}));
+    ASSERT_FALSE(world.assets().errors().empty());
+    const std::string e = world.assets().errors()[0];
+    EXPECT_NE(e.find("assets/anim/cara.json: /assets/0/fields/tracks/0/keys/1/value: "), std::string::npos) << e;
+    EXPECT_NE(e.find("sprites/azul.svg"), std::string::npos) << e;
+    EXPECT_FALSE(world.assets().find("cara-clip"));  // nothing of a refused file stays
+}
+
+TEST_F(ComponentTracks, TrackOnAnObjectWithoutTheComponentWarnsAtBind) {
+    ASSERT_TRUE(load({{"length", 1.0}, {"tracks", json::array({track("", "fillAmount", {key(0, 0.5)})})}}))
+        << world.assets().errors()[0];
+    GameObject* o = world.createObject("Sin");
+    o->addComponent<SpriteRenderer>();
+    player(o);
+    step();
+    EXPECT_TRUE(Log::contains("animates fillAmount of \"Sin\", which has nothing that carries it", LogSeverity::Warning));
 }

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/ParticleWorld.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+using namespace motor;
+using nlohmann::json;
+
+namespace {
+struct Particles : ::testing::Test {
+    LogCapture log;
+    World world;
+    GameObject* figure = nullptr;
+    ParticleSystem* fx = nullptr;
+    void SetUp() override {
+        registerAnimTypes();
+        installAnimSystems(world);
+        Time::setTimeScale(1.f);
+        figure = world.createObject("Cliente");
+        figure->transform().setPosition({3.f, 1.f, 0.f});
+        fx = world.createObject("Chispas", figure)->addComponent<ParticleSystem>();
+        fx->burst = 8;
+        fx->rate = 0.f;
+        fx->lifetime = 0.5f;
+        fx->duration = 0.1f;
+    }
+    void TearDown() override { Time::setTimeScale(1.f); }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.step(1.0 / 60.0);
+    }
+};
+}  // namespace
+
+TEST_F(Particles, BurstAtTheObjectThenDoneWhenTheLastDies) {
+    EXPECT_FALSE(fx->isPlaying());
+    fx->play();
+    EXPECT_TRUE(fx->isPlaying());
+    ASSERT_EQ(fx->aliveCount(), 8u);
+    for (const Particle& p : fx->particles()) EXPECT_EQ(p.position, (Vec3{3.f, 1.f, 0.f}));
+    step(29);
+    EXPECT_EQ(fx->aliveCount(), 8u);
+    EXPECT_TRUE(fx->isPlaying());
+    step(1);  // half a second: every particle has lived its life
+    EXPECT_EQ(fx->aliveCount(), 0u);
+    EXPECT_FALSE(fx->isPlaying());
+}
+
+TEST_F(Particles, PlayingAgainBurstsAgainAndKeepsTheParticlesOut) {
+    fx->play();
+    step(10);
+    fx->play();
+    EXPECT_EQ(fx->aliveCount(), 16u);
+}
+
+TEST_F(Particles, RateEmitsForTheDurationOfTheCycle) {
+    fx->burst = 0;
+    fx->rate = 30.f;
+    fx->duration = 1.f;
+    fx->lifetime = 5.f;
+    fx->play();
+    step(60);
+    EXPECT_EQ(fx->aliveCount(), 30u);
+    EXPECT_FALSE(fx->isEmitting());
+    step(60);
+    EXPECT_EQ(fx->aliveCount(), 30u);
+    EXPECT_TRUE(fx->isPlaying());  // its particles are still out
+}
+
+TEST_F(Particles, LoopingSmokeGoesOnUntilStoppedThenFadesOut) {
+    fx->burst = 0;
+    fx->rate = 20.f;
+    fx->loop = true;
+    fx->play();
+    step(600);
+    EXPECT_TRUE(fx->isPlaying());
+    EXPECT_EQ(fx->aliveCount(), 10u);  // 20 a second living half a second
+    fx->stop();
+    EXPECT_FALSE(fx->isPlaying());
+    EXPECT_EQ(fx->aliveCount(), 10u);
+    step(30);
+    EXPECT_EQ(fx->aliveCount(), 0u);
+    fx->play();
+    step(6);
+    fx->stop(true);
+    EXPECT_EQ(fx->aliveCount(), 0u);
+}
+
+TEST_F(Particles, MotionColourAndSizeFollowTheEmitter) {
+    fx->burst = 1;
+    fx->speed = 2.f;
+    fx->direction = 0.f;
+    fx->spread = 0.f;
+    fx->lifetime = 1.f;
+    fx->startColor = {1.f, 0.f, 0.f, 1.f};
+    fx->endColor = {0.f, 0.f, 1.f, 0.f};
+    fx->startSize = 0.4f;
+    fx->endSize = 0.f;
+    fx->play();
+    step(30);
+    ASSERT_EQ(fx->aliveCount(), 1u);
+    const Particle& p = fx->particles()[0];
+    EXPECT_NEAR(p.position.x, 4.f, 1e-4);
+    EXPECT_NEAR(p.position.y, 1.f, 1e-4);
+    EXPECT_NEAR(p.color.r, 0.5f, 1e-4);
+    EXPECT_NEAR(p.color.b, 0.5f, 1e-4);
+    EXPECT_NEAR(p.color.a, 0.5f, 1e-4);
+    EXPECT_NEAR(p.size, 0.2f, 1e-4);
+}
+
+TEST_F(Particles, GravityBendsTheFlight) {
+    fx->burst = 1;
+    fx->speed = 0.f;
+    fx->gravity = -2.f;
+    fx->lifetime = 2.f;
+    fx->play();
+    step(60);
+    EXPECT_LT(fx->particles()[0].position.y, 0.1f);
+}
+
+TEST_F(Particles, CapacityIsFixedAndNeverGrowsInAFrame) {
+    fx->maxParticles = 16;
+    fx->burst = 100;
+    fx->play();
+    EXPECT_EQ(fx->aliveCount(), 16u);
+    EXPECT_EQ(fx->capacity(), 16u);
+    const Particle* storage = fx->particles().data();
+    for (int i = 0; i < 5; ++i) {
+        step(40);
+        fx->play();
+    }
+    EXPECT_EQ(fx->particles().data(), storage);
+    EXPECT_EQ(fx->capacity(), 16u);
+}
+
+TEST_F(Particles, PausedGameFreezesThem) {
+    fx->play();
+    Time::setTimeScale(0.f);
+    step(120);
+    EXPECT_EQ(fx->aliveCount(), 8u);
+    EXPECT_TRUE(fx->isPlaying());
+}
+
+TEST_F(Particles, HidingTheEffectClearsIt) {
+    fx->play();
+    figure->setActive(false);
+    EXPECT_FALSE(fx->isPlaying());
+    EXPECT_EQ(fx->aliveCount(), 0u);
+    EXPECT_TRUE(ParticleWorld::of(world).systems().empty());
+    figure->setActive(true);
+    EXPECT_EQ(ParticleWorld::of(world).systems().size(), 1u);
+}
+
+TEST_F(Particles, EffectsDoNotShiftTheGamesRandomDraws) {
+    Random::seed(7);
+    const int a = Random::range(0, 1000), b = Random::range(0, 1000);
+    Random::seed(7);
+    fx->play();
+    step(5);
+    EXPECT_EQ(Random::range(0, 1000), a);
+    EXPECT_EQ(Random::range(0, 1000), b);
+}
+
+TEST_F(Particles, AuthoredEffectPlaysOnAwake) {
+    const json scene = {{"objects", json::array({{{"name", "Humo"},
+                                                  {"components", json::array({{{"type", "ParticleSystem"},
+                                                                               {"fields", {{"burst", 3}, {"playOnAwake", true}, {"loop", true},
+                                                                                           {"startColor", "#808080FF"}, {"maxParticles", 8},
+                                                                                           {"sortingOrder", 5}}}}})}}})}};
+    ASSERT_TRUE(world.loadSceneFromJson(scene, "scenes/Humo.json", "Humo")) << world.lastLoadErrors()[0];
+    auto* smoke = world.find("Humo")->getComponent<ParticleSystem>();
+    EXPECT_TRUE(smoke->isPlaying());
+    EXPECT_EQ(smoke->aliveCount(), 3u);
+    EXPECT_EQ(smoke->sortingOrder(), 5);
+    EXPECT_NEAR(smoke->particles()[0].color.r, 128.f / 255.f, 1e-4);
+}
