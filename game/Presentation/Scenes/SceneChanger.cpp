@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Presentation/Manager/AnimacionTrigger.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
@@ -18,7 +18,7 @@ void SceneChanger::registerType() {
 void SceneChanger::ChangeScene(std::string sceneName) { startSequence(CambiarEscena(std::move(sceneName))); }
 
 motor::Sequence SceneChanger::CambiarEscena(std::string sceneName) {
-    if (transition) DispararTrigger(*transition, "Start");
+    if (transition) transition->setTrigger("Start");
     co_await motor::waitSeconds(kSegundosTransicion);
     // A name the game does not hold is refused, and reported, by the engine.
     world().loadScene(sceneName);

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
+
+namespace motor {
+class Animator;
+}
 
 namespace Presentation {
 
@@ -18,8 +21,8 @@ public:
 
     static constexpr double kSegundosTransicion = 1.0;
 
-    // The transition overlay, whose animation player has the trigger "Start".
-    motor::Ref<motor::GameObject> transition;
+    // The animation player of the transition overlay, with the trigger "Start".
+    motor::Ref<motor::Animator> transition;
 
     void ChangeScene(std::string sceneName);
     motor::Sequence CambiarEscena(std::string sceneName);
