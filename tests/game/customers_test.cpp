@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Presentation/Manager/GameManager.h"
+#include "Presentation/Manager/Pause.h"
 #include "support/CustomerKitchen.h"
 
 using nlohmann::json;
@@ -184,6 +186,339 @@ TEST_F(Customers, SameIngredientsMeansTheSameNamesTheSameNumberOfTimesInAnyOrder
         EXPECT_EQ(ControllerNPC::TienenMismosIngredientes(c.a, c.b), c.iguales) << c.nombre;
         EXPECT_EQ(ControllerNPC::TienenMismosIngredientes(c.b, c.a), c.iguales) << c.nombre << " (swapped)";
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- deliveries
+
+namespace {
+
+class Deliveries : public zampira_test::CustomerKitchen {
+protected:
+    static constexpr double kSeat0 = kFrame + 6.0;  // the first customer sits down
+
+    // The plate every arepa order asks for: its required side and both optional ones.
+    std::shared_ptr<const Infraestructure::IngredienteSO> arepa() { return plate("Arepa de huevo", {"huevo"}, {"queso", "cebolla"}); }
+};
+
+TEST_F(Deliveries, APlateGoesToTheLowestSeatWithThatOrderEvenIfAnotherWaitedLonger) {
+    // Two seats, both ordering the only dish; the first customer is served, a newer one takes
+    // seat 0 while the one at seat 1 has been waiting for a while.
+    loadScoredKitchen({.tiempoSiguienteNPC = 2.f, .tiempoEsperaNPC = 60.f}, 2);
+    runUntil(kSeat0 + 5.0 + 0.1);  // seat 1 sits at 6 + 2 + 3
+    ASSERT_TRUE(seat(1)->verifyNPC());
+    deliver(arepa());
+    step();
+    EXPECT_FALSE(seat(0)->verifyNPC()) << "seat 0 was served first";
+    EXPECT_TRUE(seat(1)->verifyNPC());
+    runUntil(kSeat0 + 10.0 + 0.1);  // the second pass seats someone new at seat 0
+    ASSERT_TRUE(seat(0)->verifyNPC());
+    ASSERT_GT(seat(1)->getTiempo(), seat(0)->getTiempo() + 4.f);
+    motor::GameObject* recien = figure(0);
+    deliver(arepa());
+    step();
+    EXPECT_FALSE(seat(0)->verifyNPC());
+    EXPECT_TRUE(seat(1)->verifyNPC()) << "the customer who waited longer at seat 1 still waits";
+    EXPECT_NE(recien, nullptr);
+    EXPECT_EQ(score->ClientesServidos(), 2);
+}
+
+TEST_F(Deliveries, APlateWithOtherSidesMatchesNoOneAndTheOrderOfSidesDoesNotMatter) {
+    loadScoredKitchen({.tiempoEsperaNPC = 60.f}, 1);
+    runUntil(kSeat0 + 0.1);
+    ASSERT_TRUE(seat(0)->verifyNPC());
+    // The order is the dish's own lists: requeridos [huevo], opcionales [queso, cebolla].
+    struct Case {
+        const char* nombre;
+        std::string plato;
+        std::vector<std::string> requeridos, opcionales;
+    };
+    const std::vector<Case> rechazados = {
+        {"a required side missing", "Arepa de huevo", {}, {"queso", "cebolla"}},
+        {"an optional side missing", "Arepa de huevo", {"huevo"}, {"queso"}},
+        {"a side added", "Arepa de huevo", {"huevo"}, {"queso", "cebolla", "queso"}},
+        {"a side duplicated", "Arepa de huevo", {"huevo", "huevo"}, {"queso", "cebolla"}},
+        {"another dish", "Bandeja paisa", {"huevo"}, {"queso", "cebolla"}},
+        {"the name in other letters", "arepa de huevo", {"huevo"}, {"queso", "cebolla"}},
+    };
+    for (const auto& c : rechazados) {
+        deliver(plate(c.plato, c.requeridos, c.opcionales));
+        step();
+        EXPECT_TRUE(seat(0)->verifyNPC()) << c.nombre;
+        EXPECT_FALSE(seat(0)->GetHavePlato()) << c.nombre;
+    }
+    EXPECT_EQ(played(kSonidoEntrega) + played(kSonidoBueno), 0u) << "a plate nobody ordered makes no sound";
+    deliver(plate("Arepa de huevo", {"huevo"}, {"cebolla", "queso"}));
+    step();
+    EXPECT_FALSE(seat(0)->verifyNPC()) << "the sides in another order still match";
+}
+
+TEST_F(Deliveries, ACustomerWithoutJuiceIsServedByTheDishAloneAndLeavesHappyInTheServedLook) {
+    loadScoredKitchen({.tiempoEsperaNPC = 20.f}, 1);
+    runUntil(kSeat0 + 5.0);
+    motor::GameObject* f = figure(0);
+    ASSERT_NE(f, nullptr);
+    const std::string cuerpo = spritePath(bodyOf(f));
+    deliver(arepa());
+    EXPECT_FALSE(seat(0)->verifyNPC()) << "the seat is free as soon as the customer leaves";
+    EXPECT_FALSE(seat(0)->CronometroCorriendo());
+    EXPECT_EQ(controller->InstanciaEn(0), nullptr);
+    EXPECT_EQ(played(kSonidoBueno), 1u);
+    EXPECT_EQ(played(kSonidoEntrega), 0u);
+    // The served look is two entries on: local_1 leaves as local_1_servido.
+    EXPECT_EQ(spritePath(bodyOf(f)), cuerpo.substr(0, cuerpo.size() - 4) + "_servido.svg");
+    EXPECT_EQ(spritePath(f->findChild("Globo/Plato")->getComponent<motor::SpriteRenderer>()->sprite()), "(none)");
+    // Scored by the share of patience left: about 5 of 20 seconds waited.
+    EXPECT_EQ(score->ClientesServidos(), 1);
+    EXPECT_NEAR(score->ScoreExacto(), 75.f, 0.2f);
+    // It walks to an exit point and is removed 3.2 s after leaving the seat.
+    const motor::Ref<motor::GameObject> ref(f);
+    runFor(3.1);
+    ASSERT_TRUE(ref);
+    EXPECT_NEAR(std::abs(f->transform().position().x), 9.f, 1e-4f);
+    runFor(0.15);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Deliveries, AJuiceBeforeTheDishPlaysThePartialSoundAndTheCustomerKeepsWaiting) {
+    loadScoredKitchen({.tiempoEsperaNPC = 20.f, .probabilidadDeJugo = 100.f, .jugos = {"corozo"}}, 1);
+    runUntil(kSeat0 + 1.0);
+    motor::GameObject* f = figure(0);
+    ASSERT_TRUE(seat(0)->GetPlatoPedido()->TieneJugo());
+    EXPECT_EQ(spritePath(f->findChild("Globo/Jugo")->getComponent<motor::SpriteRenderer>()->sprite()), "sprites/corozo.svg");
+    deliver(glass("Jugo de lulo"));
+    step();
+    EXPECT_FALSE(seat(0)->GetHaveJugo()) << "another juice matches no one";
+    EXPECT_EQ(played(kSonidoEntrega), 0u);
+    deliver(glass("Jugo de corozo"));
+    step();
+    EXPECT_TRUE(seat(0)->GetHaveJugo());
+    EXPECT_TRUE(seat(0)->verifyNPC());
+    EXPECT_TRUE(seat(0)->CronometroCorriendo());
+    EXPECT_EQ(played(kSonidoEntrega), 1u);
+    EXPECT_EQ(played(kSonidoBueno), 0u);
+    EXPECT_EQ(spritePath(f->findChild("Globo/Jugo")->getComponent<motor::SpriteRenderer>()->sprite()), "(none)");
+    deliver(glass("Jugo de corozo"));
+    step();
+    EXPECT_EQ(played(kSonidoEntrega), 1u) << "a second glass of the same juice finds nobody who lacks it";
+    deliver(arepa());
+    step();
+    EXPECT_FALSE(seat(0)->verifyNPC());
+    EXPECT_EQ(played(kSonidoBueno), 1u);
+    EXPECT_EQ(played(kSonidoEntrega), 1u);
+    EXPECT_EQ(score->ClientesServidos(), 1);
+}
+
+TEST_F(Deliveries, TheDeliveryLinesNameTheItemAndEachSeatsOrder) {
+    loadKitchen({.tiempoEsperaNPC = 60.f}, 1);
+    runUntil(kSeat0 + 0.1);
+    deliver(glass("Jugo de lulo"));
+    EXPECT_TRUE(logged("Verificando Entrega de  Jugo de luloNPC en la posición 0: true", motor::LogSeverity::Plain));
+    EXPECT_TRUE(logged("El NPC está pidiendo Arepa de huevo", motor::LogSeverity::Plain));
+    deliver(arepa());
+    EXPECT_TRUE(logged("Intentado entregar plato con movimiento", motor::LogSeverity::Plain));
+    EXPECT_TRUE(logged("Intentado entregar plato con movimiento 2", motor::LogSeverity::Plain));
+}
+
+TEST_F(Deliveries, NothingIsDeliveredToACustomerStillWalkingIn) {
+    loadKitchen({}, 1);
+    runUntil(kSeat0 - 1.0);
+    ASSERT_NE(controller->InstanciaEn(0), nullptr);
+    deliver(arepa());
+    step();
+    EXPECT_EQ(countLines("Verificando Entrega"), 0);
+    runUntil(kSeat0 + 0.1);
+    EXPECT_TRUE(seat(0)->verifyNPC());
+    EXPECT_FALSE(seat(0)->GetHavePlato());
+}
+
+// ---------------------------------------------------------------- patience
+
+TEST_F(Deliveries, ACustomerOutOfPatienceIsScoredOnceWithNothingAndLeavesUnhappyAtOnce) {
+    loadScoredKitchen({.tiempoSiguienteNPC = 100.f, .tiempoEsperaNPC = 20.f}, 1);
+    runUntil(kSeat0 + 19.9);
+    motor::GameObject* f = figure(0);
+    ASSERT_NE(f, nullptr);
+    const std::string cuerpo = spritePath(bodyOf(f));
+    const motor::Ref<motor::GameObject> ref(f);
+    while (seat(0)->verifyNPC() && motor::Time::time() < kSeat0 + 21.0) step();
+    EXPECT_NEAR(motor::Time::time(), kSeat0 + 20.0, 2 * kFrame);
+    EXPECT_FALSE(seat(0)->CronometroCorriendo());
+    EXPECT_EQ(score->ClientesNoServidos(), 1);
+    EXPECT_EQ(score->ClientesServidos(), 0);
+    EXPECT_FLOAT_EQ(score->ScoreExacto(), 0.f);
+    EXPECT_EQ(score->GetMoney(), 0);
+    EXPECT_EQ(played(kSonidoMalo), 1u);
+    EXPECT_EQ(spritePath(bodyOf(f)), cuerpo) << "an unhappy customer keeps the ordinary look";
+    EXPECT_EQ(controller->ClientesNoAtendidos(), 1);
+    runFor(3.1);
+    ASSERT_TRUE(ref);
+    EXPECT_NEAR(std::abs(f->transform().position().x), 9.f, 1e-4f);
+    runFor(0.2);
+    EXPECT_FALSE(ref);
+    runFor(10.0);
+    EXPECT_EQ(score->ClientesNoServidos(), 1) << "the timer never fires twice";
+    EXPECT_EQ(played(kSonidoMalo), 1u);
+    // A plate for the customer who has gone finds no one.
+    deliver(arepa());
+    EXPECT_EQ(played(kSonidoBueno), 0u);
+}
+
+TEST_F(Deliveries, TheBubbleGoesThroughItsFiveStagesOverAPatienceOfTwentySeconds) {
+    loadKitchen({.tiempoSiguienteNPC = 100.f, .tiempoEsperaNPC = 20.f}, 1);
+    struct Case {
+        double tras;  // seconds after sitting down; the bubble last changed at the whole second
+        int etapa;
+    };
+    for (const Case c : {Case{0.5, 0}, Case{4.5, 0}, Case{6.5, 1}, Case{9.5, 1}, Case{11.5, 2}, Case{14.5, 2}, Case{16.5, 3},
+                         Case{17.5, 3}, Case{19.5, 4}}) {
+        runUntil(kSeat0 + c.tras);
+        ASSERT_NE(figure(0), nullptr);
+        EXPECT_EQ(bubbleOf(figure(0)), "sprites/globo_" + std::to_string(c.etapa + 1) + ".svg") << c.tras << " s";
+    }
+}
+
+TEST_F(Deliveries, TheStageBoundsAreShareOfPatienceLeft) {
+    struct Case {
+        float restante;
+        int etapa;
+    };
+    for (const Case c : {Case{20.f, 0}, Case{15.f, 0}, Case{14.99f, 1}, Case{10.f, 1}, Case{9.99f, 2}, Case{5.f, 2}, Case{4.99f, 3},
+                         Case{2.f, 3}, Case{1.99f, 4}, Case{0.f, 4}})
+        EXPECT_EQ(ControllerNPC::EtapaDialogo(c.restante, 20.f), c.etapa) << c.restante;
+}
+
+TEST_F(Deliveries, AStageWithoutASpriteLogsAnErrorAndKeepsTheBubble) {
+    loadKitchen({.tiempoEsperaNPC = 60.f}, 1);
+    runUntil(kSeat0 + 0.5);
+    auto* behavior = figure(0)->getComponent<Presentation::NPCBehavior>();
+    behavior->SetCuadroDialogo(2);
+    for (int fuera : {5, -1}) {
+        motor::Log::clear();
+        behavior->SetCuadroDialogo(fuera);
+        EXPECT_TRUE(logged("Índice fuera de rango para los sprites del cuadro de diálogo.", motor::LogSeverity::Error)) << fuera;
+        EXPECT_EQ(bubbleOf(figure(0)), "sprites/globo_3.svg");
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- walks, pause and the end of a level
+
+namespace {
+
+class CustomerFlow : public zampira_test::CustomerKitchen {
+protected:
+    static constexpr double kSeat0 = kFrame + 6.0;
+    Presentation::Pause* pausa() { return world.find("Pausa")->getComponent<Presentation::Pause>(); }
+    static json pauseObject() { return {{"name", "Pausa"}, {"components", {{{"type", "Pause"}}}}}; }
+};
+
+TEST_F(CustomerFlow, AWalkBobsFiveTimesAndEndsExactlyOnTheSeatWithTheBubbleShown) {
+    loadKitchen({}, 1);
+    runUntil(3.0 + kFrame);
+    motor::GameObject* f = controller->InstanciaEn(0);
+    ASSERT_NE(f, nullptr);
+    const motor::Vec3 asiento = world.find("Asiento0")->transform().position();
+    // The entry and the seat are level: the height is the bob alone. Count its crests.
+    std::vector<float> alturas;
+    while (!f->findChild("Globo")->activeSelf() && motor::Time::time() < kSeat0 + 1.0) {
+        alturas.push_back(f->transform().position().y - asiento.y);
+        step();
+    }
+    int crestas = 0;
+    float maximo = 0.f;
+    for (std::size_t k = 1; k + 1 < alturas.size(); ++k) {
+        crestas += alturas[k] > alturas[k - 1] && alturas[k] >= alturas[k + 1] ? 1 : 0;
+        maximo = std::max(maximo, alturas[k]);
+    }
+    EXPECT_EQ(crestas, 5);
+    EXPECT_NEAR(maximo, 0.15f, 0.005f);
+    EXPECT_EQ(f->transform().position(), asiento);
+    EXPECT_NEAR(motor::Time::time(), kSeat0, 1e-6) << "the walk ends in the frame the customer sits down";
+}
+
+TEST_F(CustomerFlow, PauseFreezesTheWalkThePatienceAndTheSpawnLoop) {
+    loadKitchen({.tiempoSiguienteNPC = 2.f, .tiempoEsperaNPC = 20.f}, 2, json::array({pauseObject()}));
+    runUntil(kSeat0 + 3.5);  // seat 0 waits, seat 1's figure walks in
+    motor::GameObject* andando = controller->InstanciaEn(1);
+    ASSERT_NE(andando, nullptr);
+    ASSERT_FALSE(seat(1)->verifyNPC());
+    pausa()->pause();
+    EXPECT_TRUE(Presentation::GameManager::IsPaused);
+    step();  // the walk shows the step it had already counted
+    const motor::Vec3 donde = andando->transform().position();
+    const float esperado = seat(0)->getTiempo();
+    step(60 * 30);  // half a minute of real frames
+    EXPECT_EQ(andando->transform().position(), donde);
+    EXPECT_FLOAT_EQ(seat(0)->getTiempo(), esperado);
+    EXPECT_FALSE(seat(1)->verifyNPC());
+    EXPECT_TRUE(seat(0)->verifyNPC()) << "nobody runs out of patience while paused";
+    pausa()->resume();
+    step(60);
+    EXPECT_NE(andando->transform().position(), donde);
+    EXPECT_NEAR(seat(0)->getTiempo(), esperado + 1.f, 0.02f);
+    runFor(1.0);
+    EXPECT_TRUE(seat(1)->verifyNPC()) << "the walk went on where it stopped";
+}
+
+TEST_F(CustomerFlow, TheEndOfTheLevelRemovesTheFiguresAndNobodyElseComes) {
+    loadScoredKitchen({.tiempoSiguienteNPC = 1.f, .tiempoEsperaNPC = 30.f});
+    runUntil(kSeat0 + 4.0 + 1.5);  // seat 0 and 1 seated, seat 2's figure on its way
+    ASSERT_TRUE(seat(1)->verifyNPC());
+    ASSERT_FALSE(seat(2)->verifyNPC());
+    std::vector<motor::Ref<motor::GameObject>> figuras;
+    for (int i = 0; i < 3; ++i) figuras.emplace_back(controller->InstanciaEn(i));
+    ASSERT_TRUE(figuras[2]);
+    controller->FinishSpawnNPC();
+    EXPECT_TRUE(controller->GameOver());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(figuras[static_cast<std::size_t>(i)]) << "figure " << i;
+        EXPECT_FALSE(seat(i)->verifyNPC()) << "seat " << i;
+    }
+    runFor(120.0);
+    EXPECT_EQ(countLines("Pedido aleatorio seleccionado"), 3) << "no customer after the end";
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(seat(i)->CronometroCorriendo());
+    EXPECT_EQ(played(kSonidoMalo), 0u) << "the customers taken away do not leave unhappy later";
+    EXPECT_EQ(score->ClientesNoServidos(), 0);
+    EXPECT_TRUE(errorLines().empty()) << ::testing::PrintToString(errorLines());
+}
+
+// ---------------------------------------------------------------- bad set-up
+
+TEST_F(CustomerFlow, WithoutARegionOrWithABadLevelNoCustomerComes) {
+    struct Case {
+        const char* nombre;
+        std::string nivel;
+        json controlador;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"no region", "1", {{"regionSO", nullptr}}, "No se ha asignado una región al ControllerNPC."},
+        {"level text of letters", "uno", json::object(), "El nivel no es un número válido."},
+        {"level outside the region", "7", json::object(), "El nivel 7 no existe en la región"},
+    };
+    ASSERT_TRUE(loadKitchenAssets()) << ::testing::PrintToString(errors());
+    addFigureTemplate();
+    for (const auto& c : cases) {
+        Infraestructure::Helpers::GameParams::SetLevelParams("caribe", c.nivel);
+        motor::Log::clear();
+        ASSERT_TRUE(loadScene(customerObjects(3, c.controlador))) << c.nombre << loadErrors();
+        controller = world.find("Clientes")->getComponent<ControllerNPC>();
+        runFor(20.0);
+        EXPECT_TRUE(logged(c.error, motor::LogSeverity::Error)) << c.nombre << ::testing::PrintToString(errorLines());
+        EXPECT_FALSE(controller->NivelActual()) << c.nombre;
+        EXPECT_EQ(countLines("Iniciando la generación de NPCs"), 0) << c.nombre;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(controller->InstanciaEn(i), nullptr) << c.nombre;
+    }
+}
+
+TEST_F(CustomerFlow, TheLevelLineNamesTheLevelPlayed) {
+    loadKitchen({.tiempoSiguienteNPC = 2.5f, .tiempoEsperaNPC = 17.f}, 1);
+    EXPECT_TRUE(logged("Nivel actual: 1", motor::LogSeverity::Plain));
+    EXPECT_FLOAT_EQ(controller->TiempoSiguienteNPC(), 2.5f);
+    EXPECT_FLOAT_EQ(controller->TiempoEsperaNPC(), 17.f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Infraestructure/Content/JugoSO.h"
 #include "Infraestructure/Content/RuntimeAsset.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
+#include "Presentation/Manager/ScoreController.h"
 #include "Presentation/NPC/ControllerNPC.h"
 #include "Presentation/NPC/NPCBehavior.h"
 #include "Presentation/NPC/NPCPosition.h"
@@ -176,6 +177,17 @@ protected:
         step();
     }
 
+    // The level's score, with its bar, for seats that score their customers.
+    static nlohmann::json scoreObject() {
+        return {{"name", "Puntaje"},
+                {"components", {{{"type", "Image"}}, {{"type", "ScoreController"}, {"fields", {{"nivelRegionSO", "caribe-1"}, {"barraProgreso", "Puntaje"}}}}}}};
+    }
+    // The kitchen with a score component that every seat reports to.
+    void loadScoredKitchen(const NivelDePrueba& nivel = {}, int asientos = 3) {
+        loadKitchen(nivel, asientos, nlohmann::json::array({scoreObject()}), "Puntaje");
+        score = world.find("Puntaje")->getComponent<Presentation::ScoreController>();
+    }
+
     Presentation::NPCPosition* seat(int i) const {
         return world.find("Asiento" + std::to_string(i))->getComponent<Presentation::NPCPosition>();
     }
@@ -209,6 +221,7 @@ protected:
     std::size_t played(const std::string& clip) { return audio().playCount(clip); }
 
     Presentation::ControllerNPC* controller = nullptr;
+    Presentation::ScoreController* score = nullptr;
     std::shared_ptr<Infraestructure::EventChannels::EntregarPedidoEventChannel> canal;
 };
 
