@@ -25,7 +25,8 @@ bool tappableObject::tappedThisFrame() const {
 }
 
 void tappableObject::update() {
-    if (GameManager::IsPaused) return;
+    // Not while paused, nor once the level has ended or when it could not start.
+    if (!GameManager::CocinaAceptaToques(world())) return;
     if (!tappedThisFrame()) return;
     takeTap();
 }

@@ -153,6 +153,27 @@ TEST_F(LevelFlow, AfterTheEndTheKitchenTakesNoTapsAndALateCustomerChangesNothing
     EXPECT_EQ(texto("HUD/Puntos"), "100");
 }
 
+TEST_F(LevelFlow, TheKitchenTakesTapsOnlyWhileTheLevelRuns) {
+    abrir("3");
+    tocar("Olla");
+    EXPECT_EQ(clientes()->toques, 1);
+    tocar("HUD/BotonPausa");
+    tocar("Olla");
+    EXPECT_EQ(clientes()->toques, 1);
+    tocar("HUD/PanelPausa/Reanudar");
+    tocar("Olla");
+    EXPECT_EQ(clientes()->toques, 2);
+    hastaElFinal(6);
+    tocar("Olla");
+    EXPECT_EQ(clientes()->toques, 2);
+
+    // A level that could not start shows its message, and the kitchen behind it stays still.
+    nuevoMundo();
+    abrir("tres");
+    tocar("Olla");
+    EXPECT_EQ(clientes()->toques, 0);
+}
+
 // ---------------------------------------------------------------- saving
 
 struct Guardado {

@@ -2,7 +2,8 @@
 // A headless test kitchen for the level flow: the fixture content of tests/fixtures/level (a
 // region of three levels, the scene "Caribe" with its countdown, score, clock hand, pause and
 // results panel, and the scene "Mapa"), a data folder of the test's own and a seeded random
-// generator. A stand-in for the customers takes the end of the level (FinishSpawnNPC).
+// generator. A stand-in for the customers takes the end of the level (FinishSpawnNPC) and
+// counts the taps on the kitchen's pot "Olla".
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,7 +32,9 @@ namespace zampira_test {
 class ClientesDePrueba : public motor::Component {
 public:
     int finSpawn = 0;
+    int toques = 0;  // taps that reached the kitchen's pot
     void FinishSpawnNPC() { ++finSpawn; }
+    void Tocado() { ++toques; }
 };
 
 class LevelKitchenTest : public TempDataFolderTest {
@@ -45,7 +48,8 @@ protected:
         zampira::registerGameTypes();
         motor::Registry::instance()
             .component<ClientesDePrueba>("ClientesDePrueba")
-            .operation("FinishSpawnNPC", &ClientesDePrueba::FinishSpawnNPC);
+            .operation("FinishSpawnNPC", &ClientesDePrueba::FinishSpawnNPC)
+            .operation("Tocado", &ClientesDePrueba::Tocado);
         contenidoAnterior_ = motor::ContentFolder::path();
         motor::ContentFolder::setPath(std::filesystem::path(ZAMPIRA_TEST_FIXTURES) / "level");
         Infraestructure::Helpers::GameParams::Reset();
