@@ -1,0 +1,44 @@
+#include "Presentation/MesaTypes.h"
+
+#include "Presentation/Common/AnimacionVaso.h"
+#include "Presentation/MesaUI.h"
+#include "Presentation/PlatoUI.h"
+#include "Presentation/VasosUI.h"
+#include "engine/core/Registry.h"
+
+namespace Presentation {
+
+// Authored fields in declaration order; the per-slot arrays, the slot service and the delivery
+// slot are the table's own run-time state and are not authored.
+void registerMesaTypes() {
+    auto& r = motor::Registry::instance();
+    r.component<MesaUI>("MesaUI")
+        .field("ubicacionActual", &MesaUI::ubicacionActual)
+        .field("plato", &MesaUI::plato)
+        .field("Basura", &MesaUI::Basura)
+        .field("posicionesMesa", &MesaUI::posicionesMesa)
+        .field("posicionesVasos", &MesaUI::posicionesVasos)
+        .field("entregarPedidoEventChannel", &MesaUI::entregarPedidoEventChannel)
+        .operation("RecibirEmplatado", &MesaUI::RecibirEmplatado)
+        .operation("AñadirAEmplatado", &MesaUI::AñadirAEmplatado)
+        .operation("AñadirVaso", &MesaUI::AñadirVaso)
+        .operation("EntregarPedidoPlato", &MesaUI::EntregarPedidoPlato)
+        .operation("EliminarPlato", &MesaUI::EliminarPlato)
+        .operation("EntregarPedidoJugo", &MesaUI::EntregarPedidoJugo)
+        .operation("EliminarJugo", &MesaUI::EliminarJugo);
+    r.component<PlatoUI>("PlatoUI")
+        .field("currentIndex", &PlatoUI::currentIndex)
+        .field("mesaUI", &PlatoUI::mesaUI)
+        .operation("entregar", &PlatoUI::entregar)
+        .operation("botar", &PlatoUI::botar);
+    r.component<VasosUI>("VasosUI")
+        .field("ubicacionActual", &VasosUI::ubicacionActual)
+        .field("posicionesVaso", &VasosUI::posicionesVaso)
+        .operation("instanciarVasos", &VasosUI::instanciarVasos);
+    r.component<Common::AnimadorSimple>("AnimadorSimple")
+        .field("duracionClip", &Common::AnimadorSimple::duracionClip)
+        .field("speed", &Common::AnimadorSimple::speed)
+        .operation("SetTrigger", &Common::AnimadorSimple::SetTrigger);
+}
+
+}  // namespace Presentation

@@ -1,0 +1,286 @@
+#pragma once
+// A small headless kitchen around the serving table: two plate slots, glass slots, the trash,
+// the three channels with their listeners, a seat for the customer, and a stand-in for the
+// customer controller that moves a delivered item to the seat as the real one does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "GameTypes.h"
+#include "Infraestructure/Content/EventChannels/EmplatarEventChannel.h"
+#include "Infraestructure/Content/EventChannels/EntregarPedidoEventChannel.h"
+#include "Infraestructure/Content/EventChannels/InstanciarIngredienteEventChannel.h"
+#include "Infraestructure/Content/IngredienteSO.h"
+#include "Infraestructure/Content/JugoSO.h"
+#include "Infraestructure/Content/RuntimeAsset.h"
+#include "Infraestructure/Database/DBConnection.h"
+#include "Presentation/MesaUI.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+
+namespace zampira_test {
+
+using nlohmann::json;
+using Infraestructure::EventChannels::EntregarPedidoEvent;
+
+// Records every delivery raised on the delivery channel; when asked, moves the item to the seat
+// like the customer controller (0.1 s for a plate, 0.5 s for a glass).
+struct ClienteDePrueba : motor::Component {
+    std::vector<EntregarPedidoEvent> entregas;
+    bool moverAlRecibir = false;
+    motor::Ref<motor::GameObject> asiento;
+    motor::Ref<Presentation::MesaUI> mesa;
+    void Recibir(const EntregarPedidoEvent& evt) {
+        entregas.push_back(evt);
+        if (!moverAlRecibir || !mesa || !evt.ingredienteSO) return;
+        if (!evt.ingredienteSO->nombrePlato.empty())
+            mesa->startSequence(mesa->MovimientoIngredientesEnMesa(asiento, 0.1f));
+        else
+            mesa->startSequence(mesa->MovimientoJugosEnMesa(asiento, 0.5f));
+    }
+};
+
+// Stands for a stove until the test needs the real one: remembers which slots it was asked to clear.
+struct EstufaDePrueba : motor::Component {
+    std::vector<int> limpiados;
+    void eliminarIngrediente(int index) { limpiados.push_back(index); }
+};
+
+struct OpcionesMesa {
+    bool multiplicadores = false;
+    bool basura = true;
+    int vasos = 2;
+    std::string ubicacion = "Mesa1";
+};
+
+class MesaWorldTest : public ::testing::Test {
+protected:
+    motor::LogCapture capture;
+    motor::World world;
+    Presentation::MesaUI* mesa = nullptr;
+    ClienteDePrueba* cliente = nullptr;
+    EstufaDePrueba* estufa = nullptr;
+
+    MesaWorldTest() {
+        motor::registerEngineTypes();
+        zampira::registerGameTypes();
+        motor::Registry::instance()
+            .component<ClienteDePrueba>("ClienteDePrueba")
+            .field("asiento", &ClienteDePrueba::asiento)
+            .field("mesa", &ClienteDePrueba::mesa)
+            .operation("Recibir", &ClienteDePrueba::Recibir);
+        motor::Registry::instance()
+            .component<EstufaDePrueba>("EstufaDePrueba")
+            .operation("eliminarIngrediente", &EstufaDePrueba::eliminarIngrediente);
+        motor::installEngineSystems(world);
+    }
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir_ = std::filesystem::temp_directory_path() / ("zampira-mesa-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "content" / "sprites");
+        std::filesystem::create_directories(dir_ / "data");
+        Infraestructure::Database::DBConnection::CloseConnection();
+        motor::DataFolder::setPath(dir_ / "data");
+        previousContent_ = motor::ContentFolder::path();
+        motor::ContentFolder::setPath(dir_ / "content");
+        ASSERT_EQ(motor::writeFileAtomically(dir_ / "content" / "sprites" / "x.svg",
+                                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>\n"),
+                  "");
+        motor::Log::clear();
+    }
+    void TearDown() override {
+        Infraestructure::Database::DBConnection::CloseConnection();
+        motor::DataFolder::reset();
+        motor::ContentFolder::setPath(previousContent_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // ---- content
+    static json servedDish(const std::string& name, const std::vector<std::string>& hiddenChildren) {
+        json children = json::array();
+        for (const auto& c : hiddenChildren) children.push_back({{"name", c}, {"active", false}});
+        return {{"name", name}, {"components", {{{"type", "PlatoUI"}}}}, {"children", children}};
+    }
+    void addTemplates() {
+        world.templates().add("plato_tpl", {{"name", "Plato"}});
+        world.templates().add("arepa_servida", servedDish("ArepaServida", {"Aguacate", "Hogao"}));
+        world.templates().add("vaso_mango", {{"name", "VasoMango"},
+                                             {"components", {{{"type", "AnimadorSimple"}, {"fields", {{"duracionClip", 1.0}}}}}}});
+        world.templates().add("vaso_lulo", {{"name", "VasoLulo"},
+                                            {"components", {{{"type", "AnimadorSimple"}, {"fields", {{"duracionClip", 2.0}}}}}}});
+    }
+    static json doc(const std::string& type, const std::string& id, json fields = json::object()) {
+        return {{"type", type}, {"id", id}, {"fields", std::move(fields)}};
+    }
+    static json side(const std::string& id, const std::string& nombre) {
+        return doc("IngredienteSO", id, {{"nombreIngrediente", nombre}});
+    }
+    static json dish(const std::string& id, const std::string& nombre, json requeridos, json opcionales, json servido) {
+        return doc("IngredienteSO", id,
+                   {{"nombrePlato", nombre},
+                    {"nombreIngrediente", nombre},
+                    {"ingredientesRequeridos", std::move(requeridos)},
+                    {"ingredientesOpcionales", std::move(opcionales)},
+                    {"tiempoCoccion", 1.0},
+                    {"tiempoQuema", 5.0},
+                    {"estados", {"Crudo", "Cocinando", "Cocinado", "Quemado"}},
+                    {"spritesEstados", {"sprites/x.svg", "sprites/x.svg", "sprites/x.svg", "sprites/x.svg"}},
+                    {"platoServido", std::move(servido)}});
+    }
+    std::vector<std::pair<std::string, json>> assetDocs() {
+        return {{"assets/canales.json",
+                 {{"assets",
+                   {doc("EntregarPedidoEventChannel", "canal_entregar"), doc("EmplatarEventChannel", "canal_emplatar"),
+                    doc("InstanciarIngredienteEventChannel", "canal_ingrediente")}}}},
+                {"assets/cocina.json",
+                 {{"assets",
+                   {side("hogao", "Hogao"), side("aguacate", "Aguacate"), side("cebolla", "Cebolla"), side("queso", "Queso"),
+                    dish("arepa", "Arepa", {"hogao"}, {"aguacate", "cebolla"}, "arepa_servida"),
+                    dish("sopa", "Sopa", json::array(), json::array(), nullptr),
+                    doc("UtensilioSO", "plato", {{"nombre", "Plato"}, {"plantilla", "plato_tpl"}}),
+                    doc("JugoSO", "mango", {{"nombreJugo", "Mango"}, {"plantilla", "vaso_mango"}}),
+                    doc("JugoSO", "lulo", {{"nombreJugo", "Lulo"}, {"plantilla", "vaso_lulo"}})}}}}};
+    }
+
+    // ---- the scene
+    static json listener(const std::string& type, const std::string& canal, json response) {
+        return {{"type", type}, {"fields", {{"EventChannel", canal}, {"Response", std::move(response)}}}};
+    }
+    static json binding(const std::string& object, const std::string& component, const std::string& operation) {
+        return {{"object", object}, {"component", component}, {"operation", operation}};
+    }
+    json scene(const OpcionesMesa& o) {
+        json vasos = json::array(), vasoPaths = json::array();
+        for (int i = 0; i < o.vasos; ++i) {
+            vasos.push_back({{"name", "Vaso" + std::to_string(i)}, {"position", {2.f + i, 0.f, 0.f}}});
+            vasoPaths.push_back("Mesa/Vaso" + std::to_string(i));
+        }
+        json mesaChildren = {{{"name", "Plato0"}, {"position", {-2, 0, 0}}}, {{"name", "Plato1"}, {"position", {0, 0, 0}}}};
+        for (auto& v : vasos) mesaChildren.push_back(v);
+        json mesaFields = {{"ubicacionActual", o.ubicacion},
+                           {"plato", "plato"},
+                           {"posicionesMesa", {"Mesa/Plato0", "Mesa/Plato1"}},
+                           {"posicionesVasos", vasoPaths},
+                           {"entregarPedidoEventChannel", "canal_entregar"}};
+        if (o.basura) mesaFields["Basura"] = "Basura";
+        json objects = json::array();
+        objects.push_back({{"name", "Main Camera"},
+                           {"position", {0, 0, -10}},
+                           {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}});
+        if (o.multiplicadores) objects.push_back({{"name", "Multiplicadores"}});
+        if (o.basura) objects.push_back({{"name", "Basura"}, {"active", false}, {"position", {6, -3, 0}}});
+        objects.push_back({{"name", "Asiento"}, {"position", {1, 4, 0}}});
+        objects.push_back({{"name", "Estufa"}, {"components", {{{"type", "EstufaDePrueba"}}}}});
+        objects.push_back({{"name", "Mesa"},
+                           {"position", {0, -2, 0}},
+                           {"children", mesaChildren},
+                           {"components", {{{"type", "MesaUI"}, {"fields", mesaFields}}}}});
+        objects.push_back({{"name", "Clientes"},
+                           {"components", {{{"type", "ClienteDePrueba"}, {"fields", {{"asiento", "Asiento"}, {"mesa", "Mesa"}}}}}}});
+        json oyentes = json::array();
+        oyentes.push_back(listener("EmplatarListener", "canal_emplatar", json::array({binding("Mesa", "MesaUI", "RecibirEmplatado")})));
+        oyentes.push_back(listener("InstanciarIngredienteListener", "canal_ingrediente",
+                                   json::array({binding("Mesa", "MesaUI", "AñadirAEmplatado")})));
+        oyentes.push_back(listener("EntregarPedidoListener", "canal_entregar",
+                                   json::array({binding("Clientes", "ClienteDePrueba", "Recibir")})));
+        objects.push_back({{"name", "Oyentes"}, {"components", oyentes}});
+        return {{"objects", objects}};
+    }
+
+    void build(const OpcionesMesa& o = {}) {
+        addTemplates();
+        ASSERT_TRUE(world.assets().loadDocuments(assetDocs(), &world.templates())) << joined(world.assets().errors());
+        ASSERT_TRUE(world.loadSceneFromJson(scene(o), "scenes/Mesa.json", "Mesa")) << joined(world.lastLoadErrors());
+        mesa = world.find("Mesa")->getComponent<Presentation::MesaUI>();
+        cliente = world.find("Clientes")->getComponent<ClienteDePrueba>();
+        estufa = world.find("Estufa")->getComponent<EstufaDePrueba>();
+        ASSERT_TRUE(mesa && cliente && estufa);
+        motor::Log::clear();
+    }
+
+    // ---- driving
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.step(1.0 / 60.0);
+    }
+    void seconds(double s) { step(static_cast<int>(s * 60.0 + 0.5)); }
+
+    template <class T>
+    std::shared_ptr<T> asset(const std::string& id) {
+        return world.assets().get<T>(id);
+    }
+    Domain::IngredienteSORef so(const std::string& id) { return asset<Infraestructure::IngredienteSO>(id); }
+
+    // A dish record as the stove would hand it over: complete and cooked unless told otherwise.
+    Domain::IngredienteRef dishRecord(const std::string& id = "arepa", Domain::EstadoIngrediente estado = Domain::EstadoIngrediente::Cocinado,
+                                      bool completo = true) {
+        auto r = so(id)->ConvertirAEntidad();
+        r->Estado = estado;
+        if (completo)
+            for (const auto& req : so(id)->ingredientesRequeridos) r->ingsSecundarios.push_back(req);
+        return r;
+    }
+    void plate(const Domain::IngredienteRef& r, int indiceEnEstufa = 0) {
+        asset<Infraestructure::EventChannels::EmplatarEventChannel>("canal_emplatar")
+            ->RaiseEvent({motor::Ref<motor::Component>(estufa), indiceEnEstufa, r});
+    }
+    void sendIngredient(const std::string& id, const std::string& ubicacion = "Mesa1") {
+        Infraestructure::EventChannels::InstanciarIngredienteEvent e;
+        e.IngredienteSO = so(id);
+        e.NombreIngrediente = e.IngredienteSO->nombreIngrediente;
+        e.ubicacion = ubicacionDe(ubicacion);
+        asset<Infraestructure::EventChannels::InstanciarIngredienteEventChannel>("canal_ingrediente")->RaiseEvent(e);
+    }
+    // What a juice button sends: a run-time ingredient whose `jugo` is the juice, state Servido.
+    void sendJuice(const std::string& id, const std::string& ubicacion = "Vasos1") {
+        auto j = asset<Infraestructure::JugoSO>(id);
+        auto ing = Infraestructure::CrearAssetEnBlanco<Infraestructure::IngredienteSO>();
+        ing->jugo = j;
+        Infraestructure::EventChannels::InstanciarIngredienteEvent e;
+        e.NombreIngrediente = j->nombreJugo;
+        e.IngredienteSO = ing;
+        e.Estado = Domain::EstadoIngrediente::Servido;
+        e.ubicacion = ubicacionDe(ubicacion);
+        asset<Infraestructure::EventChannels::InstanciarIngredienteEventChannel>("canal_ingrediente")->RaiseEvent(e);
+    }
+    static Domain::Ubicacion ubicacionDe(const std::string& n) {
+        static const std::vector<std::string> names{"Estufa1", "Estufa2", "Mesa1", "Mesa2", "Vasos1", "Vasos2"};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == n) return static_cast<Domain::Ubicacion>(i);
+        return Domain::Ubicacion::Mesa1;
+    }
+
+    // ---- reading the log
+    static bool logged(const std::string& text, motor::LogSeverity s) { return motor::Log::contains(text, s); }
+    static bool loggedAnywhere(const std::string& text) { return motor::Log::contains(text); }
+    static std::size_t countLines(const std::string& text) {
+        std::size_t n = 0;
+        for (const auto& e : motor::Log::entries()) n += e.text.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    static std::string joined(const std::vector<std::string>& lines) {
+        std::string s;
+        for (const auto& l : lines) s += l + "\n";
+        return s;
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path previousContent_;
+};
+
+}  // namespace zampira_test
