@@ -3,6 +3,7 @@
 #include "Infraestructure/Content/ContentTypes.h"
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
 #include "Presentation/HUD/HudTypes.h"
+#include "Presentation/MesaTypes.h"
 #include "Presentation/StoveTypes.h"
 #include "Presentation/Manager/ManagerTypes.h"
 #include "Presentation/Scenes/ScenesTypes.h"
@@ -16,6 +17,7 @@ void registerGameTypes() {
     Infraestructure::EventChannels::registerEventChannelTypes();
     Presentation::HUD::registerHudTypes();
     Presentation::registerStoveTypes();
+    Presentation::registerMesaTypes();
     Presentation::registerManagerTypes();
     Presentation::registerScenesTypes();
     Presentation::registerNPCTypes();

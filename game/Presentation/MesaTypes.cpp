@@ -1,6 +1,5 @@
 #include "Presentation/MesaTypes.h"
 
-#include "Presentation/Common/AnimacionVaso.h"
 #include "Presentation/MesaUI.h"
 #include "Presentation/PlatoUI.h"
 #include "Presentation/VasosUI.h"
@@ -35,10 +34,6 @@ void registerMesaTypes() {
         .field("ubicacionActual", &VasosUI::ubicacionActual)
         .field("posicionesVaso", &VasosUI::posicionesVaso)
         .operation("instanciarVasos", &VasosUI::instanciarVasos);
-    r.component<Common::AnimadorSimple>("AnimadorSimple")
-        .field("duracionClip", &Common::AnimadorSimple::duracionClip)
-        .field("speed", &Common::AnimadorSimple::speed)
-        .operation("SetTrigger", &Common::AnimadorSimple::SetTrigger);
 }
 
 }  // namespace Presentation

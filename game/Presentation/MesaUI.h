@@ -26,6 +26,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 
+namespace motor {
+class Animator;
+}
+
 namespace Presentation {
 
 class MesaUI : public motor::Component {
@@ -80,7 +84,7 @@ private:
     void emplatar(const EmplatarEvent& evt);
     motor::Sequence EliminarPlatoConEspera(int i);
     motor::Sequence EliminarJugoConEspera(int i);
-    motor::Sequence MarcarVasoListo(int i, motor::Ref<motor::GameObject> vaso, std::string clipName);
+    motor::Sequence MarcarVasoListo(int i, motor::Ref<motor::Animator> anim, std::string clipName);
     void LimpiarPlatoEn(int p);
     void LimpiarJugoEn(int p);
     float MultiplicadorVelocidadVaso() const;

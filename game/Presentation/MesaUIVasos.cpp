@@ -1,13 +1,14 @@
 // The glass side of the table: pouring a juice, its readiness, delivery and discard.
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Infraestructure/Content/JugoSO.h"
+#include "Infraestructure/Database/kitchenUtensil/Upgrades.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Presentation/Common/AlTerminar.h"
-#include "Presentation/Common/AnimacionVaso.h"
 #include "Presentation/Common/Deslizamiento.h"
 #include "Presentation/Common/MultiplicadoresDeMejora.h"
 #include "Presentation/Common/TextoDeLog.h"
 #include "Presentation/MesaUI.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -21,7 +22,7 @@ using Common::Numero;
 namespace {
 const motor::Vec3 kSobreElCliente{0.f, 1.5f, 0.f};
 constexpr const char* kTriggerVaso = "AnimVaso";
-constexpr int kMejoraServeSpeedVaso = 2;  // Upgrades::ServeSpeedVaso
+constexpr int kMejoraServeSpeedVaso = static_cast<int>(Infraestructure::Database::Upgrades::ServeSpeedVaso);
 // Without the upgrade a glass pours at a quarter of its animation's authored speed.
 constexpr float kBaseVelocidadVertido = 1.25f;
 }  // namespace
@@ -57,15 +58,19 @@ void MesaUI::AñadirVaso(const InstanciarIngredienteEvent& evt) {
     vasosEnMesa[i] = vaso;
     nombresJugos[i] = J->nombreJugo;
     if (!vaso) return;
-    Common::AnimacionVaso anim(*vaso);
-    anim.velocidad(kBaseVelocidadVertido - m);
-    anim.disparar(kTriggerVaso);
-    vertidoDeVaso_[i] = startSequence(MarcarVasoListo(i, vaso, kTriggerVaso));
+    // A glass without an animation player has no pour to wait for: it is ready a frame later.
+    motor::Animator* anim = vaso->getComponent<motor::Animator>();
+    if (anim) {
+        anim->setSpeed(kBaseVelocidadVertido - m);
+        anim->setTrigger(kTriggerVaso);
+    }
+    vertidoDeVaso_[i] = startSequence(MarcarVasoListo(i, anim, kTriggerVaso));
 }
 
-motor::Sequence MesaUI::MarcarVasoListo(int i, motor::Ref<motor::GameObject> vaso, std::string clipName) {
+motor::Sequence MesaUI::MarcarVasoListo(int i, motor::Ref<motor::Animator> anim, std::string clipName) {
+    const motor::Ref<motor::GameObject> vaso = vasosEnMesa[i];
     co_await motor::nextFrame();  // the trigger takes effect
-    const float L = vaso ? Common::AnimacionVaso(*vaso).duracionEstadoActual() : 0.f;
+    const float L = anim ? anim->currentStateLength() : 0.f;
     Logger::Info(Formato("Duración de la animación '{0}': {1} s", {clipName, Numero(L)}));
     co_await motor::waitSeconds(L);
     // A glass thrown away stops this sequence; the check keeps a newer glass on the slot from

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,16 @@ struct ClienteDePrueba : motor::Component {
     }
 };
 
+// Runs a step inside the next frame's update, where taps raise their events in the game.
+struct EnElFrame : motor::Component {
+    std::vector<std::function<void()>> pendientes;
+    void update() override {
+        auto ahora = std::move(pendientes);
+        pendientes.clear();
+        for (auto& f : ahora) f();
+    }
+};
+
 // Stands for a stove until the test needs the real one: remembers which slots it was asked to clear.
 struct EstufaDePrueba : motor::Component {
     std::vector<int> limpiados;
@@ -78,6 +89,7 @@ protected:
             .field("asiento", &ClienteDePrueba::asiento)
             .field("mesa", &ClienteDePrueba::mesa)
             .operation("Recibir", &ClienteDePrueba::Recibir);
+        motor::Registry::instance().component<EnElFrame>("EnElFrame");
         motor::Registry::instance()
             .component<EstufaDePrueba>("EstufaDePrueba")
             .operation("eliminarIngrediente", &EstufaDePrueba::eliminarIngrediente);
@@ -119,10 +131,21 @@ protected:
     void addTemplates() {
         world.templates().add("plato_tpl", {{"name", "Plato"}});
         world.templates().add("arepa_servida", servedDish("ArepaServida", {"Aguacate", "Hogao"}));
-        world.templates().add("vaso_mango", {{"name", "VasoMango"},
-                                             {"components", {{{"type", "AnimadorSimple"}, {"fields", {{"duracionClip", 1.0}}}}}}});
-        world.templates().add("vaso_lulo", {{"name", "VasoLulo"},
-                                            {"components", {{{"type", "AnimadorSimple"}, {"fields", {{"duracionClip", 2.0}}}}}}});
+        world.templates().add("vaso_mango", glass("VasoMango", "vaso_1s"));
+        world.templates().add("vaso_lulo", glass("VasoLulo", "vaso_2s"));
+    }
+    // A glass whose player waits in an empty state until "AnimVaso" starts its pour.
+    static json glass(const std::string& name, const std::string& controller) {
+        return {{"name", name}, {"components", {{{"type", "Animator"}, {"fields", {{"controller", controller}}}}}}};
+    }
+    static json pour(const std::string& id) {
+        return doc("AnimatorController", id,
+                   {{"defaultState", "Vacio"},
+                    {"states", {{{"name", "Vacio"}}, {{"name", "Sirviendo"}, {"clip", id + "_clip"}}}},
+                    {"transitions", {{{"from", "Vacio"}, {"trigger", "AnimVaso"}, {"to", "Sirviendo"}}}}});
+    }
+    static json pourClip(const std::string& id, double seconds) {
+        return doc("AnimationClip", id + "_clip", {{"name", "Sirviendo"}, {"length", seconds}});
     }
     static json doc(const std::string& type, const std::string& id, json fields = json::object()) {
         return {{"type", type}, {"id", id}, {"fields", std::move(fields)}};
@@ -147,6 +170,8 @@ protected:
                  {{"assets",
                    {doc("EntregarPedidoEventChannel", "canal_entregar"), doc("EmplatarEventChannel", "canal_emplatar"),
                     doc("InstanciarIngredienteEventChannel", "canal_ingrediente")}}}},
+                {"assets/anim.json",
+                 {{"assets", {pour("vaso_1s"), pourClip("vaso_1s", 1.0), pour("vaso_2s"), pourClip("vaso_2s", 2.0)}}}},
                 {"assets/cocina.json",
                  {{"assets",
                    {side("hogao", "Hogao"), side("aguacate", "Aguacate"), side("cebolla", "Cebolla"), side("queso", "Queso"),
@@ -182,10 +207,12 @@ protected:
         objects.push_back({{"name", "Main Camera"},
                            {"position", {0, 0, -10}},
                            {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}});
-        if (o.multiplicadores) objects.push_back({{"name", "Multiplicadores"}});
+        if (o.multiplicadores)
+            objects.push_back({{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}});
         if (o.basura) objects.push_back({{"name", "Basura"}, {"active", false}, {"position", {6, -3, 0}}});
         objects.push_back({{"name", "Asiento"}, {"position", {1, 4, 0}}});
         objects.push_back({{"name", "Estufa"}, {"components", {{{"type", "EstufaDePrueba"}}}}});
+        objects.push_back({{"name", "EnElFrame"}, {"components", {{{"type", "EnElFrame"}}}}});
         objects.push_back({{"name", "Mesa"},
                            {"position", {0, -2, 0}},
                            {"children", mesaChildren},
@@ -207,6 +234,7 @@ protected:
         ASSERT_TRUE(world.assets().loadDocuments(assetDocs(), &world.templates())) << joined(world.assets().errors());
         ASSERT_TRUE(world.loadSceneFromJson(scene(o), "scenes/Mesa.json", "Mesa")) << joined(world.lastLoadErrors());
         mesa = world.find("Mesa")->getComponent<Presentation::MesaUI>();
+        step();  // every start has run
         cliente = world.find("Clientes")->getComponent<ClienteDePrueba>();
         estufa = world.find("Estufa")->getComponent<EstufaDePrueba>();
         ASSERT_TRUE(mesa && cliente && estufa);
@@ -245,7 +273,8 @@ protected:
         e.ubicacion = ubicacionDe(ubicacion);
         asset<Infraestructure::EventChannels::InstanciarIngredienteEventChannel>("canal_ingrediente")->RaiseEvent(e);
     }
-    // What a juice button sends: a run-time ingredient whose `jugo` is the juice, state Servido.
+    // What a juice button sends (a run-time ingredient whose `jugo` is the juice, state Servido),
+    // raised inside a frame's update as a tap raises it; returns after that frame.
     void sendJuice(const std::string& id, const std::string& ubicacion = "Vasos1") {
         auto j = asset<Infraestructure::JugoSO>(id);
         auto ing = Infraestructure::CrearAssetEnBlanco<Infraestructure::IngredienteSO>();
@@ -255,7 +284,9 @@ protected:
         e.IngredienteSO = ing;
         e.Estado = Domain::EstadoIngrediente::Servido;
         e.ubicacion = ubicacionDe(ubicacion);
-        asset<Infraestructure::EventChannels::InstanciarIngredienteEventChannel>("canal_ingrediente")->RaiseEvent(e);
+        auto canal = asset<Infraestructure::EventChannels::InstanciarIngredienteEventChannel>("canal_ingrediente");
+        world.find("EnElFrame")->getComponent<EnElFrame>()->pendientes.push_back([canal, e] { canal->RaiseEvent(e); });
+        step();
     }
     static Domain::Ubicacion ubicacionDe(const std::string& n) {
         static const std::vector<std::string> names{"Estufa1", "Estufa2", "Mesa1", "Mesa2", "Vasos1", "Vasos2"};
