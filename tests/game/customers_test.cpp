@@ -2,12 +2,16 @@
 // orders, delivery matching, patience, the dialogue bubble, sounds and the end of a level.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "Infraestructure/Database/kitchenUtensil/UpgradeEntityRepository.h"
 #include "Presentation/Manager/GameManager.h"
 #include "Presentation/Manager/Pause.h"
+#include "engine/anim/ParticleSystem.h"
 #include "support/CustomerKitchen.h"
 
 using nlohmann::json;
@@ -299,6 +303,7 @@ TEST_F(Deliveries, AJuiceBeforeTheDishPlaysThePartialSoundAndTheCustomerKeepsWai
     EXPECT_EQ(played(kSonidoEntrega), 1u);
     EXPECT_EQ(played(kSonidoBueno), 0u);
     EXPECT_EQ(spritePath(f->findChild("Globo/Jugo")->getComponent<motor::SpriteRenderer>()->sprite()), "(none)");
+    EXPECT_TRUE(f->findChild("Chispas")->getComponent<motor::ParticleSystem>()->isPlaying()) << "the delivery burst";
     deliver(glass("Jugo de corozo"));
     step();
     EXPECT_EQ(played(kSonidoEntrega), 1u) << "a second glass of the same juice finds nobody who lacks it";
@@ -519,6 +524,94 @@ TEST_F(CustomerFlow, TheLevelLineNamesTheLevelPlayed) {
     EXPECT_TRUE(logged("Nivel actual: 1", motor::LogSeverity::Plain));
     EXPECT_FLOAT_EQ(controller->TiempoSiguienteNPC(), 2.5f);
     EXPECT_FLOAT_EQ(controller->TiempoEsperaNPC(), 17.f);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- with the level flow
+
+namespace {
+
+class CustomersInALevel : public zampira_test::CustomerKitchen {
+protected:
+    static constexpr double kSeat0 = kFrame + 6.0;
+
+    // The level flow with its countdown label and results panel; its game-over event ends
+    // the customers. Without `timerTexto` the level flow refuses the level.
+    static json levelObjects(bool conTemporizador = true) {
+        json gm = {{"regionSO", "caribe"},
+                   {"scoreController", "Puntaje"},
+                   {"menuNivel", "Resultados"},
+                   {"onGameOver", {{{"object", "Clientes"}, {"component", "ControllerNPC"}, {"operation", "FinishSpawnNPC"}}}}};
+        if (conTemporizador) gm["timerTexto"] = "HUD/Tiempo";
+        return json::array({
+            {{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}},
+            {{"name", "HUD"},
+             {"components", {{{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+             {"children", {{{"name", "Tiempo"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}}}}},
+            {{"name", "Resultados"}, {"active", false}, {"components", {{{"type", "GameOverUI"}}}}},
+            {{"name", "GameManager"}, {"components", {{{"type", "GameManager"}, {"fields", gm}}}}},
+            scoreObject(),
+        });
+    }
+    void loadLevel(const NivelDePrueba& nivel, bool conTemporizador = true, int asientos = 3) {
+        loadKitchen(nivel, asientos, levelObjects(conTemporizador), "Puntaje");
+        score = world.find("Puntaje")->getComponent<Presentation::ScoreController>();
+        gm = world.find("GameManager")->getComponent<Presentation::GameManager>();
+    }
+    Presentation::GameManager* gm = nullptr;
+};
+
+// Upgrade levels 0 to 3: 1, 1.25, 1.5 and 1.75 times the authored patience of 20 s.
+class CustomerPatience : public CustomersInALevel, public ::testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(CustomerPatience, EverySeatedCustomerHasThePatienceTheLevelFlowComputesWithTheUpgrade) {
+    const auto [nivelMejora, paciencia] = GetParam();
+    Infraestructure::Database::UpgradeEntityRepository().SaveUpgrade({"WaitTime", nivelMejora});
+    loadLevel({.tiempoSiguienteNPC = 1.f, .tiempoEsperaNPC = 20.f, .tiempoLimite = 600});
+    runUntil(kSeat0 + 4.0 + 0.1);  // two customers seated
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(seat(i)->verifyNPC());
+        EXPECT_FLOAT_EQ(seat(i)->GetTiempoEspera(), paciencia);
+    }
+    EXPECT_FLOAT_EQ(controller->TiempoEsperaNPC(), paciencia);
+    EXPECT_TRUE(logged(fmt::format("tiempo espera NPC despues del multiplicador {}", paciencia), motor::LogSeverity::Plain));
+    // The bubble reads the same patience: at 0.6 of it the stage is 2 (under a half left).
+    runUntil(kSeat0 + std::ceil(0.6 * paciencia) + 0.5);
+    EXPECT_EQ(bubbleOf(figure(0)), "sprites/globo_3.svg");
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitTime, CustomerPatience,
+                         ::testing::Values(std::pair{0, 20.f}, std::pair{1, 25.f}, std::pair{2, 30.f}, std::pair{3, 35.f}));
+
+TEST_F(CustomersInALevel, TheEndOfTheLevelEndsTheCustomersAndNothingChangesTheResultsAfterwards) {
+    loadLevel({.tiempoSiguienteNPC = 1.f, .tiempoEsperaNPC = 30.f, .tiempoLimite = 10});
+    runUntil(kSeat0 + 0.5);
+    deliver(plate("Arepa de huevo", {"huevo"}, {"queso", "cebolla"}));  // one customer served
+    runUntil(10.5);
+    ASSERT_TRUE(gm->NivelTerminado());
+    EXPECT_TRUE(controller->GameOver());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(seat(i)->verifyNPC()) << i;
+        EXPECT_EQ(controller->InstanciaEn(i), nullptr) << i;
+    }
+    const int puntaje = score->GetScore();
+    const int dinero = score->GetMoney();
+    EXPECT_GT(puntaje, 0);
+    runFor(60.0);
+    EXPECT_EQ(score->GetScore(), puntaje);
+    EXPECT_EQ(score->GetMoney(), dinero);
+    EXPECT_EQ(played(kSonidoMalo), 0u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(controller->InstanciaEn(i), nullptr) << "nobody comes after the end";
+}
+
+TEST_F(CustomersInALevel, ALevelTheLevelFlowRefusesGetsNoCustomers) {
+    loadLevel({}, /*conTemporizador=*/false);
+    EXPECT_FALSE(gm->NivelListo());
+    EXPECT_TRUE(controller->NivelActual()) << "the controller itself found the level";
+    runFor(30.0);
+    EXPECT_EQ(countLines("Iniciando la generación de NPCs"), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(controller->InstanciaEn(i), nullptr);
 }
 
 }  // namespace

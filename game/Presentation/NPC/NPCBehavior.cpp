@@ -55,10 +55,8 @@ void NPCBehavior::SetCuadroDialogo(int index) {
         globo->setSprite(spritesCuadroDialogo[static_cast<std::size_t>(index)]);
 }
 
-void NPCBehavior::ReproducirParticula() {
-    // Stand-in until the engine's particle effects land: the burst object is authored, and
-    // playing it is a no-op for now.
-    (void)particula;
+void NPCBehavior::ReproducirParticula() const {
+    if (particula) particula->play();
 }
 
 }  // namespace Presentation

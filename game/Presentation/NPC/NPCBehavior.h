@@ -4,6 +4,7 @@
 // stage that tells how patient it still is.
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -25,8 +26,8 @@ public:
     std::vector<motor::SpriteRef> spritesCuadroDialogo;  // stage 0 (just arrived) to 4 (about to leave)
     motor::SpriteRef spriteplato;                      // authored; nothing reads it
     motor::SpriteRef spritejugo;                       // authored; nothing reads it
-    motor::Ref<motor::GameObject> particula;           // optional: the delivery burst
-    motor::Ref<motor::GameObject> particula2;          // authored; nothing reads it
+    motor::Ref<motor::ParticleSystem> particula;       // optional: the delivery burst
+    motor::Ref<motor::ParticleSystem> particula2;      // authored; nothing reads it
 
     // Walks to where `destino` stands now (later moves of it are not followed) over
     // `duracion` seconds of scaled time, the bubble hidden on the way.
@@ -40,7 +41,7 @@ public:
     void SetCuadroDialogo(int index);
 
 private:
-    void ReproducirParticula();
+    void ReproducirParticula() const;
 };
 
 }  // namespace Presentation
