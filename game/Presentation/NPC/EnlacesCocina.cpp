@@ -1,10 +1,25 @@
 #include "Presentation/NPC/EnlacesCocina.h"
 
+#include "Presentation/MesaUI.h"
+
 namespace Presentation {
 
-// Stand-in while the table station is not yet in the tree: no move, the item arrives at once.
+namespace {
 
-motor::SequenceHandle MoverPlatoDesdeMesa(motor::GameObject*, motor::Ref<motor::GameObject>, float) { return {}; }
-motor::SequenceHandle MoverJugoDesdeMesa(motor::GameObject*, motor::Ref<motor::GameObject>, float) { return {}; }
+MesaUI* MesaDe(motor::GameObject* mesa) { return mesa ? mesa->getComponent<MesaUI>() : nullptr; }
+
+}  // namespace
+
+// Without a table (a kitchen of customers alone) there is nothing to move: the item arrives at once.
+
+motor::SequenceHandle MoverPlatoDesdeMesa(motor::GameObject* mesa, motor::Ref<motor::GameObject> destino, float duracion) {
+    MesaUI* m = MesaDe(mesa);
+    return m ? m->startSequence(m->MovimientoIngredientesEnMesa(std::move(destino), duracion)) : motor::SequenceHandle{};
+}
+
+motor::SequenceHandle MoverJugoDesdeMesa(motor::GameObject* mesa, motor::Ref<motor::GameObject> destino, float duracion) {
+    MesaUI* m = MesaDe(mesa);
+    return m ? m->startSequence(m->MovimientoJugosEnMesa(std::move(destino), duracion)) : motor::SequenceHandle{};
+}
 
 }  // namespace Presentation
