@@ -123,7 +123,7 @@ struct Bench {
                                    static_cast<int>(std::lround(c.uv.w * t.w)), static_cast<int>(std::lround(c.uv.h * t.h))};
                 blits.push_back({t.texture, src, {c.dst.x, c.dst.y, c.dst.w, c.dst.h}, c.angle});
             } else if (c.kind == motor::DrawKind::Text && c.text) {
-                const auto t = ex.texts().get(*c.font, c.fontSize, 0x331a0d, *c.text, static_cast<int>(c.dst.w));
+                const auto t = ex.texts().get(*c.font, c.fontSize, 0x331a0d, *c.text, static_cast<int>(c.dst.w), 1);
                 if (!t.texture) continue;
                 const float x = std::round(c.dst.x + (c.dst.w - t.w) * 0.5f), y = std::round(c.dst.y + (c.dst.h - t.h) * 0.5f);
                 blits.push_back({t.texture, {0, 0, t.w, t.h}, {x, y, static_cast<float>(t.w), static_cast<float>(t.h)}, 0.0});

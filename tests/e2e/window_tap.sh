@@ -9,6 +9,8 @@ if ! command -v xvfb-run >/dev/null; then
   exit 0
 fi
 here="$(cd "$(dirname "$0")" && pwd)"
+# Sanitizer builds: leaks of the desktop bus library SDL uses are not ours.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/content"

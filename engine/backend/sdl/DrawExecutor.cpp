@@ -135,7 +135,9 @@ void DrawExecutor::drawText(const DrawCommand& c) {
     const std::uint32_t rgb = (static_cast<std::uint32_t>(colourByte(c.color.r)) << 16) |
                               (static_cast<std::uint32_t>(colourByte(c.color.g)) << 8) | colourByte(c.color.b);
     const int wrap = c.wrap ? std::max(1, static_cast<int>(c.dst.w)) : 0;
-    const TextTexture t = m_texts.get(c.font ? std::string_view(*c.font) : std::string_view(), c.fontSize, rgb, *c.text, wrap);
+    const int align = c.alignH == TextAlignH::Center ? 1 : c.alignH == TextAlignH::Right ? 2 : 0;
+    const TextTexture t =
+        m_texts.get(c.font ? std::string_view(*c.font) : std::string_view(), c.fontSize, rgb, *c.text, wrap, align);
     if (!t.texture) return;
     const float w = static_cast<float>(t.w), h = static_cast<float>(t.h);
     float x = c.dst.x, y = c.dst.y;

@@ -53,9 +53,10 @@ TTF_Font* TextCache::font(std::string_view path, int size) {
     return name == kDefaultFont ? nullptr : open(kDefaultFont, size);
 }
 
-TextTexture TextCache::get(std::string_view fontPath, int size, std::uint32_t rgb, std::string_view text, int wrapWidth) {
+TextTexture TextCache::get(std::string_view fontPath, int size, std::uint32_t rgb, std::string_view text, int wrapWidth,
+                           int align) {
     if (text.empty() || size <= 0) return {};
-    const KeyView key{fontPath, text, size, rgb, wrapWidth};
+    const KeyView key{fontPath, text, size, rgb, wrapWidth, align};
     if (auto it = m_entries.find(key); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
         return {it->second.texture.get(), it->second.w, it->second.h};
@@ -65,8 +66,18 @@ TextTexture TextCache::get(std::string_view fontPath, int size, std::uint32_t rg
     if (TTF_Font* f = font(fontPath, size)) {
         const std::string utf8(text);
         const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
-        SurfacePtr surface(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), colour, static_cast<Uint32>(wrapWidth))
-                                         : TTF_RenderUTF8_Blended(f, utf8.c_str(), colour));
+        int oneLine = 0;
+        // Break into lines only when one line would not fit (or the text has its own breaks).
+        const bool wrap = wrapWidth > 0 && (utf8.find('\n') != std::string::npos ||
+                                            (TTF_SizeUTF8(f, utf8.c_str(), &oneLine, nullptr) == 0 && oneLine > wrapWidth));
+        SurfacePtr surface;
+        if (wrap) {
+            TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                          : TTF_WRAPPED_ALIGN_LEFT);
+            surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), colour, static_cast<Uint32>(wrapWidth)));
+        } else {
+            surface.reset(TTF_RenderUTF8_Blended(f, utf8.c_str(), colour));
+        }
         if (surface) {
             entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
             entry.w = surface->w;
@@ -76,7 +87,7 @@ TextTexture TextCache::get(std::string_view fontPath, int size, std::uint32_t rg
         }
     }
     // A label that cannot be drawn is remembered too, so it is not retried every frame.
-    auto it = m_entries.emplace(Key{std::string(fontPath), std::string(text), size, rgb, wrapWidth}, std::move(entry)).first;
+    auto it = m_entries.emplace(Key{std::string(fontPath), std::string(text), size, rgb, wrapWidth, align}, std::move(entry)).first;
     return {it->second.texture.get(), it->second.w, it->second.h};
 }
 

@@ -28,8 +28,10 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // `font` is a path under content/ (empty: the default font); `wrapWidth` 0: one line.
-    TextTexture get(std::string_view font, int size, std::uint32_t rgb, std::string_view text, int wrapWidth = 0);
+    // `font` is a path under content/ (empty: the default font). With a `wrapWidth`, a text
+    // wider than it breaks into lines aligned by `align` (0 left, 1 centre, 2 right).
+    TextTexture get(std::string_view font, int size, std::uint32_t rgb, std::string_view text, int wrapWidth = 0,
+                    int align = 0);
     void endFrame();
 
     std::size_t size() const { return m_entries.size(); }
@@ -42,26 +44,29 @@ private:
         int size = 0;
         std::uint32_t rgb = 0;
         int wrap = 0;
+        int align = 0;
     };
     struct KeyView {
         std::string_view font, text;
         int size = 0;
         std::uint32_t rgb = 0;
         int wrap = 0;
+        int align = 0;
     };
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.font, k.text, k.size, k.rgb, k.wrap}); }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.font, k.text, k.size, k.rgb, k.wrap, k.align}); }
     };
     struct KeyEq {
         using is_transparent = void;
-        static KeyView view(const Key& k) { return {k.font, k.text, k.size, k.rgb, k.wrap}; }
+        static KeyView view(const Key& k) { return {k.font, k.text, k.size, k.rgb, k.wrap, k.align}; }
         static KeyView view(const KeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             const KeyView x = view(a), y = view(b);
-            return x.size == y.size && x.rgb == y.rgb && x.wrap == y.wrap && x.text == y.text && x.font == y.font;
+            return x.size == y.size && x.rgb == y.rgb && x.wrap == y.wrap && x.align == y.align && x.text == y.text &&
+                   x.font == y.font;
         }
     };
     struct Entry {

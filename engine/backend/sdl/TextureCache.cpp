@@ -10,6 +10,8 @@
 
 #include "engine/backend/ContentFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/world/Sprite.h"
 
 namespace motor::sdl {
 namespace {
@@ -81,17 +83,36 @@ TextureView TextureCache::get(std::string_view path, int w, int h) {
 }
 
 SurfacePtr TextureCache::decode(const std::string& file, bool vector, int w, int h, std::string& why) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) {
+    if (!vector) {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        if (!rw) {
+            why = "file not found (" + file + ")";
+            return nullptr;
+        }
+        SurfacePtr surface(IMG_Load_RW(rw, 1));
+        if (!surface || surface->w <= 0 || surface->h <= 0) {
+            why = std::string("could not be read as an image (") + IMG_GetError() + ")";
+            return nullptr;
+        }
+        return surface;
+    }
+    std::string text;
+    if (!readTextFile(file, text)) {
         why = "file not found (" + file + ")";
         return nullptr;
     }
-    SurfacePtr surface(vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
-    SDL_RWclose(rw);
+    // The SVG reader is handed only documents with a size: it leaks what it parsed otherwise.
+    Vec2 size;
+    std::string reason;
+    if (!readSvgSize(text, size, reason) || !(size.x > 0.f) || !(size.y > 0.f)) {
+        why = "could not be read as SVG (" + (reason.empty() ? std::string("no size") : reason) + ")";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+    if (rw) SDL_RWclose(rw);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
-        const char* err = IMG_GetError();
-        why = std::string("could not be read as ") + (vector ? "SVG" : "an image") +
-              (err && *err ? std::string(" (") + err + ")" : std::string());
+        why = std::string("could not be read as SVG (") + IMG_GetError() + ")";
         return nullptr;
     }
     return surface;

@@ -46,6 +46,14 @@ TEST_F(TextCacheTest, WrappedLabelIsTallerAndNoWiderThanItsBox) {
     EXPECT_LE(wrapped.w, 150);
 }
 
+TEST_F(TextCacheTest, AShortLabelStaysOnOneLineInAWideBox) {
+    TextCache cache(renderer);
+    const TextTexture one = cache.get("", 20, 0xFFFFFF, "Ajiaco");
+    const TextTexture boxed = cache.get("", 20, 0xFFFFFF, "Ajiaco", 400, 1);
+    EXPECT_EQ(boxed.w, one.w);
+    EXPECT_EQ(boxed.h, one.h);
+}
+
 TEST_F(TextCacheTest, MissingFontFallsBackToTheBundledOneWithOneError) {
     TextCache cache(renderer);
     const TextTexture a = cache.get("fonts/nada.ttf", 24, 0xFFFFFF, "Hola");
