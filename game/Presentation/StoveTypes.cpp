@@ -1,7 +1,10 @@
 #include "Presentation/StoveTypes.h"
 
+#include "Presentation/EstufaUI.h"
 #include "Presentation/MesaBtnIngredienteUI.h"
 #include "Presentation/TappableUI.h"
+#include "Presentation/inGame/RelojManecilla.h"
+#include "Presentation/ingredienteUI.h"
 #include "Presentation/tappableObject.h"
 #include "engine/core/Registry.h"
 
@@ -34,11 +37,52 @@ void registerButtons() {
         .operation("AgregarJugo", &MesaBtnIngredienteUI::AgregarJugo);
 }
 
+// Fields in declaration order. The slot arrays, the service and the record of a dish are the
+// station's own run-time state: never authored.
+void registerStove() {
+    auto& r = motor::Registry::instance();
+    r.component<EstufaUI>("EstufaUI")
+        .field("ubicacionActual", &EstufaUI::ubicacionActual)
+        .field("sarten", &EstufaUI::sarten)
+        .field("olla", &EstufaUI::olla)
+        .field("Reloj", &EstufaUI::Reloj)
+        .field("Basura", &EstufaUI::Basura)
+        .field("AvisoIngrediente", &EstufaUI::AvisoIngrediente)
+        .field("_posicionesEstufa", &EstufaUI::_posicionesEstufa)
+        .field("_posicionesReloj", &EstufaUI::_posicionesReloj)
+        .field("_iniciarPedidoEventChannel", &EstufaUI::_iniciarPedidoEventChannel)
+        .operation("recibirEvento", &EstufaUI::recibirEvento)
+        .operation("eliminarIngrediente", &EstufaUI::eliminarIngrediente)
+        .operation("eliminarAviso", &EstufaUI::eliminarAviso);
+    r.component<ingredienteUI>("ingredienteUI")
+        .field("currentIndex", &ingredienteUI::currentIndex)
+        .field("eventoInstanciar", &ingredienteUI::eventoInstanciar)
+        .operation("onTap", &ingredienteUI::onTap)
+        .operation("intentarEmplatar", &ingredienteUI::intentarEmplatar)
+        .operation("botar", &ingredienteUI::botar);
+}
+
+void registerClock() {
+    motor::Registry::instance()
+        .component<RelojManecilla>("RelojManecilla")
+        .field("tiempoQuemadoFinal", &RelojManecilla::tiempoQuemadoFinal)
+        .field("animador", &RelojManecilla::animador)
+        .field("triggerVerde", &RelojManecilla::triggerVerde)
+        .field("triggerQuemado", &RelojManecilla::triggerQuemado)
+        .field("manecilla", &RelojManecilla::manecilla)
+        .field("cronometroTextoExtern", &RelojManecilla::cronometroTextoExtern)
+        .operation("IniciarReloj", &RelojManecilla::IniciarReloj)
+        .operation("ResetReloj", &RelojManecilla::ResetReloj)
+        .operation("PararReloj", &RelojManecilla::PararReloj);
+}
+
 }  // namespace
 
 void registerStoveTypes() {
     registerTapInput();
     registerButtons();
+    registerStove();
+    registerClock();
 }
 
 }  // namespace Presentation

@@ -1,0 +1,91 @@
+#pragma once
+// One stove of the kitchen (Estufa1 or Estufa2) with a fixed number of slots. It answers the
+// ingredient events for its own location: a dish takes the lowest free slot with its pan or pot,
+// its figure and its record, and cooks under a clock once its required side ingredients are in;
+// a side ingredient joins the dishes that still lack it. Each frame it advances the cooking of
+// every dish and shows the cooked and burnt looks. A slot is cleared when the table plates its
+// dish or when the dish has slid into the trash.
+#include <memory>
+#include <vector>
+
+#include "Application/EstufaService.h"
+#include "Domain/Ingrediente/IngredienteEntity.h"
+#include "Domain/Ingrediente/Ubicacion.h"
+#include "Domain/Receta/RecetaEntity.h"
+#include "Infraestructure/Content/EventChannels/IniciarPedidoEventChannel.h"
+#include "Infraestructure/Content/EventChannels/InstanciarIngredienteEvent.h"
+#include "Infraestructure/Content/IngredienteSO.h"
+#include "Infraestructure/Content/UtensilioSO.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Templates.h"
+
+namespace Presentation {
+
+class EstufaUI : public motor::Component {
+public:
+    motor::Ref<motor::GameObject> multiplicador;  // "Multiplicadores", found on creation
+    Domain::Ubicacion ubicacionActual = Domain::Ubicacion::Estufa1;
+    std::shared_ptr<const Infraestructure::UtensilioSO> sarten;  // its template is called Sarten
+    std::shared_ptr<const Infraestructure::UtensilioSO> olla;    // its template is called Caldero
+    motor::TemplateRef Reloj;
+    motor::Ref<motor::GameObject> Basura;  // hidden except while something slides into it
+    motor::TemplateRef AvisoIngrediente;
+    std::unique_ptr<Application::EstufaService> _estufaService;
+    std::vector<motor::Ref<motor::GameObject>> _ingredientesEnEstufa;
+    std::vector<Domain::IngredienteRef> _ingredienteEntities;  // set: the slot cooks
+    std::vector<motor::Ref<motor::GameObject>> _utensiliosEnEstufa;
+    std::vector<motor::Ref<motor::GameObject>> _posicionesEstufa;  // their count is the slot count
+    std::vector<motor::Ref<motor::GameObject>> _posicionesReloj;   // a running clock is the first child
+    std::shared_ptr<Infraestructure::EventChannels::IniciarPedidoEventChannel> _iniciarPedidoEventChannel;
+    std::vector<motor::Ref<motor::GameObject>> avisosIngredientes;
+
+    const std::vector<motor::Ref<motor::GameObject>>& PosicionesEstufa() const { return _posicionesEstufa; }
+
+    // The ingredient channel's response: acts only on events for this stove.
+    void recibirEvento(const Infraestructure::EventChannels::InstanciarIngredienteEvent& evt);
+    // Clears a slot: dish, record, utensil, model slot and clock (the hint is eliminarAviso's).
+    void eliminarIngrediente(int index);
+    // Clears the slot only while it still holds that very record: a newer dish there is never touched.
+    void eliminarIngredienteSiEs(int index, const Domain::IngredienteRef& ingrediente);
+    void eliminarAviso(int index);
+    // Slides the object into the trash over `duracion` seconds (started on this station).
+    motor::Sequence DesecharIngrediente(motor::Ref<motor::GameObject> objeto, float duracion, int index);
+    // Raises the order event with that recipe; no flow of play calls it.
+    void EnviarEventoIniciarPedido(Domain::RecetaRef recetaEntity);
+
+    bool HayEspacioDisponible() const;
+    bool EsIngredienteValido(const Infraestructure::IngredienteSO* ingredienteSO) const;
+
+    void awake() override;
+    void update() override;
+
+private:
+    void ProcesarEventoEstufa(const Infraestructure::EventChannels::InstanciarIngredienteEvent& evt);
+    void agregarIngrediente(const Domain::IngredienteSORef& secundario);
+    void ColocarIngredienteEnEstufa(const Domain::IngredienteSORef& plato);
+    void CrearIngredienteYUtensilio(const Domain::IngredienteRef& ing, int indicePosicion);
+    void ActualizarTiemposIngredientes(int indice);
+    void ActivarReloj(float tiempoCoccion, float tiempoQuemado, int indicePosicion);
+    void ActualizarEstadosIngredientes();
+    void ActualizarEstadoIngrediente(int indice);
+    void ActualizarIngredienteCocinado(int indice);
+    void ActualizarIngredienteQuemado(int indice);
+
+    bool slotValido(int index) const { return index >= 0 && static_cast<std::size_t>(index) < _ingredienteEntities.size(); }
+    motor::GameObject* posicionReloj(int index) const;
+    float multiplicadorDe(int upgrade) const;
+    // Shows the look of `estado` on the dish of slot i; a missing look leaves the dish as it is.
+    void mostrarEstado(int indice, Domain::EstadoIngrediente estado);
+    void actualizarAviso(int indice, const Domain::IngredienteEntity& plato);
+    static void escribirLineaTiempos(float tiempoCoccion, float tiempoQuemado, int indice);
+
+    // Per slot: the dish's asset (the look lookup reads it by slot) and the state whose missing
+    // look was already reported, so a missing look is reported once, not every frame.
+    std::vector<Domain::IngredienteSORef> m_assetsEnEstufa;
+    std::vector<int> m_estadoSinLookAvisado;
+};
+
+}  // namespace Presentation
