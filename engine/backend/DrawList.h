@@ -19,7 +19,8 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
-enum class DrawKind : std::uint8_t { Sprite, Text, Solid };
+// Dot: a soft round particle filling dst, in its colour.
+enum class DrawKind : std::uint8_t { Sprite, Text, Solid, Dot };
 // How much of an image shows (images "with fill"): a horizontal or vertical wipe is a part of
 // the image; a radial one is a pie that grows clockwise from the top.
 enum class DrawFill : std::uint8_t { None, Horizontal, Vertical, Radial };

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/ParticleWorld.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -154,17 +158,36 @@ void addInterface(World& world, float sw, float sh, DrawList& list) {
 }
 }  // namespace
 
+void SceneDrawer::addParticles(World& world, const Camera& camera, float sw, float sh, DrawList& list) {
+    m_particleSystems.clear();
+    for (const ParticleSystem* p : ParticleWorld::of(world).systems())
+        if (p->aliveCount() > 0 && p->isActiveAndEnabled()) m_particleSystems.push_back(p);
+    std::stable_sort(m_particleSystems.begin(), m_particleSystems.end(),
+                     [](const ParticleSystem* a, const ParticleSystem* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (const ParticleSystem* p : m_particleSystems)
+        for (const Particle& particle : p->particles()) {
+            if (particle.color.a <= 0.f || particle.size <= 0.f) continue;
+            const Vec3 c = camera.worldToScreenPoint(particle.position);
+            const Vec3 edge = camera.worldToScreenPoint(particle.position + Vec3{particle.size, 0.f, 0.f});
+            const float d = std::max(1.f, (edge.xy() - c.xy()).length());
+            const PixelRect dst{c.x - d * 0.5f, (sh - c.y) - d * 0.5f, d, d};
+            if (offScreen(dst, sw, sh)) continue;
+            DrawCommand& cmd = list.add(DrawKind::Dot);
+            cmd.dst = dst;
+            cmd.color = particle.color;
+        }
+}
+
 void SceneDrawer::build(World& world, DrawList& list) {
     list.clear();
     const Screen& screen = Screen::of(world);
     const float sw = static_cast<float>(screen.width()), sh = static_cast<float>(screen.height());
-    if (const Camera* camera = Camera::main(world)) {
-        m_background = camera->backgroundColor();
-        addSprites(world, *camera, sw, sh, list);
-    } else {
-        m_background = {0.f, 0.f, 0.f, 1.f};
-    }
+    const Camera* camera = Camera::main(world);
+    m_background = camera ? camera->backgroundColor() : Color{0.f, 0.f, 0.f, 1.f};
+    if (camera) addSprites(world, *camera, sw, sh, list);
     addInterface(world, sw, sh, list);
+    // Particles last, over the interface: the bursts of a served dish show above its button.
+    if (camera) addParticles(world, *camera, sw, sh, list);
 }
 
 }  // namespace motor

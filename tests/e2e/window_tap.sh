@@ -66,10 +66,11 @@ for name in ("after-tap", "exit"):
 print("report and dumps: the tap reached the button once, no errors")
 PY
 
-# Pixels (top-left origin): background, sorting order, alpha, rotation, radial fill, label.
+# Pixels (top-left origin): background, sorting order, alpha, rotation, radial fill, label, particle.
 python3 "$here/png_pixels.py" "$tmp/before.png" \
   20,700=204060 210,290=e02020 265,235=20c040 1040,260=2040af~24 640,259=ffffff 575,195=204060 \
-  265,535=e02020 215,535=204060 265,585=204060 600,410=204060 940,560=ffdc00 420,90,440,45=ffffff~20
+  265,535=e02020 215,535=204060 265,585=204060 600,410=204060 940,560=ffdc00 420,90,440,45=ffffff~20 \
+  640,610=ff40bf 610,580=204060
 # After the tap: the slider is full and the button greyed out.
 python3 "$here/png_pixels.py" "$tmp/after.png" 600,410=ff8000 940,560=767630~24 210,290=e02020
 

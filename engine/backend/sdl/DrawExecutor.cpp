@@ -11,7 +11,28 @@ Vec2 rotateAbout(Vec2 p, Vec2 centre, float cosA, float sinA) {
     const Vec2 d = p - centre;
     return {centre.x + d.x * cosA - d.y * sinA, centre.y + d.x * sinA + d.y * cosA};
 }
+
+TexturePtr makeDot(SDL_Renderer* renderer) {
+    constexpr int kSize = 32;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return nullptr;
+    auto* pixels = static_cast<Uint8*>(s->pixels);
+    const float r = kSize * 0.5f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
+            Uint8* p = pixels + y * s->pitch + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<Uint8>(std::lround(std::clamp(r - d, 0.f, 1.f) * 255.f));  // one pixel of soft edge
+        }
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer, s.get()));
+    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return t;
+}
 }  // namespace
+
+DrawExecutor::DrawExecutor(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_textures(renderer), m_texts(renderer), m_dot(makeDot(renderer)) {}
 
 Uint8 colourByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
@@ -35,6 +56,7 @@ void DrawExecutor::draw(const DrawList& list) {
             case DrawKind::Sprite: drawSprite(c); break;
             case DrawKind::Text: drawText(c); break;
             case DrawKind::Solid: drawSolid(c); break;
+            case DrawKind::Dot: drawDot(c); break;
         }
     }
 }
@@ -161,6 +183,12 @@ void DrawExecutor::drawSolid(const DrawCommand& c) {
                            colourByte(c.color.a));
     const SDL_FRect r{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
     SDL_RenderFillRectF(m_renderer, &r);
+}
+
+void DrawExecutor::drawDot(const DrawCommand& c) {
+    if (!m_dot) return drawSolid(c);
+    const SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    copy(m_dot.get(), nullptr, dst, c);
 }
 
 }  // namespace motor::sdl

@@ -11,7 +11,7 @@ namespace motor::sdl {
 
 class DrawExecutor {
 public:
-    explicit DrawExecutor(SDL_Renderer* renderer) : m_renderer(renderer), m_textures(renderer), m_texts(renderer) {}
+    explicit DrawExecutor(SDL_Renderer* renderer);
 
     void draw(const DrawList& list);
     // Lets the caches free what has not been drawn for a while; once per frame.
@@ -27,11 +27,13 @@ private:
     void drawRadial(const DrawCommand& c, const TextureView& t, const SDL_FRect& src);
     void drawText(const DrawCommand& c);
     void drawSolid(const DrawCommand& c);
+    void drawDot(const DrawCommand& c);
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
 
     SDL_Renderer* m_renderer;
     TextureCache m_textures;
     TextCache m_texts;
+    TexturePtr m_dot;  // a white disc with a soft edge, tinted per particle
     std::vector<SDL_Vertex> m_vertices;  // radial fills, kept between frames
     std::vector<ImageRequest> m_requests;  // the frame's pictures, for prefetch
 };

@@ -117,6 +117,25 @@ TEST_F(SceneDrawTest, PreserveAspectFitsThePictureInItsRectangle) {
     expectRect(at(0).dst, 590, 335, 100, 50);
 }
 
+TEST_F(SceneDrawTest, ParticlesDrawLastAsDotsBySortingOrder) {
+    loadObjects(R"(
+        {"name": "Sparks", "position": [1, 0, 0], "components": [{"type": "ParticleSystem", "fields": {"burst": 3, "speed": 0, "lifetime": 5,
+            "startSize": 0.2, "endSize": 0.2, "startColor": [1, 0, 0, 1], "endColor": [1, 0, 0, 1], "playOnAwake": true, "sortingOrder": 9}}]},
+        {"name": "Smoke", "components": [{"type": "ParticleSystem", "fields": {"burst": 2, "speed": 0, "lifetime": 5,
+            "startColor": [0.5, 0.5, 0.5, 1], "endColor": [0.5, 0.5, 0.5, 1], "playOnAwake": true, "sortingOrder": 1}}]},
+        {"name": "UI", "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}],
+         "children": [{"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"color": [0, 0, 1, 1]}}]}]}
+    )");
+    step();
+    drawer.build(world, list);
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(at(0).kind, DrawKind::Solid);  // the interface first, the particles over it
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_EQ(at(i).kind, DrawKind::Dot);
+    EXPECT_EQ(at(1).color.r, 0.5f);  // order 1 before order 9
+    EXPECT_EQ(at(5).color, (Color{1, 0, 0, 1}));
+    expectRect(at(5).dst, 740 - 10, 360 - 10, 20, 20);  // 0.2 units across at 100 px a unit
+}
+
 TEST_F(SceneDrawTest, NoCameraDrawsOnlyTheInterfaceOnBlack) {
     ASSERT_TRUE(loadText(R"({"objects": [{"name": "S", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprites/a.svg"}}]}]})"));
     step();

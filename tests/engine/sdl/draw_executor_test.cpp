@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"full_radial", DrawFill::Radial, 1.f, false, {{10, 10}, {90, 90}}, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(DrawExecutorTest, ADotIsRoundAndInItsColour) {
+    DrawCommand& c = list.add(DrawKind::Dot);
+    c.dst = {0, 0, 100, 100};
+    c.color = {0.f, 1.f, 0.f, 1.f};
+    run();
+    EXPECT_TRUE(near(pixel(50, 50), 0, 255, 0));
+    EXPECT_TRUE(near(pixel(50, 3), 0, 255, 0));
+    EXPECT_TRUE(near(pixel(5, 5), 0, 0, 0));  // the corner stays clear
+}
+
 TEST_F(DrawExecutorTest, MissingImageDrawsAMagentaSquareAndOneError) {
     for (int i = 0; i < 3; ++i) {
         DrawCommand& c = list.add(DrawKind::Sprite);
