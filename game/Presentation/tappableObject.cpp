@@ -25,9 +25,11 @@ bool tappableObject::tappedThisFrame() const {
 }
 
 void tappableObject::update() {
-    // Not while paused, nor once the level has ended or when it could not start.
-    if (!GameManager::CocinaAceptaToques(world())) return;
+    if (GameManager::IsPaused) return;
     if (!tappedThisFrame()) return;
+    // Not while paused, nor once the level has ended or when it could not start. Asked only
+    // for a touch on this object: finding the level flow walks the scene.
+    if (!GameManager::CocinaAceptaToques(world())) return;
     takeTap();
 }
 
