@@ -21,12 +21,16 @@
 #include "Infraestructure/Content/JugoSO.h"
 #include "Infraestructure/Content/RuntimeAsset.h"
 #include "Infraestructure/Database/DBConnection.h"
+#include "Presentation/Manager/GameManager.h"
 #include "Presentation/MesaUI.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/world/Screen.h"
 
 namespace zampira_test {
 
@@ -71,6 +75,7 @@ struct OpcionesMesa {
     bool basura = true;
     int vasos = 2;
     std::string ubicacion = "Mesa1";
+    json extra = json::array();  // more objects for the scene
 };
 
 class MesaWorldTest : public ::testing::Test {
@@ -94,6 +99,8 @@ protected:
             .component<EstufaDePrueba>("EstufaDePrueba")
             .operation("eliminarIngrediente", &EstufaDePrueba::eliminarIngrediente);
         motor::installEngineSystems(world);
+        motor::Screen::of(world).setSize(1280, 720);
+        Presentation::GameManager::IsPaused = false;
     }
 
     void SetUp() override {
@@ -115,6 +122,7 @@ protected:
         motor::Log::clear();
     }
     void TearDown() override {
+        Presentation::GameManager::IsPaused = false;
         Infraestructure::Database::DBConnection::CloseConnection();
         motor::DataFolder::reset();
         motor::ContentFolder::setPath(previousContent_);
@@ -123,10 +131,26 @@ protected:
     }
 
     // ---- content
+    // A tap input: a one-unit collider and a tappableObject whose single and double taps call
+    // the given bindings.
+    static json tapInput(bool canDoubleTap, json onTap, json onDoubleTap = json::array()) {
+        return json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}},
+                            {{"type", "tappableObject"},
+                             {"fields", {{"canDoubleTap", canDoubleTap}, {"onTap", std::move(onTap)}, {"onDoubleTap", std::move(onDoubleTap)}}}}});
+    }
+    static json call(const std::string& object, const std::string& component, const std::string& operation, json argument = nullptr) {
+        json b = {{"object", object}, {"component", component}, {"operation", operation}};
+        if (!argument.is_null()) b["argument"] = std::move(argument);
+        return b;
+    }
+    // The served dish: PlatoUI on its root, a tap delivers it and a double tap throws it away,
+    // hidden children named like the sides it may show.
     static json servedDish(const std::string& name, const std::vector<std::string>& hiddenChildren) {
         json children = json::array();
         for (const auto& c : hiddenChildren) children.push_back({{"name", c}, {"active", false}});
-        return {{"name", name}, {"components", {{{"type", "PlatoUI"}}}}, {"children", children}};
+        json components = tapInput(true, json::array({call(".", "PlatoUI", "entregar")}), json::array({call(".", "PlatoUI", "botar")}));
+        components.insert(components.begin(), json{{"type", "PlatoUI"}});
+        return {{"name", name}, {"components", components}, {"children", children}};
     }
     void addTemplates() {
         world.templates().add("plato_tpl", {{"name", "Plato"}});
@@ -189,10 +213,21 @@ protected:
     static json binding(const std::string& object, const std::string& component, const std::string& operation) {
         return {{"object", object}, {"component", component}, {"operation", operation}};
     }
+    // An ingredient or juice button: a tap raises its event on the ingredient channel.
+    static json button(const std::string& name, json position, json fields) {
+        fields["_eventoInstanciar"] = "canal_ingrediente";
+        json components = tapInput(false, json::array());
+        components.push_back({{"type", "MesaBtnIngredienteUI"}, {"fields", std::move(fields)}});
+        return {{"name", name}, {"position", std::move(position)}, {"components", components}};
+    }
     json scene(const OpcionesMesa& o) {
         json vasos = json::array(), vasoPaths = json::array();
         for (int i = 0; i < o.vasos; ++i) {
-            vasos.push_back({{"name", "Vaso" + std::to_string(i)}, {"position", {2.f + i, 0.f, 0.f}}});
+            // A glass slot takes the taps of its glass: deliver, or throw away on a double tap.
+            vasos.push_back({{"name", "Vaso" + std::to_string(i)},
+                             {"position", {2.f + i, 0.f, 0.f}},
+                             {"components", tapInput(true, json::array({call("Mesa", "MesaUI", "EntregarPedidoJugo", {{"int", i}})}),
+                                                     json::array({call("Mesa", "MesaUI", "EliminarJugo", {{"int", i}})}))}});
             vasoPaths.push_back("Mesa/Vaso" + std::to_string(i));
         }
         json mesaChildren = {{{"name", "Plato0"}, {"position", {-2, 0, 0}}}, {{"name", "Plato1"}, {"position", {0, 0, 0}}}};
@@ -213,6 +248,8 @@ protected:
         objects.push_back({{"name", "Asiento"}, {"position", {1, 4, 0}}});
         objects.push_back({{"name", "Estufa"}, {"components", {{{"type", "EstufaDePrueba"}}}}});
         objects.push_back({{"name", "EnElFrame"}, {"components", {{{"type", "EnElFrame"}}}}});
+        objects.push_back(button("BtnMango", {-6, 3}, {{"_jugoSo", "mango"}, {"_ubicacionAInstanciar", "Vasos1"}, {"isJugo", true}}));
+        objects.push_back(button("BtnAguacate", {-4, 3}, {{"_ingredienteSo", "aguacate"}, {"_ubicacionAInstanciar", "Mesa1"}}));
         objects.push_back({{"name", "Mesa"},
                            {"position", {0, -2, 0}},
                            {"children", mesaChildren},
@@ -226,6 +263,7 @@ protected:
         oyentes.push_back(listener("EntregarPedidoListener", "canal_entregar",
                                    json::array({binding("Clientes", "ClienteDePrueba", "Recibir")})));
         objects.push_back({{"name", "Oyentes"}, {"components", oyentes}});
+        for (const auto& e : o.extra) objects.push_back(e);
         return {{"objects", objects}};
     }
 
@@ -246,6 +284,13 @@ protected:
         for (int i = 0; i < frames; ++i) world.step(1.0 / 60.0);
     }
     void seconds(double s) { step(static_cast<int>(s * 60.0 + 0.5)); }
+    void runUntil(double t) {
+        while (motor::Time::time() < t - 1e-6) step();
+    }
+    // A scripted tap on the object at that path at game time `at` (it begins in the frame after).
+    void tapAt(double at, const std::string& path) {
+        motor::ScriptedInput::of(world).add(motor::InputStep::tap(at, motor::InputTarget::path(path)));
+    }
 
     template <class T>
     std::shared_ptr<T> asset(const std::string& id) {
