@@ -26,10 +26,20 @@ protected:
 };
 
 TEST_F(MesaPlatos, ACookedCompleteDishGoesOnTheFirstFreePlateAndTheStoveLetsGoInTheSameStep) {
-    const auto r = dishRecord();
-    plate(r, 1);
-    // The stove was asked to clear slot 1 inside the raise, before any frame ran.
-    EXPECT_EQ(estufa->limpiados, (std::vector<int>{1}));
+    const auto first = dishOnStove();
+    const auto r = dishOnStove();
+    ASSERT_TRUE(first && r);
+    ASSERT_EQ(stoveSlotOf(r), 1);
+    seconds(1.2);
+    ASSERT_TRUE(r->EstaCocinado());
+    motor::Log::clear();
+    plateFromStove(1);
+    // The stove let go of slot 1 inside the raise, before any frame ran; slot 0 is untouched.
+    EXPECT_FALSE(estufa->_ingredienteEntities[1]);
+    EXPECT_FALSE(estufa->_ingredientesEnEstufa[1]);
+    EXPECT_FALSE(estufa->_utensiliosEnEstufa[1]);
+    EXPECT_EQ(estufa->_ingredienteEntities[0], first);
+    EXPECT_TRUE(estufa->HayEspacioDisponible());
     ASSERT_EQ(mesa->ingredienteEntities[0], r);
     EXPECT_FALSE(mesa->ingredienteEntities[1]);
     ASSERT_TRUE(mesa->PlatosEnMesa[0]);
@@ -43,32 +53,37 @@ TEST_F(MesaPlatos, ACookedCompleteDishGoesOnTheFirstFreePlateAndTheStoveLetsGoIn
     EXPECT_EQ(platoUI->ing, r);
     EXPECT_EQ(platoUI->currentIndex, 0);
     EXPECT_EQ(platoUI->mesaUI.get(), mesa);
-    EXPECT_EQ(r->Estado, EstadoIngrediente::Cocinado);
 
     EXPECT_TRUE(logged("Recibiendo emplatado de la estufa en la pos 1: Arepa y está cocinado? True ", LogSeverity::Plain));
     EXPECT_TRUE(logged("Se inicia el emplatado del ingrediente Arepa", LogSeverity::Plain));
     for (const char* line : {"Se emplata el ingrediente</color>", "Se emplata el ingrediente 2", "Se emplata el ingrediente 3"})
         EXPECT_TRUE(logged(line, LogSeverity::Plain)) << line;
 
+    // On the table the record no longer cooks: it stays cooked however long it waits.
+    const float cooked = r->TiempoCocinado;
+    seconds(6.0);
+    EXPECT_EQ(r->Estado, EstadoIngrediente::Cocinado);
+    EXPECT_EQ(r->TiempoCocinado, cooked);
     // On start the served dish shows the record's own lists.
-    step();
     EXPECT_EQ(&platoUI->secondaryIngs.entradas(), &r->ingsSecundarios);
     EXPECT_EQ(&platoUI->terciaryIngs.entradas(), &r->ingsTerciarios);
 
-    // A second dish takes the next slot.
-    plate(dishRecord(), 0);
-    EXPECT_TRUE(mesa->ingredienteEntities[1]);
-    EXPECT_EQ(estufa->limpiados, (std::vector<int>{1, 0}));
+    // The other dish (burnt by now) is refused; a fresh cooked one takes the next plate.
+    plateFromStove(0);
+    EXPECT_EQ(estufa->_ingredienteEntities[0], first);
+    const auto next = dishOnStove();
+    seconds(1.2);
+    plateFromStove(stoveSlotOf(next));
+    EXPECT_EQ(mesa->ingredienteEntities[1], next);
 }
 
 struct Refusal {
     const char* name;
     const char* dish;
-    EstadoIngrediente estado;
     bool completo;
+    double cookSeconds;  // on the stove before the request
     bool tableFull;
     const char* message;
-    LogSeverity severity;
 };
 
 class MesaRefusals : public MesaPlatos, public ::testing::WithParamInterface<Refusal> {};
@@ -76,30 +91,36 @@ class MesaRefusals : public MesaPlatos, public ::testing::WithParamInterface<Ref
 TEST_P(MesaRefusals, TheDishStaysOnTheStoveWithTheMessage) {
     const Refusal& c = GetParam();
     if (c.tableFull) {
-        plate(dishRecord(), 0);
-        plate(dishRecord(), 1);
-        estufa->limpiados.clear();
+        plate(dishRecord());
+        plate(dishRecord());
     }
+    const auto r = dishOnStove(c.dish, c.completo);
+    ASSERT_TRUE(r);
+    const int slot = stoveSlotOf(r);
+    const motor::Ref<motor::GameObject> dishObject = estufa->_ingredientesEnEstufa[static_cast<std::size_t>(slot)];
+    seconds(c.cookSeconds);
     const int before = usedSlots();
-    plate(dishRecord(c.dish, c.estado, c.completo), 1);
-    EXPECT_TRUE(logged(c.message, c.severity)) << joined(capture.lines(c.severity));
-    EXPECT_TRUE(estufa->limpiados.empty()) << "a refused dish must stay on the stove";
+    plateFromStove(slot);
+    EXPECT_TRUE(logged(c.message, LogSeverity::Warning)) << joined(capture.lines(LogSeverity::Warning));
+    EXPECT_EQ(estufa->_ingredienteEntities[static_cast<std::size_t>(slot)], r) << "a refused dish stays on the stove";
+    EXPECT_TRUE(dishObject);
     EXPECT_EQ(usedSlots(), before);
+    if (c.tableFull) {
+        // It keeps cooking there, and burns.
+        seconds(5.0);
+        EXPECT_EQ(r->Estado, EstadoIngrediente::Quemado);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Plating, MesaRefusals,
     ::testing::Values(
-        Refusal{"StillCooking", "arepa", EstadoIngrediente::Cocinando, true, false,
-                "El ingrediente Arepa está Cocinando y no se puede emplatar.", LogSeverity::Warning},
-        Refusal{"Burnt", "arepa", EstadoIngrediente::Quemado, true, false,
-                "El ingrediente Arepa está Quemado y no se puede emplatar.", LogSeverity::Warning},
-        Refusal{"MissingRequiredSide", "arepa", EstadoIngrediente::Cocinado, false, false,
-                "No estan todos los ingredientes requeridos para el Arepa. Falta el ingrediente Hogao", LogSeverity::Warning},
-        Refusal{"NoServedDishTemplate", "sopa", EstadoIngrediente::Cocinado, true, false,
-                "El plato servido del ingrediente Sopa no está definido.", LogSeverity::Warning},
-        Refusal{"TableFull", "arepa", EstadoIngrediente::Cocinado, true, true, "No hay espacio en la mesa.",
-                LogSeverity::Warning}),
+        Refusal{"StillCooking", "arepa", true, 0.2, false, "El ingrediente Arepa está Cocinando y no se puede emplatar."},
+        Refusal{"Burnt", "arepa", true, 5.5, false, "El ingrediente Arepa está Quemado y no se puede emplatar."},
+        Refusal{"MissingRequiredSide", "arepa", false, 1.5, false,
+                "No estan todos los ingredientes requeridos para el Arepa. Falta el ingrediente Hogao"},
+        Refusal{"NoServedDishTemplate", "sopa", true, 1.2, false, "El plato servido del ingrediente Sopa no está definido."},
+        Refusal{"TableFull", "arepa", true, 1.2, true, "No hay espacio en la mesa."}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
 TEST_F(MesaPlatos, AMissingSideIsReportedBeforeTheStateAndTheFirstMissingOneInListOrder) {
@@ -251,10 +272,11 @@ TEST_F(MesaPlatos, ADeliveredPlateReachesTheSeatAndLeavesTheTable) {
 TEST_F(MesaPlatos, TheTableNeverFillsUpWithServedPlates) {
     cliente->moverAlRecibir = true;
     for (int n = 0; n < 6; ++n) {
-        estufa->limpiados.clear();
-        plate(dishRecord());
-        ASSERT_EQ(estufa->limpiados.size(), 1u) << "plate " << n << " was refused";
-        const int p = mesa->ingredienteEntities[0] ? 0 : 1;
+        const auto r = dishOnStove();
+        seconds(1.2);
+        plateFromStove(stoveSlotOf(r));
+        ASSERT_EQ(stoveSlotOf(r), -1) << "plate " << n << " was refused";
+        const int p = mesa->ingredienteEntities[0] == r ? 0 : 1;
         mesa->EntregarPedidoPlato(p);
         seconds(0.3);
     }

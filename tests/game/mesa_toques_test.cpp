@@ -46,6 +46,58 @@ TEST_F(MesaToques, TheRoadOfOneJuiceFromTheButtonToTheCustomer) {
     EXPECT_FALSE(mesa->vasosEnMesa[0]);
 }
 
+TEST_F(MesaToques, TheRoadOfOneDishFromTheButtonToTheCustomer) {
+    cliente->moverAlRecibir = true;
+    // (1, 2) The dish button puts the arepa on the first stove slot; it waits for its hogao.
+    tapAt(1.0, "BtnArepa");
+    runUntil(1.1);
+    const Domain::IngredienteRef r = estufa->_ingredienteEntities[0];
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(estufa->avisosIngredientes[0]) << "the hint shows the missing side";
+    runUntil(2.0);
+    EXPECT_EQ(r->TiempoCocinado, 0.f) << "an incomplete dish does not cook";
+    tapAt(2.0, "BtnHogao");
+    runUntil(2.1);
+    ASSERT_EQ(r->ingsSecundarios.size(), 1u);
+    EXPECT_FALSE(estufa->avisosIngredientes[0]);
+
+    // (3) It cooks under its clock; a tap before it is cooked is refused and it stays.
+    tapAt(2.2, "Estufa1/Pos0/Arepa(Clone)/Toque");
+    runUntil(2.4);
+    EXPECT_TRUE(logged("El ingrediente Arepa está Cocinando y no se puede emplatar.", LogSeverity::Warning));
+    EXPECT_EQ(estufa->_ingredienteEntities[0], r);
+    runUntil(3.3);
+    ASSERT_TRUE(r->EstaCocinado());
+
+    // (4) A tap on the cooked dish plates it; the stove slot is free at once.
+    tapAt(3.3, "Estufa1/Pos0/Arepa(Clone)/Toque");
+    runUntil(3.4);
+    ASSERT_EQ(mesa->ingredienteEntities[0], r);
+    EXPECT_FALSE(estufa->_ingredienteEntities[0]);
+    EXPECT_TRUE(estufa->HayEspacioDisponible());
+
+    // (5) A side button aimed at the table adds the optional avocado to the plate.
+    tapAt(3.5, "BtnAguacate");
+    runUntil(3.6);
+    ASSERT_EQ(r->ingsTerciarios.size(), 1u);
+    EXPECT_TRUE(mesa->ingredientesEnMesa[0]->findChild("Aguacate")->activeSelf());
+
+    // (6) A tap on the plate describes it to the customers, and it travels to the seat.
+    const motor::Ref<motor::GameObject> servido = mesa->ingredientesEnMesa[0];
+    tapAt(4.5, kPlato0);
+    runUntil(4.6);
+    ASSERT_EQ(cliente->entregas.size(), 1u);
+    const auto& d = cliente->entregas[0].ingredienteSO;
+    EXPECT_EQ(d->nombrePlato, "Arepa");
+    ASSERT_EQ(d->ingredientesRequeridos.size(), 1u);
+    EXPECT_EQ(d->ingredientesRequeridos[0], so("hogao"));
+    ASSERT_EQ(d->ingredientesOpcionales.size(), 1u);
+    EXPECT_EQ(d->ingredientesOpcionales[0], so("aguacate"));
+    runUntil(5.0);
+    EXPECT_FALSE(servido);
+    EXPECT_FALSE(mesa->ingredienteEntities[0]) << "the served plate left the table";
+}
+
 TEST_F(MesaToques, ATapOnAPlateDeliversItAndADoubleTapThrowsItAway) {
     plate(dishRecord());
     tapAt(1.0, kPlato0);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "Infraestructure/Content/RuntimeAsset.h"
 #include "Infraestructure/Database/DBConnection.h"
 #include "Presentation/Manager/GameManager.h"
+#include "Presentation/EstufaUI.h"
 #include "Presentation/MesaUI.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -64,11 +66,6 @@ struct EnElFrame : motor::Component {
     }
 };
 
-// Stands for a stove until the test needs the real one: remembers which slots it was asked to clear.
-struct EstufaDePrueba : motor::Component {
-    std::vector<int> limpiados;
-    void eliminarIngrediente(int index) { limpiados.push_back(index); }
-};
 
 struct OpcionesMesa {
     bool multiplicadores = false;
@@ -84,7 +81,7 @@ protected:
     motor::World world;
     Presentation::MesaUI* mesa = nullptr;
     ClienteDePrueba* cliente = nullptr;
-    EstufaDePrueba* estufa = nullptr;
+    Presentation::EstufaUI* estufa = nullptr;
 
     MesaWorldTest() {
         motor::registerEngineTypes();
@@ -95,9 +92,6 @@ protected:
             .field("mesa", &ClienteDePrueba::mesa)
             .operation("Recibir", &ClienteDePrueba::Recibir);
         motor::Registry::instance().component<EnElFrame>("EnElFrame");
-        motor::Registry::instance()
-            .component<EstufaDePrueba>("EstufaDePrueba")
-            .operation("eliminarIngrediente", &EstufaDePrueba::eliminarIngrediente);
         motor::installEngineSystems(world);
         motor::Screen::of(world).setSize(1280, 720);
         Presentation::GameManager::IsPaused = false;
@@ -154,6 +148,23 @@ protected:
     }
     void addTemplates() {
         world.templates().add("plato_tpl", {{"name", "Plato"}});
+        // The stove's side: pan and pot, the dish on the stove with its tap input, clock and hint.
+        for (const char* u : {"Sarten", "Caldero"})
+            world.templates().add(u, {{"name", u},
+                                      {"components", {{{"type", "SpriteRenderer"}}}},
+                                      {"children", {{{"name", "VaporCocinado"}}, {{"name", "VaporQuemado"}, {"active", false}}}}});
+        world.templates().add("reloj", {{"name", "Reloj"},
+                                        {"components", {{{"type", "RelojManecilla"}, {"fields", {{"manecilla", "Mano"}}}}}},
+                                        {"children", {{{"name", "Mano"}}}}});
+        world.templates().add("aviso", {{"name", "Aviso"}, {"children", {{{"name", "Icono"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
+        for (const char* d : {"Arepa", "Sopa"}) {
+            json toque = tapInput(true, json::array({call("Toque", "ingredienteUI", "onTap")}), json::array({call("Toque", "ingredienteUI", "botar")}));
+            toque.push_back({{"type", "ingredienteUI"}, {"fields", {{"eventoInstanciar", "canal_emplatar"}}}});
+            world.templates().add(std::string("estufa_") + d,
+                                  {{"name", d},
+                                   {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sortingOrder", 2}}}}}},
+                                   {"children", {{{"name", "Toque"}, {"components", toque}}}}});
+        }
         world.templates().add("arepa_servida", servedDish("ArepaServida", {"Aguacate", "Hogao"}));
         world.templates().add("vaso_mango", glass("VasoMango", "vaso_1s"));
         world.templates().add("vaso_lulo", glass("VasoLulo", "vaso_2s"));
@@ -175,7 +186,11 @@ protected:
         return {{"type", type}, {"id", id}, {"fields", std::move(fields)}};
     }
     static json side(const std::string& id, const std::string& nombre) {
-        return doc("IngredienteSO", id, {{"nombreIngrediente", nombre}});
+        return doc("IngredienteSO", id,
+                   {{"nombreIngrediente", nombre},
+                    {"estados", {"Crudo"}},
+                    {"spritesEstados", {"sprites/x.svg"}},
+                    {"ImagenplatoservidoNPC", "sprites/x.svg"}});
     }
     static json dish(const std::string& id, const std::string& nombre, json requeridos, json opcionales, json servido) {
         return doc("IngredienteSO", id,
@@ -187,7 +202,10 @@ protected:
                     {"tiempoQuema", 5.0},
                     {"estados", {"Crudo", "Cocinando", "Cocinado", "Quemado"}},
                     {"spritesEstados", {"sprites/x.svg", "sprites/x.svg", "sprites/x.svg", "sprites/x.svg"}},
-                    {"platoServido", std::move(servido)}});
+                    {"platoServido", std::move(servido)},
+                    {"estadoInicial", "Crudo"},
+                    {"plantilla", "estufa_" + nombre},
+                    {"utensilioNecesario", "Sarten"}});
     }
     std::vector<std::pair<std::string, json>> assetDocs() {
         return {{"assets/canales.json",
@@ -202,6 +220,8 @@ protected:
                     dish("arepa", "Arepa", {"hogao"}, {"aguacate", "cebolla"}, "arepa_servida"),
                     dish("sopa", "Sopa", json::array(), json::array(), nullptr),
                     doc("UtensilioSO", "plato", {{"nombre", "Plato"}, {"plantilla", "plato_tpl"}}),
+                    doc("UtensilioSO", "sarten", {{"nombre", "Sartén"}, {"multiplicador", 1}, {"plantilla", "Sarten"}, {"sprite", "sprites/x.svg"}}),
+                    doc("UtensilioSO", "olla", {{"nombre", "Olla"}, {"multiplicador", 1}, {"plantilla", "Caldero"}, {"sprite", "sprites/x.svg"}}),
                     doc("JugoSO", "mango", {{"nombreJugo", "Mango"}, {"plantilla", "vaso_mango"}}),
                     doc("JugoSO", "lulo", {{"nombreJugo", "Lulo"}, {"plantilla", "vaso_lulo"}})}}}}};
     }
@@ -246,10 +266,27 @@ protected:
             objects.push_back({{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}});
         if (o.basura) objects.push_back({{"name", "Basura"}, {"active", false}, {"position", {6, -3, 0}}});
         objects.push_back({{"name", "Asiento"}, {"position", {1, 4, 0}}});
-        objects.push_back({{"name", "Estufa"}, {"components", {{{"type", "EstufaDePrueba"}}}}});
+        json estufa = {{"ubicacionActual", "Estufa1"},
+                       {"sarten", "sarten"},
+                       {"olla", "olla"},
+                       {"Reloj", "reloj"},
+                       {"AvisoIngrediente", "aviso"},
+                       {"_posicionesEstufa", {"Estufa1/Pos0", "Estufa1/Pos1"}},
+                       {"_posicionesReloj", {"Estufa1/Reloj0", "Estufa1/Reloj1"}}};
+        if (o.basura) estufa["Basura"] = "Basura";
+        objects.push_back({{"name", "Estufa1"},
+                           {"position", {-4, 0.5, 0}},
+                           {"children",
+                            {{{"name", "Pos0"}, {"position", {-1, 0}}},
+                             {{"name", "Pos1"}, {"position", {1, 0}}},
+                             {{"name", "Reloj0"}, {"position", {-1, 1.2}}},
+                             {{"name", "Reloj1"}, {"position", {1, 1.2}}}}},
+                           {"components", {{{"type", "EstufaUI"}, {"fields", estufa}}}}});
         objects.push_back({{"name", "EnElFrame"}, {"components", {{{"type", "EnElFrame"}}}}});
         objects.push_back(button("BtnMango", {-6, 3}, {{"_jugoSo", "mango"}, {"_ubicacionAInstanciar", "Vasos1"}, {"isJugo", true}}));
         objects.push_back(button("BtnAguacate", {-4, 3}, {{"_ingredienteSo", "aguacate"}, {"_ubicacionAInstanciar", "Mesa1"}}));
+        objects.push_back(button("BtnArepa", {-2, 3}, {{"_ingredienteSo", "arepa"}, {"_ubicacionAInstanciar", "Estufa1"}}));
+        objects.push_back(button("BtnHogao", {0, 3}, {{"_ingredienteSo", "hogao"}, {"_ubicacionAInstanciar", "Estufa1"}}));
         objects.push_back({{"name", "Mesa"},
                            {"position", {0, -2, 0}},
                            {"children", mesaChildren},
@@ -259,7 +296,7 @@ protected:
         json oyentes = json::array();
         oyentes.push_back(listener("EmplatarListener", "canal_emplatar", json::array({binding("Mesa", "MesaUI", "RecibirEmplatado")})));
         oyentes.push_back(listener("InstanciarIngredienteListener", "canal_ingrediente",
-                                   json::array({binding("Mesa", "MesaUI", "AñadirAEmplatado")})));
+                                   json::array({binding("Estufa1", "EstufaUI", "recibirEvento"), binding("Mesa", "MesaUI", "AñadirAEmplatado")})));
         oyentes.push_back(listener("EntregarPedidoListener", "canal_entregar",
                                    json::array({binding("Clientes", "ClienteDePrueba", "Recibir")})));
         objects.push_back({{"name", "Oyentes"}, {"components", oyentes}});
@@ -274,7 +311,7 @@ protected:
         mesa = world.find("Mesa")->getComponent<Presentation::MesaUI>();
         step();  // every start has run
         cliente = world.find("Clientes")->getComponent<ClienteDePrueba>();
-        estufa = world.find("Estufa")->getComponent<EstufaDePrueba>();
+        estufa = world.find("Estufa1")->getComponent<Presentation::EstufaUI>();
         ASSERT_TRUE(mesa && cliente && estufa);
         motor::Log::clear();
     }
@@ -307,9 +344,33 @@ protected:
             for (const auto& req : so(id)->ingredientesRequeridos) r->ingsSecundarios.push_back(req);
         return r;
     }
+    // A plating request for a record no stove holds (the table's side only).
     void plate(const Domain::IngredienteRef& r, int indiceEnEstufa = 0) {
+        asset<Infraestructure::EventChannels::EmplatarEventChannel>("canal_emplatar")->RaiseEvent({{}, indiceEnEstufa, r});
+    }
+    // The plating request the stove's dish raises for its slot.
+    void plateFromStove(int slot) {
         asset<Infraestructure::EventChannels::EmplatarEventChannel>("canal_emplatar")
-            ->RaiseEvent({motor::Ref<motor::Component>(estufa), indiceEnEstufa, r});
+            ->RaiseEvent({motor::Ref<motor::Component>(estufa), slot, estufa->_ingredienteEntities[static_cast<std::size_t>(slot)]});
+    }
+    // A dish put on the stove by its button's event, with its sides when `completo`; it cooks
+    // from then on (cooked after 1 s, burnt at 5 s of cooking).
+    Domain::IngredienteRef dishOnStove(const std::string& id = "arepa", bool completo = true) {
+        sendIngredient(id, "Estufa1");
+        if (completo)
+            for (const auto& req : so(id)->ingredientesRequeridos) sendIngredient(req->id(), "Estufa1");
+        for (const auto& r : estufa->_ingredienteEntities)
+            if (r && r->ingredienteSO() == so(id) && (!completo || r->ingsSecundarios.size() == r->CantidadIngredientesRequeridos()))
+                if (std::count(stoveRecords_.begin(), stoveRecords_.end(), r) == 0) {
+                    stoveRecords_.push_back(r);
+                    return r;
+                }
+        return nullptr;
+    }
+    int stoveSlotOf(const Domain::IngredienteRef& r) const {
+        for (std::size_t i = 0; i < estufa->_ingredienteEntities.size(); ++i)
+            if (estufa->_ingredienteEntities[i] == r) return static_cast<int>(i);
+        return -1;
     }
     void sendIngredient(const std::string& id, const std::string& ubicacion = "Mesa1") {
         Infraestructure::EventChannels::InstanciarIngredienteEvent e;
@@ -355,6 +416,7 @@ protected:
     }
 
 private:
+    std::vector<Domain::IngredienteRef> stoveRecords_;
     std::filesystem::path dir_;
     std::filesystem::path previousContent_;
 };
