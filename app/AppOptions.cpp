@@ -26,7 +26,7 @@ bool parseSize(const char* text, int& w, int& h) {
 }  // namespace
 
 const char* usageText() {
-    return "usage: zampira [--headless] [--scene NAME] [--seconds N] [--step S] [--seed N]\n"
+    return "usage: zampira [--headless] [--scene NAME [--level N]] [--seconds N] [--step S] [--seed N]\n"
            "               [--data-dir DIR] [--content-dir DIR]\n"
            "               [--input-script FILE] [--dump-scene FILE] [--report FILE]\n"
            "               [--screenshot FILE [--at SECONDS]] (window only)\n"
@@ -64,6 +64,16 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
             o.fullscreen = true;
         } else if (a == "--scene") {
             if (!text(o.scene)) return std::nullopt;
+        } else if (a == "--level") {
+            const char* v = value("--level");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || end == v || n < 1 || n > 1000) {
+                error = std::string("--level expects a level number from 1, got \"") + v + "\"";
+                return std::nullopt;
+            }
+            o.level = static_cast<int>(n);
         } else if (a == "--seconds" || a == "--step" || a == "--at") {
             const char* v = value(argv[i]);
             double d = 0.0;

@@ -9,6 +9,7 @@ namespace zampira::app {
 struct AppOptions {
     bool headless = false;
     std::string scene;          // empty: the game's first scene
+    std::optional<int> level;   // a kitchen's level (1 when not given), as the level start menu sets it
     double seconds = 0.0;       // game seconds; 0: run until the window closes (headless: none)
     double step = 1.0 / 60.0;   // headless time step
     std::optional<unsigned long long> seed;

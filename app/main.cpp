@@ -8,6 +8,8 @@
 #include "DemoScene.h"
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
+#include "Presentation/Kitchen/ArranqueCocina.h"
+#include "RefusedContent.h"
 #include "ValidateCommand.h"
 #include "engine/Engine.h"
 #include "engine/backend/InputScript.h"
@@ -25,7 +27,7 @@
 #endif
 
 namespace {
-constexpr const char* kFirstScene = "Demo";
+constexpr const char* kFirstScene = "Caribe";  // until the map exists, the game opens the first kitchen
 constexpr int kExitBadInput = 2;
 constexpr int kExitNoDisplay = 3;
 const auto kLaunched = std::chrono::steady_clock::now();
@@ -46,14 +48,22 @@ bool readScript(const AppOptions& o, bool screenshots, motor::InputScript& scrip
     return false;
 }
 
+// A kitchen opens as the level start menu would open it: level parameters first, then the
+// scene. Broken content refuses to start and says why on screen (and in the log): no crash.
 bool loadFirstScene(motor::World& world, const AppOptions& o) {
+    const std::string asked = o.scene.empty() ? kFirstScene : o.scene;
+    const auto kitchen = Presentation::Kitchen::EscenaDeCocina(asked);
+    const std::string scene = kitchen ? *kitchen : asked;
+    const std::string what = kitchen ? "la cocina " + scene : "la escena " + scene;
     if (!Infraestructure::LoadGameAssets(world)) {
         std::fprintf(stderr, "zampira: the content was refused (zampira validate lists every problem)\n");
+        zampira::app::showRefusedContent(world, what, world.assets().errors());
         return false;
     }
-    const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
+    if (kitchen) Presentation::Kitchen::PrepararNivel(scene, o.level.value_or(1));
     if (world.loadSceneNow(scene)) return true;
     std::fprintf(stderr, "zampira: the scene \"%s\" could not be loaded\n", scene.c_str());
+    zampira::app::showRefusedContent(world, what, world.lastLoadErrors());
     return false;
 }
 
@@ -101,7 +111,7 @@ int runWindow(const AppOptions& options) {
                            [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
     const bool loaded = loadFirstScene(world, options);
     std::uint64_t frames = 0;
-    if (loaded) {
+    {  // refused content is shown in the window, not a closed window
         run.start();
         motor::sdl::WindowRunOptions r;
         r.seconds = options.seconds;
@@ -141,6 +151,11 @@ int main(int argc, char** argv) {
     motor::registerEngineTypes();
     zampira::app::registerDemoTypes();
     zampira::registerGameTypes();
+    if (options->level && !Presentation::Kitchen::EscenaDeCocina(options->scene.empty() ? kFirstScene : options->scene)) {
+        std::fprintf(stderr, "zampira: --level goes with a kitchen scene (Caribe, Amazonas, Pacifico, Eje_cafetero, "
+                             "Centro_oriente, Orinoquia)\n");
+        return kExitBadInput;
+    }
     if (options->headless) return runHeadless(*options);
 #ifdef ZAMPIRA_HAS_SDL
     return runWindow(*options);

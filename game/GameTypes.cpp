@@ -3,6 +3,7 @@
 #include "Infraestructure/Content/ContentTypes.h"
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
 #include "Presentation/HUD/HudTypes.h"
+#include "Presentation/Kitchen/KitchenTypes.h"
 #include "Presentation/MesaTypes.h"
 #include "Presentation/StoveTypes.h"
 #include "Presentation/Manager/ManagerTypes.h"
@@ -20,6 +21,7 @@ void registerGameTypes() {
     Presentation::registerMesaTypes();
     Presentation::registerManagerTypes();
     Presentation::registerScenesTypes();
+    Presentation::Kitchen::registerKitchenTypes();
     Presentation::registerNPCTypes();
 }
 

@@ -1,18 +1,29 @@
 #!/usr/bin/env python3
-"""Writes the kitchen assets of the six regions into content/assets/.
+"""Writes the kitchen content of the six regions: assets, templates and scenes.
 
 Regenerate with:  python3 tools/content/make_content.py
 Reads tools/art/catalog.json (the names and sprite paths shared with the art) and writes
-one file per kind: utensils, side ingredients, dishes and juices, and one file
-per region with its five levels. The output is committed; the game never runs this.
+- content/assets/cocina/*.json: utensils, side ingredients, dishes and juices;
+- content/assets/regiones/<region>.json: each region with its five levels;
+- content/assets/animaciones/*.json: clips, controllers and the sound mixer;
+- content/templates/: what the stations create (templates.py);
+- content/scenes/<Escena>.json: one kitchen per region from the one layout (kitchen_scene.py).
+The output is committed; the game never runs this.
 
 Tuning: a customer served at once scores 100 points, after half the patience 50. Level 1
 lets a new player earn one star by serving two or three customers quickly; level 5 asks
-for nearly every customer served fast, with more dishes, more juices and less patience.
+for nearly every customer served fast, with three dishes, three juices and less patience.
+The star thresholds of every level sit at the same fractions of its third star (40 % and
+70 %), so the score bar's markers stand in the same places in every level.
 """
 import json
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import animations  # noqa: E402
+import kitchen_scene  # noqa: E402
+import templates  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CATALOG = os.path.join(ROOT, "tools", "art", "catalog.json")
@@ -26,15 +37,31 @@ TIME_TWEAKS = {  # a few dishes cook a little faster or slower than their utensi
     "carne_a_la_llanera": (8.0, 15.0),
 }
 
-# Level tuning, level 1 to 5: time limit, seconds between seating attempts, patience,
-# star thresholds, how many of the region's dishes and juices, juice chance in percent.
+# Level tuning, level 1 to 5: time limit, seconds between seating attempts, patience, the
+# third star's score, how many of the region's dishes and juices, juice chance in percent.
 LEVELS = [
-    dict(tiempo=120, siguiente=9.0, espera=45.0, estrellas=(120, 240, 380), platos=1, jugos=1, jugo=25.0),
-    dict(tiempo=135, siguiente=8.0, espera=42.0, estrellas=(180, 340, 520), platos=2, jugos=1, jugo=35.0),
-    dict(tiempo=150, siguiente=7.0, espera=38.0, estrellas=(260, 460, 700), platos=2, jugos=2, jugo=45.0),
-    dict(tiempo=165, siguiente=6.0, espera=34.0, estrellas=(340, 600, 880), platos=3, jugos=2, jugo=55.0),
-    dict(tiempo=180, siguiente=5.0, espera=30.0, estrellas=(420, 760, 1100), platos=3, jugos=3, jugo=65.0),
+    dict(tiempo=120, siguiente=9.0, espera=45.0, estrella3=350, platos=1, jugos=1, jugo=20.0),
+    dict(tiempo=135, siguiente=8.0, espera=42.0, estrella3=500, platos=2, jugos=1, jugo=35.0),
+    dict(tiempo=150, siguiente=7.0, espera=38.0, estrella3=700, platos=3, jugos=2, jugo=45.0),
+    dict(tiempo=165, siguiente=6.0, espera=34.0, estrella3=900, platos=3, jugos=3, jugo=55.0),
+    dict(tiempo=180, siguiente=5.0, espera=30.0, estrella3=1100, platos=3, jugos=3, jugo=65.0),
 ]
+STAR_FRACTIONS = kitchen_scene.STAR_FRACTIONS
+
+
+def stars_for(third):
+    return tuple(int(round(third * f)) for f in STAR_FRACTIONS)
+
+
+def level_dishes(region, utensil_of):
+    """The order dishes join the levels: the region's first dish, then its first pot dish (so
+    level 2 already uses both stoves), then the rest."""
+    platos = list(region["platos"])
+    out = platos[:1]
+    pots = [p for p in platos[1:] if utensil_of[p] == "Olla"]
+    if pots:
+        out.append(pots[0])
+    return out + [p for p in platos if p not in out]
 
 DESCRIPCIONES = {
     "Caribe": "Costa de mar turquesa: arepas de huevo, arroz con coco y pescado frito con patacón.",
@@ -121,15 +148,16 @@ def utensil_assets():
     ]
 
 
-def region_assets(region):
+def region_assets(region, utensil_of):
     name = region["region"]
+    dishes = level_dishes(region, utensil_of)
     key = name.lower()
     out = []
     levels = []
     for n, t in enumerate(LEVELS, start=1):
         level_id = "nivel_%s_%d" % (key, n)
         levels.append(level_id)
-        s1, s2, s3 = t["estrellas"]
+        s1, s2, s3 = stars_for(t["estrella3"])
         out.append(asset("NivelRegionSO", level_id, {
             "numeroNivel": n,
             "tiempoLimiteEnSegundos": t["tiempo"],
@@ -138,7 +166,7 @@ def region_assets(region):
             "PuntajeParaStar1": s1,
             "PuntajeParaStar2": s2,
             "PuntajeParaStar3": s3,
-            "recetasNivel": region["platos"][:t["platos"]],
+            "recetasNivel": dishes[:t["platos"]],
             "jugosNivel": [juice_id(j) for j in region["jugos"][:t["jugos"]]],
             "probabilidadDeJugo": t["jugo"],
         }))
@@ -150,23 +178,40 @@ def region_assets(region):
     return out
 
 
-def write(path, assets):
-    full = os.path.join(ROOT, "content", "assets", path)
+def write_json(rel, doc, indent=2):
+    full = os.path.join(ROOT, "content", rel)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump({"assets": assets}, f, ensure_ascii=False, indent=2)
+        json.dump(doc, f, ensure_ascii=False, indent=indent)
         f.write("\n")
+
+
+def write(path, assets):
+    write_json(os.path.join("assets", path), {"assets": assets})
 
 
 def main():
     with open(CATALOG, encoding="utf-8") as f:
         cat = json.load(f)
+    dishes = dish_assets(cat)
+    utensil_of = {p["id"]: p["utensilio"] for p in cat["platos"]}
     write("cocina/utensilios.json", utensil_assets())
     write("cocina/ingredientes.json", side_assets(cat))
-    write("cocina/platos.json", dish_assets(cat))
+    write("cocina/platos.json", dishes)
     write("cocina/jugos.json", juice_assets(cat))
     for region in cat["regiones"]:
-        write("regiones/%s.json" % region["region"].lower(), region_assets(region))
+        write("regiones/%s.json" % region["region"].lower(), region_assets(region, utensil_of))
+    write("animaciones/cocina.json", animations.all_assets(cat["jugos"]))
+
+    # Templates and scenes read the catalogue's dishes with their state sprites.
+    dish_specs = []
+    for p, a in zip(cat["platos"], dishes):
+        dish_specs.append(dict(p, sprites=a["fields"]["spritesEstados"]))
+    for tid, tree in templates.all_templates(cat, dish_specs).items():
+        write_json(os.path.join("templates", tid + ".json"), tree, indent=1)
+    by_id = {d["id"]: d for d in dish_specs}
+    for region in cat["regiones"]:
+        write_json(os.path.join("scenes", region["escena"] + ".json"), kitchen_scene.kitchen(region, by_id), indent=1)
     return 0
 
 

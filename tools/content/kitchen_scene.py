@@ -1,0 +1,358 @@
+"""One kitchen scene per region, all built from the one layout in layout.py.
+
+What changes from region to region is only content: the background, the region asset, the
+local customers, and the buttons for the region's dishes, sides and juices. Everything else
+(stoves, table, trash, seats, HUD, pause and results panels, listeners) is the same tree.
+
+Routing of the buttons (each raises the ingredient event for one location):
+- a dish goes to the stove of its utensil: pans on the left stove (Estufa1), pots on the
+  right one (Estufa2); the dish button carries a badge of its pan or pot;
+- a side some dish requires goes to the stove(s) where those dishes cook, badged like them;
+- a side some dish takes as optional goes to the table (Mesa1), badged with a plate. A side
+  that one dish requires and another takes as optional gets one button of each kind, so the
+  player decides where it goes: the table would otherwise add a required side to a plated
+  dish a second time.
+"""
+import layout as L
+from templates import bind, box, sprite_renderer
+
+CANALES = {"ingrediente": "InstanciarIngredienteEventChannel", "emplatar": "EmplatarEventChannel",
+           "entregar": "EntregarPedidoEventChannel", "pedido": "IniciarPedidoEventChannel"}
+ESTUFA_DE = {"Sarten": "Estufa1", "Olla": "Estufa2"}
+BADGE_SPRITE = {"Estufa1": ("sprites/utensils/sarten.svg", 0.17), "Estufa2": ("sprites/utensils/caldero.svg", 0.19),
+                "Mesa1": ("sprites/utensils/plato.svg", 0.22)}
+TEXT_DARK = [0.23, 0.14, 0.08, 1]
+TEXT_LIGHT = [1, 0.97, 0.9, 1]
+
+
+def obj(name, position=None, components=(), children=(), active=True, scale=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = position
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def listener(kind, target, component, operation):
+    return {"type": kind + "Listener", "fields": {
+        "EventChannel": CANALES[{"InstanciarIngrediente": "ingrediente", "Emplatar": "emplatar",
+                                 "EntregarPedido": "entregar"}[kind]],
+        "Response": [bind(target, component, operation)]}}
+
+
+# ---------------------------------------------------------------- the world
+
+def camera():
+    return obj("Main Camera", [0, 0, -10], [{"type": "Camera", "fields": {
+        "orthographicSize": L.CAMERA_SIZE, "backgroundColor": [0.36, 0.22, 0.14, 1]}}])
+
+
+def stove(index):
+    name = "Estufa%d" % (index + 1)
+    sx, sy = L.STOVES[index]
+    children = []
+    for k, (x, y) in enumerate(L.burner_slots()[index]):
+        children.append(obj("Pos%d" % k, L.offset(x - sx, y - sy)))
+    for k, (x, y) in enumerate(L.burner_slots()[index]):
+        cx, cy = x + L.CLOCK_FROM_SLOT[0], y + L.CLOCK_FROM_SLOT[1]
+        children.append(obj("Reloj%d" % k, L.offset(cx - sx, cy - sy)))
+    return obj(name, L.world(sx, sy), [
+        sprite_renderer("sprites/kitchen/estufa.svg", "estufa"),
+        {"type": "EstufaUI", "fields": {
+            "ubicacionActual": name, "sarten": "sarten", "olla": "olla", "Reloj": "RelojCoccion",
+            "Basura": "Basura", "AvisoIngrediente": "AvisoIngrediente",
+            "_posicionesEstufa": ["%s/Pos%d" % (name, k) for k in range(2)],
+            "_posicionesReloj": ["%s/Reloj%d" % (name, k) for k in range(2)],
+            "_iniciarPedidoEventChannel": CANALES["pedido"]}},
+        listener("InstanciarIngrediente", name, "EstufaUI", "recibirEvento"),
+    ], children)
+
+
+def table():
+    mx, my = L.MESA
+    children = []
+    for k, (x, y) in enumerate(L.PLATE_SLOTS):
+        children.append(obj("Plato%d" % k, L.offset(x - mx, y - my), children=[
+            obj("Individual", L.offset(0, L.PLATE_MAT_DY), [sprite_renderer("sprites/ui/individual.svg", "individual")])]))
+    for k, (x, y) in enumerate(L.GLASS_SLOTS):
+        # The glass slot takes the taps: one delivers a ready glass, two quick ones throw it away.
+        children.append(obj("Vaso%d" % k, L.offset(x - mx, y - my), [
+            box(96, 150, 0, 10),
+            {"type": "tappableObject", "fields": {"canDoubleTap": True,
+                "onTap": [bind("Mesa", "MesaUI", "EntregarPedidoJugo", {"int": k})],
+                "onDoubleTap": [bind("Mesa", "MesaUI", "EliminarJugo", {"int": k})]}},
+        ], [obj("Posavasos", L.offset(0, L.COASTER_DY), [sprite_renderer("sprites/ui/posavasos.svg", "individual")])]))
+    return obj("Mesa", L.world(mx, my), [
+        sprite_renderer("sprites/kitchen/mesa.svg", "mesa"),
+        {"type": "MesaUI", "fields": {
+            "ubicacionActual": "Mesa1", "plato": "plato", "Basura": "Basura",
+            "posicionesMesa": ["Mesa/Plato%d" % k for k in range(len(L.PLATE_SLOTS))],
+            "posicionesVasos": ["Mesa/Vaso%d" % k for k in range(len(L.GLASS_SLOTS))],
+            "entregarPedidoEventChannel": CANALES["entregar"]}},
+        listener("InstanciarIngrediente", "Mesa", "MesaUI", "AñadirAEmplatado"),
+        listener("Emplatar", "Mesa", "MesaUI", "RecibirEmplatado"),
+    ], children)
+
+
+def trash():
+    """The can always stands in its corner; "Basura" (what the stations show while something
+    slides in) is the same can drawn over the sliding food, a little larger, as if it opened."""
+    x, y = L.BASURA
+    return [
+        obj("BasuraFondo", L.world(x, y), [sprite_renderer("sprites/kitchen/basura.svg", "basura")]),
+        obj("Basura", L.world(x, y), [sprite_renderer("sprites/kitchen/basura.svg", "basura_abierta")],
+            active=False, scale=[1.08, 1.08, 1]),
+    ]
+
+
+def customers(region, key):
+    ppu = round(L.PX_PER_UNIT * L.CONTROLLER_SCALE / L.FIGURE_SCALE, 4)
+
+    def figure(path):
+        return {"path": path, "pivot": [0.5, 0], "pixelsPerUnit": ppu}
+
+    locales = ["sprites/customers/%s/local_%s.svg" % (key, s) for s in ("1", "2", "1_servido", "2_servido")]
+    turistas = ["sprites/customers/turista_%s.svg" % s for s in ("1", "2", "1_servido", "2_servido")]
+    seats = [obj("Asiento%d" % i, L.offset(x - L.SCREEN_W / 2, L.SEAT_Y - L.SCREEN_H / 2), [
+        {"type": "NPCPosition", "fields": {"controllerNPC": "Clientes", "scoreController": "Score"}}])
+        for i, x in enumerate(L.SEATS_X)]
+    entries = [obj("Entrada%d" % i, L.offset(x - L.SCREEN_W / 2, y - L.SCREEN_H / 2)) for i, (x, y) in enumerate(L.ENTRIES)]
+    return obj("Clientes", [0, 0, 0], [
+        {"type": "ControllerNPC", "fields": {
+            "MesaUI": "Mesa", "npcTemplate": "Cliente",
+            "RegionSprites": [figure(p) for p in locales], "TuristasSprites": [figure(p) for p in turistas],
+            "spawnPositions": ["Clientes/Entrada%d" % i for i in range(len(entries))],
+            "npcPositions": ["Clientes/Asiento%d" % i for i in range(len(seats))],
+            "regionSO": "region_" + key,
+            "goodsfx": "sounds/servido.wav", "badsfx": "sounds/no_servido.wav",
+            "entregarsfx": "sounds/entrega_parcial.wav", "audioMixer": "mezcla/Efectos"}},
+        listener("EntregarPedido", "Clientes", "ControllerNPC", "recibirEventoEntregarPedido"),
+    ], seats + entries)
+
+
+def button(name, x, tile, icon, badge, events, juice=False):
+    """A tile in the thumb zone. `events` are (asset id, location) pairs: one tap raises each."""
+    y = L.BUTTON_ROW_Y
+    comps = [sprite_renderer(tile, "boton"), box(L.BUTTON_TILE, L.BUTTON_TILE),
+             {"type": "tappableObject", "fields": {"onTap": [
+                 bind("Botones/" + name, "tappableObject", "onTapSqueeze", {"object": "Botones/" + name})]}}]
+    for asset_id, where in events:
+        fields = {"_ubicacionAInstanciar": where, "_eventoInstanciar": CANALES["ingrediente"]}
+        if juice:
+            fields.update({"_jugoSo": asset_id, "isJugo": True})
+        else:
+            fields["_ingredienteSo"] = asset_id
+        comps.append({"type": "MesaBtnIngredienteUI", "fields": fields})
+    children = [obj("Icono", L.offset(0, L.BUTTON_ICON_DY), [sprite_renderer(icon, "boton_icono")])]
+    if badge:
+        sprite, s = BADGE_SPRITE[badge]
+        children.append(obj("Insignia", L.offset(L.BADGE[0], L.BADGE[1]), [sprite_renderer(sprite, "boton_insignia")],
+                            scale=[s, s, 1]))
+    return obj(name, L.world(x, y), comps, children)
+
+
+def button_plan(region, dishes_by_id):
+    """(name, tile, icon, badge, events, juice) for the region's row, left to right."""
+    dishes = [dishes_by_id[d] for d in region["platos"]]
+    plan = []
+    for d in dishes:
+        plan.append(("Plato_" + d["id"], "sprites/ui/boton_fondo.svg", "sprites/dishes/%s/boton.svg" % d["id"], None,
+                     [(d["id"], ESTUFA_DE[d["utensilio"]])], False))
+    required, optional = {}, []
+    for d in dishes:
+        for s in d["requeridos"]:
+            stoves = required.setdefault(s, [])
+            if ESTUFA_DE[d["utensilio"]] not in stoves:
+                stoves.append(ESTUFA_DE[d["utensilio"]])
+        for s in d["opcionales"]:
+            if s not in optional:
+                optional.append(s)
+    for s, stoves in required.items():
+        badge = stoves[0] if len(stoves) == 1 else None
+        plan.append(("Estufa_" + s, "sprites/ui/boton_fondo.svg", "sprites/ingredients/%s.svg" % s, badge,
+                     [("ing_" + s, e) for e in sorted(stoves)], False))
+    for s in optional:
+        plan.append(("Mesa_" + s, "sprites/ui/boton_fondo.svg", "sprites/ingredients/%s.svg" % s, "Mesa1",
+                     [("ing_" + s, "Mesa1")], False))
+    for j in region["jugos"]:
+        plan.append(("Jugo_" + j, "sprites/ui/boton_fondo_jugo.svg", "sprites/juices/%s/icono.svg" % j, None,
+                     [("jugo_" + j, "Vasos1")], True))
+    return plan
+
+
+def buttons(region, dishes_by_id):
+    plan = button_plan(region, dishes_by_id)
+    xs = L.button_row_x(len(plan))
+    return obj("Botones", [0, 0, 0], [{"type": "BotonesDelNivel", "fields": {
+        "gameManager": "GameManager", "espaciado": L.BUTTON_SPACING / L.PX_PER_UNIT}}],
+        children=[button(n, x, t, i, b, e, j) for x, (n, t, i, b, e, j) in zip(xs, plan)])
+
+
+# ---------------------------------------------------------------- the interface
+
+def rect(x, y, w, h, corner="centre"):
+    """A rectangle at reference pixel (x, y), anchored to a corner so it follows it on wider screens."""
+    if corner == "arriba_izquierda":
+        anchor, pos = [0, 1], [x, -y]
+    elif corner == "arriba_derecha":
+        anchor, pos = [1, 1], [x - L.SCREEN_W, -y]
+    else:
+        anchor, pos = [0.5, 0.5], [x - L.SCREEN_W / 2, L.SCREEN_H / 2 - y]
+    return {"type": "RectTransform", "fields": {"anchorMin": anchor, "anchorMax": anchor,
+                                                "anchoredPosition": pos, "sizeDelta": [w, h]}}
+
+
+def full_rect():
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
+def image(sprite=None, color=None, raycast=False, **extra):
+    fields = {"raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    if color:
+        fields["color"] = color
+    fields.update(extra)
+    return {"type": "Image", "fields": fields}
+
+
+def text(value, size, color=TEXT_DARK, bold=True, align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "bold": bold, "alignment": align}}
+
+
+def long_button(name, x, y, label, sprite, on_click):
+    return obj(name, components=[rect(x, y, 260, 80), image(sprite, raycast=True),
+                                 {"type": "Button", "fields": {"onClick": on_click}}],
+               children=[obj("Texto", components=[full_rect(), text(label, 30, TEXT_LIGHT)])])
+
+
+STAR_FRACTIONS = (0.4, 0.7, 1.0)  # where the level's three thresholds sit on the bar (see make_content)
+
+
+def score_bar():
+    x, y = L.SCORE_BAR
+    inner = {"path": "sprites/ui/barra_relleno.svg", "rect": [14, 14, 392, 24]}
+    stars = []
+    for k, f in enumerate(STAR_FRACTIONS):
+        stars.append(obj("Estrella%d" % (k + 1), components=[
+            rect(x - 196 + 392 * f, y, 44, 44, "arriba_izquierda"), image("sprites/ui/estrella_marca_vacia.svg"),
+            {"type": "Animator", "fields": {"controller": "marcador_estrella"}}],
+            children=[obj("Llena", active=False, components=[full_rect(), image("sprites/ui/estrella_marca_llena.svg")])]))
+    return [
+        obj("BarraFondo", components=[rect(x, y, 420, 52, "arriba_izquierda"), image("sprites/ui/barra_fondo.svg")]),
+        obj("BarraObjetivo", components=[rect(x, y, 392, 24, "arriba_izquierda"),
+                                         image(inner, [1, 1, 1, 0.4], type="Filled", fillMethod="Horizontal", fillAmount=0)]),
+        obj("Barra", components=[rect(x, y, 392, 24, "arriba_izquierda"),
+                                 image(inner, type="Filled", fillMethod="Horizontal", fillAmount=0)]),
+        obj("BarraMarco", components=[rect(x, y, 420, 52, "arriba_izquierda"), image("sprites/ui/barra_marco.svg")]),
+    ] + stars + [
+        obj("Puntos", components=[rect(L.SCORE_TEXT[0], L.SCORE_TEXT[1], 110, 48, "arriba_izquierda"),
+                                  text("0", 34, align="MiddleLeft")]),
+    ]
+
+
+def level_clock():
+    x, y = L.LEVEL_CLOCK
+    return [
+        obj("RelojNivel", components=[rect(x, y, 110, 110, "arriba_derecha"), image("sprites/ui/reloj_nivel.svg")],
+            children=[obj("Manecilla", components=[full_rect(), image("sprites/ui/reloj_nivel_manecilla.svg"),
+                                                   {"type": "Manecilla"}])]),
+        obj("Tiempo", components=[rect(L.TIMER_TEXT[0], L.TIMER_TEXT[1], 120, 48, "arriba_derecha"), text("--:--", 34)]),
+    ]
+
+
+def pause(scene_name):
+    x, y = L.PAUSE_BUTTON
+    resume = bind("HUD/BotonPausa", "Pause", "resume")
+    panel = obj("PanelPausa", active=False, components=[full_rect(), image(color=[0.12, 0.06, 0.03, 0.6], raycast=True)],
+                children=[
+                    obj("Panel", components=[rect(640, 380, 720, 480), image("sprites/ui/panel.svg")]),
+                    obj("Cinta", components=[rect(640, 170, 440, 96), image("sprites/ui/cinta.svg")],
+                        children=[obj("Titulo", components=[full_rect(), text("Pausa", 40, TEXT_LIGHT)])]),
+                    long_button("Continuar", 640, 340, "Continuar", "sprites/ui/boton_largo.svg", [resume]),
+                    long_button("Reintentar", 640, 460, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
+                                [resume, bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})]),
+                ])
+    return [
+        obj("BotonPausa", components=[rect(x, y, 88, 88, "arriba_derecha"), image("sprites/ui/boton_pausa.svg", raycast=True),
+                                      {"type": "Pause", "fields": {"panelPausa": "HUD/PanelPausa"}},
+                                      {"type": "Button", "fields": {"onClick": [bind("HUD/BotonPausa", "Pause", "pause")]}}]),
+        panel,
+    ]
+
+
+def results(scene_name):
+    """The results panel; until the map exists, "Reintentar" plays the same level again."""
+    stars = []
+    for k, (x, y) in enumerate(((500, 300), (640, 270), (780, 300))):
+        stars.append(obj("Vacia%d" % (k + 1), components=[rect(x, y, 120, 120), image("sprites/ui/estrella_vacia.svg")]))
+    for k, (x, y) in enumerate(((500, 300), (640, 270), (780, 300))):
+        stars.append(obj("Star%d" % (k + 1), active=False,
+                         components=[rect(x, y, 120, 120), image("sprites/ui/estrella_llena.svg")]))
+    return obj("MenuNivel", active=False, components=[
+        full_rect(), image(color=[0.12, 0.06, 0.03, 0.55], raycast=True),
+        {"type": "GameOverUI", "fields": {"puntaje": "HUD/MenuNivel/Puntaje", "resultado": "HUD/MenuNivel/Cinta/Resultado",
+                                          "Star1": "HUD/MenuNivel/Star1", "Star2": "HUD/MenuNivel/Star2",
+                                          "Star3": "HUD/MenuNivel/Star3"}}],
+        children=[
+            obj("Panel", components=[rect(640, 380, 720, 480), image("sprites/ui/panel.svg")]),
+            obj("Cinta", components=[rect(640, 160, 440, 96), image("sprites/ui/cinta.svg")],
+                children=[obj("Resultado", components=[full_rect(), text("", 40, TEXT_LIGHT)])]),
+        ] + stars + [
+            obj("Puntaje", components=[rect(640, 420, 400, 90), text("", 32)]),
+            long_button("Reintentar", 640, 530, "Reintentar", "sprites/ui/boton_largo.svg",
+                        [bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})]),
+        ])
+
+
+def hud(scene_name):
+    error = obj("MensajeError", active=False, components=[rect(640, 210, 900, 140), text("", 34)])
+    return obj("HUD", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
+        "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}],
+        children=score_bar() + level_clock() + pause(scene_name) + [results(scene_name), error])
+
+
+def transition():
+    return obj("Transicion", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
+        "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1, "sortingOrder": 10}},
+        {"type": "Animator", "fields": {"controller": "transicion"}},
+        {"type": "SceneChanger", "fields": {"transition": "Transicion"}}],
+        children=[obj("Velo", components=[full_rect(), image(color=[0.16, 0.08, 0.04, 1])])])
+
+
+# ---------------------------------------------------------------- the scene
+
+def kitchen(region, dishes_by_id):
+    key = region["region"].lower()
+    scene_name = region["escena"]
+    objects = [
+        camera(),
+        obj("Multiplicadores", components=[{"type": "ItemsMultipliers"}]),
+        obj("InitGame", components=[{"type": "InitGame"}]),
+        obj("Musica", components=[{"type": "AudioSource", "fields": {
+            "clip": "sounds/musica_cocina.wav", "loop": True, "playOnAwake": True, "output": "mezcla/Musica"}}]),
+        obj("Fondo", [0, 0, 0], [sprite_renderer("sprites/kitchen/fondo_%s.svg" % key, "fondo")]),
+        obj("Mostrador", L.world(*L.MOSTRADOR), [sprite_renderer("sprites/kitchen/mostrador.svg", "mostrador")]),
+        table(), stove(0), stove(1),
+    ] + trash() + [
+        buttons(region, dishes_by_id),
+        customers(region, key),
+        obj("Score", components=[{"type": "ScoreController", "fields": {
+            "textoPuntuacion": "HUD/Puntos", "barraProgreso": "HUD/Barra", "barraProgresoFondo": "HUD/BarraObjetivo",
+            "estrellas": ["HUD/Estrella%d" % k for k in (1, 2, 3)]}}]),
+        obj("GameManager", components=[{"type": "GameManager", "fields": {
+            "regionSO": "region_" + key, "timerTexto": "HUD/Tiempo", "manecilla": "HUD/RelojNivel/Manecilla",
+            "menuNivel": "HUD/MenuNivel", "scoreController": "Score", "mensajeError": "HUD/MensajeError",
+            "onGameOver": [bind("Clientes", "ControllerNPC", "FinishSpawnNPC")]}}]),
+        hud(scene_name),
+        transition(),
+    ]
+    return {"comment": "Generated by tools/content/make_content.py from the kitchen layout; do not edit by hand.",
+            "objects": objects}
