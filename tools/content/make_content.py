@@ -44,7 +44,7 @@ LEVELS = [
     dict(tiempo=135, siguiente=8.0, espera=42.0, estrella3=500, platos=2, jugos=1, jugo=35.0),
     dict(tiempo=150, siguiente=7.0, espera=38.0, estrella3=700, platos=3, jugos=2, jugo=45.0),
     dict(tiempo=165, siguiente=6.0, espera=34.0, estrella3=900, platos=3, jugos=3, jugo=55.0),
-    dict(tiempo=180, siguiente=5.0, espera=30.0, estrella3=1100, platos=3, jugos=3, jugo=65.0),
+    dict(tiempo=180, siguiente=5.0, espera=30.0, estrella3=1150, platos=3, jugos=3, jugo=65.0),
 ]
 STAR_FRACTIONS = kitchen_scene.STAR_FRACTIONS
 
@@ -71,6 +71,20 @@ DESCRIPCIONES = {
     "Centro_Oriente": "Altiplano frío: ajiaco santafereño, changua y arepa boyacense.",
     "Orinoquia": "Llanura sin fin: carne a la llanera, cachapas y sancocho de gallina.",
 }
+
+
+def stove_or_plate_sides(cat):
+    """Within a region a side is either a stove side or a plate side. The table adds a side
+    aimed at it to the first plate that takes it, and a dish that requires the side takes it
+    again (a second egg on a calentado nobody would accept), so a side some dish of the region
+    requires is not offered as an optional garnish of another: it stays a stove side."""
+    required = {}
+    for p in cat["platos"]:
+        required.setdefault(p["region"], set()).update(p["requeridos"])
+    out = dict(cat)
+    out["platos"] = [dict(p, opcionales=[s for s in p["opcionales"] if s not in required[p["region"]]])
+                     for p in cat["platos"]]
+    return out
 
 
 def ingredient_id(i):
@@ -192,7 +206,7 @@ def write(path, assets):
 
 def main():
     with open(CATALOG, encoding="utf-8") as f:
-        cat = json.load(f)
+        cat = stove_or_plate_sides(json.load(f))
     dishes = dish_assets(cat)
     utensil_of = {p["id"]: p["utensilio"] for p in cat["platos"]}
     write("cocina/utensilios.json", utensil_assets())
