@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Infraestructure/Content/EventChannels/EmplatarEvent.h"
+#include "Infraestructure/Content/EventChannels/EntregarPedidoEvent.h"
 #include "Presentation/EstufaUI.h"
 #include "Presentation/HUD/ItemsMultipliers.h"
 #include "Presentation/ingredienteUI.h"
@@ -30,7 +31,14 @@ struct MesaDePrueba : motor::Component {
     }
 };
 
+// Stands where the customers would: records every delivery.
+struct EntregasDePrueba : motor::Component {
+    std::vector<Infraestructure::EventChannels::EntregarPedidoEvent> entregas;
+    void Recibir(const Infraestructure::EventChannels::EntregarPedidoEvent& evt) { entregas.push_back(evt); }
+};
+
 struct StoveKitchenOptions {
+    bool mesaReal = false;  // the kitchen's own table instead of the stand-in
     bool multiplicadores = false;
     bool basura = true;
     std::string sarten = "sarten";  // the pan asset of both stoves
@@ -43,6 +51,7 @@ protected:
         motor::Registry::instance()
             .component<MesaDePrueba>("MesaDePrueba")
             .operation("RecibirEmplatado", &MesaDePrueba::RecibirEmplatado);
+        motor::Registry::instance().component<EntregasDePrueba>("EntregasDePrueba").operation("Recibir", &EntregasDePrueba::Recibir);
         for (const char* p : {"sarten", "olla", "huevo/crudo", "huevo/icono", "queso/crudo", "queso/icono", "arepa/incompleta",
                               "arepa/cruda", "arepa/cocinada", "arepa/quemada", "carne/cruda", "carne/cocinada", "carne/quemada",
                               "sopa/cruda", "sopa/cocinada", "sopa/quemada", "pescado/crudo", "pescado/quemado"})
@@ -77,6 +86,14 @@ protected:
         t.add("reloj", {{"name", "Reloj"},
                         {"components", {{{"type", "RelojManecilla"}, {"fields", {{"manecilla", "Mano"}}}}}},
                         {"children", {{{"name", "Mano"}}}}});
+        t.add("plato_tpl", {{"name", "Plato"}});
+        // The served look on a plate: a tap on it hands it to the customers.
+        t.add("arepa_servida", {{"name", "ArepaServida"},
+                                {"components",
+                                 {{{"type", "PlatoUI"}},
+                                  {{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, 0.8}}}}},
+                                  {{"type", "tappableObject"},
+                                   {"fields", {{"onTap", {{{"object", "."}, {"component", "PlatoUI"}, {"operation", "entregar"}}}}}}}}}});
         t.add("aviso", {{"name", "Aviso"}, {"children", {{{"name", "Icono"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
     }
     static nlohmann::json looks(const std::string& dish, std::vector<std::pair<std::string, std::string>> states) {
@@ -90,6 +107,7 @@ protected:
     static nlohmann::json dish(const std::string& id, const std::string& nombre, float c, float q, const std::string& utensilio,
                                nlohmann::json requeridos, nlohmann::json looksJson) {
         nlohmann::json f = {{"nombrePlato", nombre + " de la casa"},
+                            {"platoServido", nombre == "Arepa" ? nlohmann::json("arepa_servida") : nlohmann::json(nullptr)},
                             {"nombreIngrediente", nombre},
                             {"ingredientesRequeridos", requeridos},
                             {"tiempoCoccion", c},
@@ -110,6 +128,8 @@ protected:
         return json::array({
             assetDoc("InstanciarIngredienteEventChannel", "canal_ingredientes"),
             assetDoc("EmplatarEventChannel", "canal_emplatar"),
+            assetDoc("EntregarPedidoEventChannel", "canal_entregar"),
+            assetDoc("UtensilioSO", "plato", {{"nombre", "Plato"}, {"plantilla", "plato_tpl"}}),
             side("huevo", "Huevo"),
             side("queso", "Queso"),
             dish("arepa", "Arepa", 4, 8, "Sarten", {"huevo", "queso"},
@@ -166,27 +186,46 @@ protected:
         objects.push_back(button("BtnCarne2", 0.5, "carne", "Estufa2"));
         objects.push_back(button("BtnCarneMesa", 1.5, "carne", "Mesa1"));
         objects.push_back(button("BtnCarneVasos", 2.5, "carne", "Vasos1"));
-        objects.push_back(
-            {{"name", "OyenteIngredientes"},
-             {"components",
-              {{{"type", "InstanciarIngredienteListener"},
-                {"fields",
-                 {{"EventChannel", "canal_ingredientes"},
-                  {"Response",
-                   {{{"object", "Estufa1"}, {"component", "EstufaUI"}, {"operation", "recibirEvento"}},
-                    {{"object", "Estufa2"}, {"component", "EstufaUI"}, {"operation", "recibirEvento"}}}}}}}}}});
-        objects.push_back({{"name", "Mesa"},
+        objects.push_back(button("BtnHuevoMesa", 3.5, "huevo", "Mesa1"));
+        json respuesta = json::array({{{"object", "Estufa1"}, {"component", "EstufaUI"}, {"operation", "recibirEvento"}},
+                                      {{"object", "Estufa2"}, {"component", "EstufaUI"}, {"operation", "recibirEvento"}}});
+        if (o.mesaReal) respuesta.push_back({{"object", "Mesa"}, {"component", "MesaUI"}, {"operation", "AñadirAEmplatado"}});
+        objects.push_back({{"name", "OyenteIngredientes"},
                            {"components",
-                            {{{"type", "EmplatarListener"},
+                            {{{"type", "InstanciarIngredienteListener"},
+                              {"fields", {{"EventChannel", "canal_ingredientes"}, {"Response", respuesta}}}}}}});
+        const std::string mesaType = o.mesaReal ? "MesaUI" : "MesaDePrueba";
+        json mesaComponents = json::array(
+            {{{"type", "EmplatarListener"},
+              {"fields",
+               {{"EventChannel", "canal_emplatar"},
+                {"Response", {{{"object", "Mesa"}, {"component", mesaType}, {"operation", "RecibirEmplatado"}}}}}}}});
+        if (o.mesaReal)
+            mesaComponents.push_back({{"type", "MesaUI"},
+                                      {"fields",
+                                       {{"ubicacionActual", "Mesa1"},
+                                        {"plato", "plato"},
+                                        {"posicionesMesa", {"Mesa/Plato0", "Mesa/Plato1"}},
+                                        {"entregarPedidoEventChannel", "canal_entregar"}}}});
+        else
+            mesaComponents.push_back({{"type", "MesaDePrueba"}});
+        objects.push_back({{"name", "Mesa"},
+                           {"position", {0, 1}},
+                           {"children", {{{"name", "Plato0"}, {"position", {-1, 0}}}, {{"name", "Plato1"}, {"position", {1, 0}}}}},
+                           {"components", mesaComponents}});
+        objects.push_back({{"name", "Clientes"},
+                           {"components",
+                            {{{"type", "EntregarPedidoListener"},
                               {"fields",
-                               {{"EventChannel", "canal_emplatar"},
-                                {"Response", {{{"object", "Mesa"}, {"component", "MesaDePrueba"}, {"operation", "RecibirEmplatado"}}}}}}},
-                             {{"type", "MesaDePrueba"}}}}});
+                               {{"EventChannel", "canal_entregar"},
+                                {"Response", {{{"object", "Clientes"}, {"component", "EntregasDePrueba"}, {"operation", "Recibir"}}}}}}},
+                             {{"type", "EntregasDePrueba"}}}}});
         if (o.multiplicadores) objects.push_back({{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}});
         ASSERT_TRUE(loadScene(objects)) << loadErrors();
         estufa1 = world.find("Estufa1")->getComponent<Presentation::EstufaUI>();
         estufa2 = world.find("Estufa2")->getComponent<Presentation::EstufaUI>();
         mesa = world.find("Mesa")->getComponent<MesaDePrueba>();
+        clientes = world.find("Clientes")->getComponent<EntregasDePrueba>();
         runUntil(1.0);
     }
 
@@ -226,7 +265,8 @@ protected:
 
     Presentation::EstufaUI* estufa1 = nullptr;
     Presentation::EstufaUI* estufa2 = nullptr;
-    MesaDePrueba* mesa = nullptr;
+    MesaDePrueba* mesa = nullptr;  // null with the real table
+    EntregasDePrueba* clientes = nullptr;
 };
 
 }  // namespace zampira_test
