@@ -615,3 +615,74 @@ TEST_F(CustomersInALevel, ALevelTheLevelFlowRefusesGetsNoCustomers) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- items on their way
+
+namespace {
+
+class ItemsOnTheirWay : public zampira_test::CustomerKitchen {
+protected:
+    static constexpr double kSeat0 = kFrame + 6.0;
+};
+
+TEST_F(ItemsOnTheirWay, APlateFromTheTableTravelsToTheCustomerAndLeavesTheTable) {
+    loadKitchenWithTable({.tiempoEsperaNPC = 60.f}, 1);
+    runUntil(kSeat0 + 0.5);
+    int alMover = 0;
+    controller->onPlatoEntregado.addListener([&] { ++alMover; });
+    plateArepa();
+    ASSERT_TRUE(mesa->ingredientesEnMesa[0]);
+    const motor::Ref<motor::GameObject> servido = mesa->ingredientesEnMesa[0];
+    mesa->EntregarPedidoPlato(0);
+    EXPECT_EQ(alMover, 1) << "raised when the move starts";
+    EXPECT_TRUE(seat(0)->verifyNPC()) << "not served before the plate arrives";
+    EXPECT_TRUE(mesa->PlatoEnCamino(0));
+    runFor(0.15);
+    EXPECT_FALSE(seat(0)->verifyNPC());
+    EXPECT_EQ(played(kSonidoBueno), 1u);
+    EXPECT_FALSE(servido) << "the plate left the table once it reached the customer";
+    EXPECT_FALSE(mesa->ingredienteEntities[0]);
+}
+
+TEST_F(ItemsOnTheirWay, ASecondIdenticalPlateSentWhileTheFirstTravelsIsWastedOnTheSameCustomer) {
+    // Two customers want the same arepa; both plates go to seat 0, which is not served before
+    // the first one arrives. The second finds the seat emptied and only the partial sound plays.
+    loadKitchenWithTable({.tiempoSiguienteNPC = 1.f, .tiempoEsperaNPC = 60.f}, 2);
+    runUntil(kSeat0 + 4.0 + 0.1);
+    ASSERT_TRUE(seat(1)->verifyNPC());
+    plateArepa();
+    plateArepa();
+    mesa->EntregarPedidoPlato(0);
+    mesa->EntregarPedidoPlato(1);
+    EXPECT_EQ(countLines("Intentado entregar plato con movimiento"), 2);
+    runFor(0.2);
+    EXPECT_FALSE(seat(0)->verifyNPC());
+    EXPECT_TRUE(seat(1)->verifyNPC()) << "the second plate was not redirected to seat 1";
+    EXPECT_EQ(score->ClientesServidos(), 1);
+    EXPECT_EQ(played(kSonidoBueno), 1u);
+    EXPECT_EQ(played(kSonidoEntrega), 1u);
+    EXPECT_FALSE(mesa->ingredienteEntities[0]);
+    EXPECT_FALSE(mesa->ingredienteEntities[1]);
+}
+
+TEST_F(ItemsOnTheirWay, ACustomerWhosePatienceRunsOutWhileTheGlassTravelsLeavesAndTheGlassMarksNothing) {
+    loadKitchenWithTable({.tiempoSiguienteNPC = 100.f, .tiempoEsperaNPC = 10.f, .probabilidadDeJugo = 100.f, .jugos = {"corozo"}}, 1);
+    runUntil(kSeat0 + 9.6);
+    ASSERT_TRUE(seat(0)->verifyNPC());
+    Infraestructure::EventChannels::InstanciarIngredienteEvent vaso;
+    vaso.IngredienteSO = Infraestructure::IngredienteSO::DescribirJugo(world.assets().get<Infraestructure::JugoSO>("corozo"));
+    vaso.ubicacion = Domain::Ubicacion::Vasos1;
+    mesa->AñadirVaso(vaso);
+    step(2);  // poured
+    ASSERT_TRUE(mesa->vasosListos[0]);
+    mesa->EntregarPedidoJugo(0);  // 0.5 s on its way; the patience ends in under 0.4 s
+    runFor(0.6);
+    EXPECT_FALSE(seat(0)->verifyNPC());
+    EXPECT_EQ(score->ClientesNoServidos(), 1);
+    EXPECT_EQ(score->ClientesServidos(), 0);
+    EXPECT_EQ(played(kSonidoMalo), 1u);
+    EXPECT_EQ(played(kSonidoBueno), 0u);
+    EXPECT_EQ(played(kSonidoEntrega), 1u) << "the glass arrived for nobody";
+}
+
+}  // namespace

@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Infraestructure/Content/EventChannels/EmplatarEventChannel.h"
 #include "Infraestructure/Content/EventChannels/EntregarPedidoEventChannel.h"
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Infraestructure/Content/JugoSO.h"
 #include "Infraestructure/Content/RuntimeAsset.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
 #include "Presentation/Manager/ScoreController.h"
+#include "Presentation/MesaUI.h"
 #include "Presentation/NPC/ControllerNPC.h"
 #include "Presentation/NPC/NPCBehavior.h"
 #include "Presentation/NPC/NPCPosition.h"
@@ -65,8 +67,14 @@ protected:
     // The assets: three sides, two dishes, two juices, the channel, the level and its region.
     bool loadKitchenAssets(const NivelDePrueba& nivel = {}) {
         using nlohmann::json;
+        // What the table makes: the plate, the served dish and the glass (ready a frame after pouring).
+        world.templates().add("plato_tpl", {{"name", "Plato"}});
+        world.templates().add("arepa_servida", {{"name", "ArepaServida"}, {"components", {{{"type", "PlatoUI"}}}}});
+        world.templates().add("vaso_corozo", {{"name", "VasoCorozo"}});
         json docs = json::array({
             assetDoc("EntregarPedidoEventChannel", "canal_entregas"),
+            assetDoc("EmplatarEventChannel", "canal_emplatar"),
+            assetDoc("UtensilioSO", "plato", {{"nombre", "Plato"}, {"plantilla", "plato_tpl"}}),
             assetDoc("IngredienteSO", "huevo", {{"nombreIngrediente", "Huevo"}}),
             assetDoc("IngredienteSO", "queso", {{"nombreIngrediente", "Queso"}}),
             assetDoc("IngredienteSO", "cebolla", {{"nombreIngrediente", "Cebolla"}}),
@@ -77,14 +85,15 @@ protected:
                       {"ingredientesOpcionales", {"queso", "cebolla"}},
                       {"estados", {"Crudo"}},
                       {"spritesEstados", {sprite("arepa")}},
-                      {"ImagenplatoservidoNPC", sprite("arepa")}}),
+                      {"ImagenplatoservidoNPC", sprite("arepa")},
+                      {"platoServido", "arepa_servida"}}),
             assetDoc("IngredienteSO", "bandeja",
                      {{"nombrePlato", "Bandeja paisa"},
                       {"nombreIngrediente", "Bandeja"},
                       {"estados", {"Crudo"}},
                       {"spritesEstados", {sprite("bandeja")}},
                       {"ImagenplatoservidoNPC", sprite("bandeja")}}),
-            assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}, {"ImagenJugoservidoNPC", sprite("corozo")}}),
+            assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}, {"ImagenJugoservidoNPC", sprite("corozo")}, {"plantilla", "vaso_corozo"}}),
             assetDoc("JugoSO", "lulo", {{"nombreJugo", "Jugo de lulo"}, {"ImagenJugoservidoNPC", sprite("lulo")}}),
             assetDoc("NivelRegionSO", "caribe-1",
                      {{"numeroNivel", 1},
@@ -167,6 +176,48 @@ protected:
         return objects;
     }
 
+    // The serving table with two plates and one glass, plating from the plating channel; the
+    // customer controller moves delivered items with it.
+    static nlohmann::json tableObject() {
+        return {{"name", "Mesa"},
+                {"position", {0, -2, 0}},
+                {"children", {{{"name", "Plato0"}, {"position", {-2, 0}}}, {{"name", "Plato1"}, {"position", {0, 0}}}, {{"name", "Vaso0"}, {"position", {2, 0}}}}},
+                {"components",
+                 {{{"type", "MesaUI"},
+                   {"fields",
+                    {{"plato", "plato"},
+                     {"posicionesMesa", {"Mesa/Plato0", "Mesa/Plato1"}},
+                     {"posicionesVasos", {"Mesa/Vaso0"}},
+                     {"entregarPedidoEventChannel", "canal_entregas"}}}},
+                  {{"type", "EmplatarListener"},
+                   {"fields",
+                    {{"EventChannel", "canal_emplatar"},
+                     {"Response", {{{"object", "Mesa"}, {"component", "MesaUI"}, {"operation", "RecibirEmplatado"}}}}}}}}}};
+    }
+    // The kitchen with the table and the score.
+    void loadKitchenWithTable(const NivelDePrueba& nivel = {}, int asientos = 3) {
+        ASSERT_TRUE(loadKitchenAssets(nivel)) << ::testing::PrintToString(errors());
+        addFigureTemplate();
+        nlohmann::json objects = customerObjects(asientos, {{"MesaUI", "Mesa"}}, "Puntaje");
+        objects.push_back(scoreObject());
+        objects.push_back(tableObject());
+        ASSERT_TRUE(loadScene(objects)) << loadErrors();
+        controller = world.find("Clientes")->getComponent<Presentation::ControllerNPC>();
+        score = world.find("Puntaje")->getComponent<Presentation::ScoreController>();
+        mesa = world.find("Mesa")->getComponent<Presentation::MesaUI>();
+        step();
+    }
+    // A cooked arepa with its egg and cheese plated on the table's first free plate, as a stove hands it over.
+    void plateArepa() {
+        auto arepa = world.assets().get<Infraestructure::IngredienteSO>("arepa");
+        auto r = arepa->ConvertirAEntidad();
+        r->Estado = Domain::EstadoIngrediente::Cocinado;
+        r->ingsSecundarios.push_back(world.assets().get<Infraestructure::IngredienteSO>("huevo"));
+        r->ingsTerciarios.push_back(world.assets().get<Infraestructure::IngredienteSO>("queso"));
+        r->ingsTerciarios.push_back(world.assets().get<Infraestructure::IngredienteSO>("cebolla"));
+        world.assets().get<Infraestructure::EventChannels::EmplatarEventChannel>("canal_emplatar")->RaiseEvent({nullptr, 0, r});
+    }
+
     // Assets, template and scene in one go; the world runs its first frame (the starts).
     void loadKitchen(const NivelDePrueba& nivel = {}, int asientos = 3, nlohmann::json extra = nlohmann::json::array(),
                      const std::string& score = "") {
@@ -224,6 +275,7 @@ protected:
 
     Presentation::ControllerNPC* controller = nullptr;
     Presentation::ScoreController* score = nullptr;
+    Presentation::MesaUI* mesa = nullptr;
     std::shared_ptr<Infraestructure::EventChannels::EntregarPedidoEventChannel> canal;
 };
 
