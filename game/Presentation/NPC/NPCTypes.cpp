@@ -8,6 +8,8 @@
 
 namespace Presentation {
 
+// Authored fields in declaration order. Operations are the ones a binding can call: those that
+// take a scene object, a seat component or a callback are called by the controller itself.
 void registerNPCTypes() {
     auto& r = motor::Registry::instance();
 
@@ -34,6 +36,8 @@ void registerNPCTypes() {
         .operation("setTiempoEspera", &NPCPosition::setTiempoEspera)
         .operation("IniciarCronometro", &NPCPosition::IniciarCronometro)
         .operation("DetenerCronometro", &NPCPosition::DetenerCronometro)
+        .operation("SetPlatoRecibido", &NPCPosition::SetPlatoRecibido)
+        .operation("SetJugoRecibido", &NPCPosition::SetJugoRecibido)
         .operation("ClearNPC", &NPCPosition::ClearNPC);
 
     r.component<NPCBehavior>("NPCBehavior")
