@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/JsonObject.h"
 #include "engine/core/Registry.h"
 #include "engine/world/Sprite.h"
 
@@ -104,8 +103,7 @@ void AnimationClip::validate(AssetProblems& problems) const {
 }
 
 bool FieldCodec<AnimationTrack>::read(const Json& j, AnimationTrack& out, LoadContext& ctx, const std::string& path) {
-    using namespace animjson;
-    out = AnimationTrack{};
+        out = AnimationTrack{};
     if (!checkObject(j, {"path", "property", "component", "interpolation", "keys"}, {"property", "keys"}, ctx, path,
                      "a track {\"path\", \"property\", \"keys\"}"))
         return false;

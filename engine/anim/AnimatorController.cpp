@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "engine/anim/JsonObject.h"
 #include "engine/core/Registry.h"
 
 namespace motor {
@@ -110,8 +109,7 @@ void AnimatorController::validate(AssetProblems& problems) const {
 
 bool FieldCodec<AnimatorStateSettings>::read(const Json& j, AnimatorStateSettings& out, LoadContext& ctx,
                                              const std::string& path) {
-    using namespace animjson;
-    if (!checkObject(j, {"name", "clip", "speed", "next"}, {"name"}, ctx, path, "a state {\"name\", \"clip\", \"speed\"}"))
+        if (!checkObject(j, {"name", "clip", "speed", "next"}, {"name"}, ctx, path, "a state {\"name\", \"clip\", \"speed\"}"))
         return false;
     bool ok = readOptional(j, "name", out.name, ctx, path);
     ok = readOptional(j, "clip", out.clip, ctx, path) && ok;
@@ -127,8 +125,7 @@ Json FieldCodec<AnimatorStateSettings>::write(const AnimatorStateSettings& v) {
 
 bool FieldCodec<AnimatorTransitionSettings>::read(const Json& j, AnimatorTransitionSettings& out, LoadContext& ctx,
                                                   const std::string& path) {
-    using namespace animjson;
-    if (!checkObject(j, {"from", "trigger", "to"}, {"from", "trigger", "to"}, ctx, path,
+        if (!checkObject(j, {"from", "trigger", "to"}, {"from", "trigger", "to"}, ctx, path,
                      "a transition {\"from\", \"trigger\", \"to\"}"))
         return false;
     bool ok = readOptional(j, "from", out.from, ctx, path);

@@ -9,29 +9,6 @@
 
 namespace motor {
 
-namespace {
-// An authored object {"key": value...}: refuses keys it does not know and missing required ones.
-bool checkObject(const Json& j, std::initializer_list<const char*> known, std::initializer_list<const char*> required,
-                 LoadContext& ctx, const std::string& path, const char* what) {
-    if (!j.is_object()) {
-        ctx.error(path, std::string("expected ") + what + ", got " + describeJson(j));
-        return false;
-    }
-    bool ok = true;
-    for (const auto& [key, v] : j.items())
-        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
-            ctx.error(joinPath(path, key), "unknown key \"" + key + "\"");
-            ok = false;
-        }
-    for (const char* k : required)
-        if (!j.contains(k)) {
-            ctx.error(path, std::string("missing \"") + k + "\"");
-            ok = false;
-        }
-    return ok;
-}
-}  // namespace
-
 float decibelsToGain(float decibels) {
     if (!(decibels > AudioMixer::kMinDecibels)) return 0.f;
     return std::pow(10.f, decibels / 20.f);

@@ -1,5 +1,6 @@
 #include "engine/core/FieldCodec.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace motor {
@@ -54,24 +55,45 @@ bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext& ctx, const 
     return false;
 }
 
-bool FieldCodec<Ref<GameObject>>::read(const Json& j, Ref<GameObject>& out, LoadContext& ctx, const std::string& path) {
-    out.reset();
+bool readObjectPath(const Json& j, LoadContext& ctx, const std::string& path, std::function<void(GameObject&)> resolved) {
     if (j.is_null()) return true;
     if (!j.is_string()) {
         ctx.error(path, "expected an object path, got " + describeJson(j));
         return false;
     }
-    const std::string target = j.get<std::string>();
-    Ref<GameObject>* slot = &out;
-    ctx.deferred.push_back([slot, target, &ctx, path] {
-        GameObject* o = ctx.resolveObject(target);
-        if (!o) {
+    ctx.deferred.push_back([target = j.get<std::string>(), &ctx, path, resolved = std::move(resolved)] {
+        if (GameObject* o = ctx.resolveObject(target))
+            resolved(*o);
+        else
             ctx.error(path, "no object \"" + target + "\" in this file");
-            return;
-        }
-        *slot = Ref<GameObject>(o);
     });
     return true;
+}
+
+bool FieldCodec<Ref<GameObject>>::read(const Json& j, Ref<GameObject>& out, LoadContext& ctx, const std::string& path) {
+    out.reset();
+    Ref<GameObject>* slot = &out;
+    return readObjectPath(j, ctx, path, [slot](GameObject& o) { *slot = Ref<GameObject>(&o); });
+}
+
+bool checkObject(const Json& j, std::initializer_list<const char*> known, std::initializer_list<const char*> required,
+                 LoadContext& ctx, const std::string& path, const char* what) {
+    if (!j.is_object()) {
+        ctx.error(path, std::string("expected ") + what + ", got " + describeJson(j));
+        return false;
+    }
+    bool ok = true;
+    for (const auto& [key, v] : j.items())
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
+            ctx.error(joinPath(path, key), "unknown key \"" + key + "\"");
+            ok = false;
+        }
+    for (const char* k : required)
+        if (!j.contains(k)) {
+            ctx.error(path, std::string("missing \"") + k + "\"");
+            ok = false;
+        }
+    return ok;
 }
 
 Json FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& v) {

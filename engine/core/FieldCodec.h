@@ -2,6 +2,8 @@
 // How each C++ field type is read from and written to content JSON. Engine modules add
 // specialisations for their own resource types (sprites, sounds...).
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -97,6 +99,22 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 bool readFloats(const Json& j, float* out, std::size_t count, LoadContext& ctx, const std::string& path);
 
+// Small authored objects ({"name": ..., "speed": ...}) read key by key: refuses keys it does
+// not know and missing required ones; false when it is not an object.
+bool checkObject(const Json& j, std::initializer_list<const char*> known, std::initializer_list<const char*> required,
+                 LoadContext& ctx, const std::string& path, const char* what);
+
+// Reads j[key] into out when present.
+template <class T>
+bool readOptional(const Json& j, const char* key, T& out, LoadContext& ctx, const std::string& path) {
+    const auto it = j.find(key);
+    if (it == j.end()) return true;
+    return FieldCodec<T>::read(*it, out, ctx, joinPath(path, key));
+}
+
+// An object path of the same file, resolved once the whole tree exists.
+bool readObjectPath(const Json& j, LoadContext& ctx, const std::string& path, std::function<void(GameObject&)> resolved);
+
 template <>
 struct FieldCodec<Vec2> {
     static bool read(const Json& j, Vec2& out, LoadContext& ctx, const std::string& path) {
@@ -153,27 +171,13 @@ template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static bool read(const Json& j, Ref<T>& out, LoadContext& ctx, const std::string& path) {
         out.reset();
-        if (j.is_null()) return true;
-        if (!j.is_string()) {
-            ctx.error(path, "expected an object path, got " + describeJson(j));
-            return false;
-        }
-        const std::string target = j.get<std::string>();
         Ref<T>* slot = &out;
-        ctx.deferred.push_back([slot, target, &ctx, path] {
-            GameObject* o = ctx.resolveObject(target);
-            if (!o) {
-                ctx.error(path, "no object \"" + target + "\" in this file");
-                return;
-            }
-            T* c = o->getComponent<T>();
-            if (!c) {
-                ctx.error(path, "object \"" + target + "\" has no " + registeredTypeName(typeid(T)) + " component");
-                return;
-            }
-            *slot = Ref<T>(c);
+        return readObjectPath(j, ctx, path, [slot, &ctx, path](GameObject& o) {
+            if (T* c = o.getComponent<T>())
+                *slot = Ref<T>(c);
+            else
+                ctx.error(path, "object \"" + o.name() + "\" has no " + registeredTypeName(typeid(T)) + " component");
         });
-        return true;
     }
     static Json write(const Ref<T>& v) {
         T* c = v.get();
