@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,11 @@ void forEachPreorder(GameObject* o, const auto& fn) {
 }  // namespace
 
 World* World::current() { return g_current; }
+
+std::size_t detail::nextServiceId() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 World::World() : m_templates(this) {
     g_current = this;

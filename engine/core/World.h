@@ -127,7 +127,9 @@ private:
     AssetDatabase m_assets;
     TemplateLibrary m_templates;
     std::vector<std::pair<FramePhase, System*>> m_systems;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
+    // Indexed by a number per service type: finding one is an array read, not a hash of its
+    // type name (components look their services up every frame).
+    std::vector<std::shared_ptr<void>> m_services;
 };
 
 template <class T>
@@ -145,17 +147,28 @@ void World::findComponents(std::vector<T*>& out, bool includeInactive) const {
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
 }
 
+namespace detail {
+std::size_t nextServiceId();
+template <class S>
+std::size_t serviceId() {
+    static const std::size_t id = nextServiceId();
+    return id;
+}
+}  // namespace detail
+
 template <class S>
 S& World::service() {
-    auto& slot = m_services[typeid(S)];
+    const std::size_t id = detail::serviceId<S>();
+    if (id >= m_services.size()) m_services.resize(id + 1);
+    auto& slot = m_services[id];
     if (!slot) slot = std::make_shared<S>();
     return *static_cast<S*>(slot.get());
 }
 
 template <class S>
 S* World::findService() const {
-    const auto it = m_services.find(typeid(S));
-    return it == m_services.end() ? nullptr : static_cast<S*>(it->second.get());
+    const std::size_t id = detail::serviceId<S>();
+    return id < m_services.size() ? static_cast<S*>(m_services[id].get()) : nullptr;
 }
 
 }  // namespace motor

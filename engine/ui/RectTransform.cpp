@@ -38,10 +38,14 @@ Vec2 RectTransform::parentSize() const {
     return {};
 }
 
-Vec2 RectTransform::size() const {
-    if (m_canvas && !parentRect()) return m_canvas->canvasSize();
-    const Vec2 ps = parentSize();
+Vec2 RectTransform::sizeIn(const RectTransform* parent, Vec2 ps) const {
+    if (m_canvas && !parent) return m_canvas->canvasSize();
     return {ps.x * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x, ps.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+}
+
+Vec2 RectTransform::size() const {
+    const RectTransform* parent = parentRect();
+    return sizeIn(parent, parent || !m_canvas ? parentSize() : Vec2{});
 }
 
 Rect RectTransform::rect() const {
@@ -80,9 +84,9 @@ void RectTransform::setAnchoredPosition(Vec2 v) {
     relayout();
 }
 
-void RectTransform::applyLayout(Vec2 ps) {
+void RectTransform::applyLayout(const RectTransform* parent, Vec2 ps) {
     Transform& t = transform();
-    if (m_canvas && !parentRect()) {
+    if (m_canvas && !parent) {
         m_canvas->placeOnScreen(t);
         return;
     }
@@ -95,7 +99,7 @@ void RectTransform::applyLayout(Vec2 ps) {
         }
     }
     Vec2 parentMin{};
-    if (const RectTransform* p = parentRect()) parentMin = {-p->m_pivot.x * ps.x, -p->m_pivot.y * ps.y};
+    if (parent) parentMin = {-parent->m_pivot.x * ps.x, -parent->m_pivot.y * ps.y};
     const Vec3 local{parentMin.x + ps.x * (m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x) + m_anchoredPosition.x,
                      parentMin.y + ps.y * (m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y) + m_anchoredPosition.y,
                      t.localPosition().z};
@@ -106,7 +110,7 @@ void RectTransform::applyLayout(Vec2 ps) {
 
 // Setters lay the element out at once, so its Transform reads right in the same frame;
 // its children follow at the next layout pass.
-void RectTransform::relayout() { applyLayout(parentSize()); }
+void RectTransform::relayout() { applyLayout(parentRect(), parentSize()); }
 
 void RectTransform::screenCorners(Vec2 out[4]) const {
     const Rect r = rect();

@@ -60,9 +60,11 @@ public:
     // The element's picture or label, if it has one.
     Graphic* graphic() const { return m_graphic; }
 
-    // Internal: the layout pass (parent size known) and the on-demand form.
-    void applyLayout(Vec2 parentSize);
+    // Internal: the layout pass (parent known), and the on-demand form.
+    void applyLayout(const RectTransform* parent, Vec2 parentSize);
     void relayout();
+    // The size inside a parent of that size (the canvas: the canvas's own size).
+    Vec2 sizeIn(const RectTransform* parent, Vec2 parentSize) const;
 
 private:
     friend class Graphic;

@@ -53,16 +53,17 @@ void UiService::canvasOrderChanged() {
     });
 }
 
-void UiService::visit(GameObject& o, Vec2 parentSize) {
+void UiService::visit(GameObject& o, const RectTransform* parent, Vec2 parentSize) {
     if (!o.activeInHierarchy()) return;
     RectTransform* rt = o.getComponent<RectTransform>();
     Vec2 size = parentSize;
     if (rt) {
-        rt->applyLayout(parentSize);
-        size = rt->size();
+        rt->applyLayout(parent, parentSize);
+        size = rt->sizeIn(parent, parentSize);
+        parent = rt;
         if (Graphic* g = rt->graphic(); g && g->isActiveAndEnabled()) m_drawList.push_back(g);
     }
-    for (const auto& child : o.children()) visit(*child, size);
+    for (const auto& child : o.children()) visit(*child, parent, size);
 }
 
 void UiService::layout() {
@@ -71,7 +72,7 @@ void UiService::layout() {
         if (!c->isActiveAndEnabled()) continue;
         RectTransform* rt = c->gameObject().getComponent<RectTransform>();
         if (!rt || rt->parentRect()) continue;  // a canvas inside another is laid out as an element
-        visit(c->gameObject(), c->canvasSize());
+        visit(c->gameObject(), nullptr, {});
     }
 }
 

@@ -47,7 +47,7 @@ public:
     void forget(Graphic& g);
 
 private:
-    void visit(GameObject& o, Vec2 parentSize);
+    void visit(GameObject& o, const RectTransform* parent, Vec2 parentSize);
     void dispatchPointer();
     void endPress();
     World* m_world = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/world/Physics2D.h"
+#include "engine/world/TransformMath.h"
 
 namespace motor {
 namespace {
@@ -37,8 +38,7 @@ Bounds boundsOfLocalBox(const Affine2D& m, Vec2 lo, Vec2 hi) {
 // ---------------------------------------------------------------- base
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
-    const Affine2D inv = transform().worldMatrix().inverse();
-    return containsLocal(apply2(inv, worldPoint));
+    return containsLocal(fast::toLocal(fast::worldMatrix(transform()), worldPoint));
 }
 
 bool Collider2D::raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const {
@@ -69,8 +69,10 @@ void BoxCollider2D::registerType() {
 }
 
 bool BoxCollider2D::containsLocal(Vec2 p) const {
+    // A hair of slack: a point on the edge of a turned box stays on it despite rounding.
+    constexpr float kSlack = 1e-5f;
     const Vec2 h = m_size * 0.5f;
-    return std::abs(p.x - m_offset.x) <= std::abs(h.x) && std::abs(p.y - m_offset.y) <= std::abs(h.y);
+    return std::abs(p.x - m_offset.x) <= std::abs(h.x) + kSlack && std::abs(p.y - m_offset.y) <= std::abs(h.y) + kSlack;
 }
 
 bool BoxCollider2D::raycastLocal(Vec2 o, Vec2 d, float maxT, float& t) const {
@@ -108,17 +110,21 @@ void CircleCollider2D::registerType() {
         .field("offset", &CircleCollider2D::m_offset);
 }
 
-Vec2 CircleCollider2D::worldCenter() const { return apply2(transform().worldMatrix(), m_offset); }
-
-float CircleCollider2D::worldRadius() const {
-    const Affine2D m = transform().worldMatrix();
-    const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
-    return std::abs(m_radius) * std::max(sx, sy);
+namespace {
+float radiusUnder(const Affine2D& m, float radius) {
+    const float sx2 = m.a * m.a + m.b * m.b, sy2 = m.c * m.c + m.d * m.d;
+    return std::abs(radius) * std::sqrt(std::max(sx2, sy2));
 }
+}  // namespace
+
+Vec2 CircleCollider2D::worldCenter() const { return fast::apply(fast::worldMatrix(transform()), m_offset); }
+
+float CircleCollider2D::worldRadius() const { return radiusUnder(fast::worldMatrix(transform()), m_radius); }
 
 bool CircleCollider2D::overlapPoint(Vec2 p) const {
-    const Vec2 d = p - worldCenter();
-    const float r = worldRadius();
+    const Affine2D m = fast::worldMatrix(transform());
+    const Vec2 d = p - fast::apply(m, m_offset);
+    const float r = radiusUnder(m, m_radius);
     return dot(d, d) <= r * r;
 }
 
@@ -182,13 +188,28 @@ bool PolygonCollider2D::setPoints(std::vector<Vec2> points) {
         return false;
     }
     m_points.points = std::move(points);
+    refreshLocalBox();
     return true;
 }
+
+void PolygonCollider2D::refreshLocalBox() {
+    const auto& pts = m_points.points;
+    Vec2 lo = pts.front(), hi = pts.front();
+    for (const Vec2& p : pts) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    // A hair wider, so points on an edge pass to the exact test.
+    m_localBox = Rect::fromMinMax(lo - Vec2{1e-5f, 1e-5f}, hi + Vec2{1e-5f, 1e-5f});
+}
+
+void PolygonCollider2D::awake() { refreshLocalBox(); }
 
 bool PolygonCollider2D::containsLocal(Vec2 p) const {
     // Crossing test; a point on an edge counts as inside.
     const auto& pts = m_points.points;
     const Vec2 q = p - m_offset;
+    if (!m_localBox.contains(q)) return false;  // most points are far away
     bool inside = false;
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const Vec2 a = pts[i], b = pts[j];

@@ -100,13 +100,16 @@ public:
     // Refuses (false, with an engine error) fewer than three points; the old outline stays.
     bool setPoints(std::vector<Vec2> points);
     Bounds bounds() const override;
+    void awake() override;
 
 protected:
     bool containsLocal(Vec2 local) const override;
     bool raycastLocal(Vec2 origin, Vec2 direction, float maxT, float& t) const override;
 
 private:
+    void refreshLocalBox();
     PolygonPoints m_points{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
+    Rect m_localBox{-0.5f, -0.5f, 1.f, 1.f};  // around the points, for a quick miss
 };
 
 }  // namespace motor
