@@ -1,6 +1,7 @@
 #include "engine/core/LoadContext.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace motor {
 
@@ -9,6 +10,22 @@ void LoadContext::error(const std::string& jsonPath, const std::string& message)
 }
 
 GameObject* LoadContext::resolveObject(std::string_view path) const {
+    if (!copiedFrom.empty() && pathRoot) {
+        if (path == copiedFrom) return pathRoot;
+        if (path.size() > copiedFrom.size() && path.substr(0, copiedFrom.size()) == copiedFrom &&
+            path[copiedFrom.size()] == '/')
+            return pathRoot->findChild(path.substr(copiedFrom.size() + 1));
+        if (!world) return nullptr;
+        const std::size_t slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
+        for (const auto* roots : {&world->sceneRoots(), &world->persistentRoots()})
+            for (const auto& r : *roots)
+                if (!r->isDestroyed() && r->name() == first) {
+                    if (slash == std::string_view::npos) return r.get();
+                    if (GameObject* o = r->findChild(path.substr(slash + 1))) return o;
+                }
+        return nullptr;
+    }
     if (pathRoot) {
         if (path.empty() || path == ".") return pathRoot;
         return pathRoot->findChild(path);

@@ -27,6 +27,9 @@ struct LoadContext {
     // "Vapor/Humo" a descendant); in a scene the first name is a top-level object.
     GameObject* pathRoot = nullptr;
     std::vector<GameObject*> sceneRoots;
+    // A copy of a live object (World::clone): paths inside the original (its full path
+    // "A/B" and below) lead to the copy under pathRoot; any other full path to the world.
+    std::string copiedFrom;
 
     // Work that needs the whole tree (object and component references, bindings).
     std::vector<std::function<void()>> deferred;

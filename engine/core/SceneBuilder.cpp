@@ -62,6 +62,22 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::
     return root;
 }
 
+std::unique_ptr<GameObject> SceneBuilder::buildCopy(const Json& snapshot, const std::string& originalPath,
+                                                    std::vector<std::string>& errors) {
+    LoadContext ctx;
+    ctx.file = "copy of " + originalPath;
+    ctx.world = &m_world;
+    ctx.assets = &m_world.assets();
+    ctx.templates = &m_world.templates();
+    ctx.copiedFrom = originalPath;
+    std::unique_ptr<GameObject> root = buildObject(snapshot, "", ctx);
+    ctx.pathRoot = root.get();
+    if (root) ctx.runDeferred();
+    errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
+    if (!ctx.ok()) root.reset();
+    return root;
+}
+
 std::unique_ptr<GameObject> SceneBuilder::buildObject(const Json& j, const std::string& path, LoadContext& ctx) {
     if (!j.is_object()) {
         ctx.error(path, "expected an object {\"name\": ...}, got " + describeJson(j));

@@ -23,6 +23,9 @@ public:
     std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& doc, const std::string& file,
                                                         std::vector<std::string>& errors);
     std::unique_ptr<GameObject> buildTemplate(const Template& t, std::vector<std::string>& errors);
+    // A copy of a live object from its snapshot (an object in the file form, fields as written).
+    std::unique_ptr<GameObject> buildCopy(const nlohmann::json& snapshot, const std::string& originalPath,
+                                          std::vector<std::string>& errors);
 
 private:
     std::unique_ptr<GameObject> buildObject(const nlohmann::json& j, const std::string& path, LoadContext& ctx);

@@ -330,6 +330,10 @@ GameObject* World::instantiateImpl(const Template& t, GameObject* parent, const 
         for (const auto& e : errors) Log::error(e);
         return nullptr;
     }
+    return adoptInstance(std::move(root), parent, worldPosition);
+}
+
+GameObject* World::adoptInstance(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition) {
     root->setName(root->name() + "(Clone)");
     GameObject* raw = root.get();
     if (parent && !parent->isDestroyed()) {
@@ -338,7 +342,11 @@ GameObject* World::instantiateImpl(const Template& t, GameObject* parent, const 
     } else {
         m_sceneRoots.push_back(std::move(root));
     }
-    if (worldPosition) raw->transform().setPosition(*worldPosition);
+    if (worldPosition) {
+        // Placed at a world position "with no rotation": its world rotation is zero.
+        raw->transform().setLocalRotation(raw->parent() ? -raw->parent()->transform().rotation() : 0.f);
+        raw->transform().setPosition(*worldPosition);
+    }
     raw->m_activeInHierarchy = true;
     raw->refreshActiveInHierarchy(raw->m_parent ? raw->m_parent->activeInHierarchy() : true);
     makeLive(raw);

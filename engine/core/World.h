@@ -45,9 +45,14 @@ public:
     void destroy(GameObject* object);
     void destroy(Component* component);
     // "Name(Clone)" as a child of `parent` (its authored local transform kept), or at a
-    // world position. Creation and enable hooks run inside the call. Null on a bad template.
+    // world position with no rotation. Creation and enable hooks run inside the call. Null on
+    // a bad template.
     GameObject* instantiate(const Template& t, GameObject* parent = nullptr);
     GameObject* instantiate(const Template& t, Vec3 worldPosition, GameObject* parent = nullptr);
+    // A copy of a live object and its children, "Name(Clone)", as a child of `parent` with the
+    // original's local transform. Registered fields are copied; references to the original or
+    // inside it lead to the copy, others to the same objects. Hooks run as for instantiate.
+    GameObject* clone(GameObject& original, GameObject* parent = nullptr);
     // Moves a root object (or detaches one) to the persistent root: it survives scene loads.
     void keepAlive(GameObject* object);
     // By name, or by path "Mesa/Plato0", across the scene and the persistent root.
@@ -113,6 +118,7 @@ private:
     bool replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const std::string& name);
     void runSystems(FramePhase phase);
     GameObject* instantiateImpl(const Template& t, GameObject* parent, const Vec3* worldPosition);
+    GameObject* adoptInstance(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
 
     std::vector<std::unique_ptr<GameObject>> m_sceneRoots;
     std::vector<std::unique_ptr<GameObject>> m_persistentRoots;

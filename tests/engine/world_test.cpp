@@ -47,6 +47,19 @@ TEST_F(ScreenTest, SafeAreaIsTheWholeScreenUntilSetAndStaysInsideIt) {
     EXPECT_EQ(screen().height(), 1);
 }
 
+TEST_F(ScreenTest, FramePacingSettingsKeepToWhatTheBackendUnderstands) {
+    EXPECT_EQ(screen().vSyncCount(), 1);
+    EXPECT_EQ(screen().targetFrameRate(), -1);
+    screen().setVSyncCount(0);
+    screen().setTargetFrameRate(60);
+    EXPECT_EQ(screen().vSyncCount(), 0);
+    EXPECT_EQ(screen().targetFrameRate(), 60);
+    screen().setVSyncCount(-3);
+    screen().setTargetFrameRate(0);  // no rate: the platform's default
+    EXPECT_EQ(screen().vSyncCount(), 0);
+    EXPECT_EQ(screen().targetFrameRate(), -1);
+}
+
 // ---------------------------------------------------------------- camera
 
 using CameraTest = EngineWorld;
