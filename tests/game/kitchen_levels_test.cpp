@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "GameTypes.h"
+#include "Infraestructure/Database/kitchenUtensil/UpgradeEntityRepository.h"
 #include "Infraestructure/Database/level/LevelEntityRepository.h"
+#include "Presentation/EstufaUI.h"
+#include "Presentation/HUD/ItemsMultipliers.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
 #include "Presentation/Kitchen/BotonesDelNivel.h"
@@ -163,6 +166,25 @@ TEST_F(RealKitchenTest, PreparingALevelTakesTheStarsAlreadyHeld) {
     EXPECT_EQ(Infraestructure::Helpers::GameParams::GetActualStars(), 2);
     Presentation::Kitchen::PrepararNivel("Eje_cafetero", 4);
     EXPECT_EQ(Infraestructure::Helpers::GameParams::GetActualStars(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Reintentar" loads the same kitchen again: the upgrade table kept from the first load stays
+// the only one, and the new stoves read the player's upgrades from it.
+TEST_F(RealKitchenTest, PlayingAgainKeepsOneUpgradeTable) {
+    Infraestructure::Database::UpgradeEntityRepository().InitializeUpgrades();
+    Infraestructure::Database::UpgradeEntityRepository().SaveUpgrade({"CookingTimeSarten", 2});
+    for (int vez = 0; vez < 3; ++vez) ASSERT_TRUE(abrir("Caribe", 1));
+    int tablas = 0;
+    for (const auto& r : world->persistentRoots()) tablas += r->name() == "Multiplicadores" && !r->isDestroyed();
+    EXPECT_EQ(tablas, 1);
+    const auto* estufa = world->find("Estufa1")->getComponent<Presentation::EstufaUI>();
+    ASSERT_TRUE(estufa->multiplicador);
+    EXPECT_FLOAT_EQ(estufa->multiplicador->getComponent<Presentation::HUD::ItemsMultipliers>()->getMultipliers(0), 0.5f);
+    EXPECT_EQ(errores(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ bool isUpgrade(int value) { return value >= 0 && value < static_cast<int>(Infrae
 }  // namespace
 
 void ItemsMultipliers::awake() {
+    // One table of upgrade levels lives across scene loads: a scene that carries its own copy
+    // (every kitchen does, so that any of them can start the game) leaves the kept one in
+    // charge, or each "Reintentar" would keep one more.
+    for (const auto& kept : world().persistentRoots())
+        if (kept.get() != &gameObject() && kept->name() == gameObject().name() && kept->getComponent<ItemsMultipliers>()) {
+            world().destroy(&gameObject());
+            return;
+        }
     // Only a top-level object can outlive its scene; the authored scenes put it there.
     if (gameObject().parent())
         motor::Log::warning("ItemsMultipliers: \"" + gameObject().path() +
