@@ -41,11 +41,19 @@ void Canvas::setSortingOrder(int order) {
 }
 
 float Canvas::scaleFactor() const {
-    const Vec2 screen = Screen::of(world()).size();
+    const Screen& sc = Screen::of(world());
+    if (m_cachedScale > 0.f && m_cachedRevision == sc.revision() && m_cachedReference == m_reference.size &&
+        m_cachedMatch == m_match)
+        return m_cachedScale;
+    const Vec2 screen = sc.size();
     const float logW = std::log2(screen.x / m_reference.size.x);
     const float logH = std::log2(screen.y / m_reference.size.y);
     const float match = m_match < 0.f ? 0.f : (m_match > 1.f ? 1.f : m_match);
-    return std::exp2(logW + (logH - logW) * match);
+    m_cachedScale = std::exp2(logW + (logH - logW) * match);
+    m_cachedRevision = sc.revision();
+    m_cachedReference = m_reference.size;
+    m_cachedMatch = m_match;
+    return m_cachedScale;
 }
 
 Vec2 Canvas::canvasSize() const { return Screen::of(world()).size() * (1.f / scaleFactor()); }

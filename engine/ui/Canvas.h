@@ -54,6 +54,11 @@ private:
     friend class UiService;
     ReferenceResolution m_reference;
     float m_match = 0.5f;
+    // The scale for the screen as it was at that revision (hit tests ask for it often).
+    mutable float m_cachedScale = 0.f;
+    mutable std::uint32_t m_cachedRevision = 0;
+    mutable Vec2 m_cachedReference{};
+    mutable float m_cachedMatch = -1.f;
     int m_sortingOrder = 0;
     std::uint64_t m_sequence = 0;
 };
