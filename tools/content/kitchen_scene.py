@@ -313,7 +313,8 @@ def results(scene_name):
 
 
 def hud(scene_name):
-    error = obj("MensajeError", active=False, components=[rect(640, 210, 900, 140), text("", 34)])
+    # Why a level cannot start, in light letters over the counter's dark brick band.
+    error = obj("MensajeError", active=False, components=[rect(640, L.MOSTRADOR[1], 1100, 90), text("", 30, TEXT_LIGHT)])
     return obj("HUD", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
         "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}],
         children=score_bar() + level_clock() + pause(scene_name) + [results(scene_name), error])
