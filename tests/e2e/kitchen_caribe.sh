@@ -10,6 +10,8 @@ set -euo pipefail
 bin="$1"; src="$2"
 player="$(dirname "$bin")/../tools/kitchen_player"
 here="$(cd "$(dirname "$0")" && pwd)"
+# Sanitizer builds: leaks of the desktop bus library SDL uses are not ours.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 if ! command -v xvfb-run >/dev/null; then
   echo "SKIP: xvfb-run is not installed (scripts/install-deps.sh installs xvfb)"
   exit 0
