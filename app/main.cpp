@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     if (!options->dataDir.empty()) motor::DataFolder::setPath(options->dataDir);
+    // A first run has no data folder yet: make it before anything logs to it or saves there.
+    motor::DataFolder::ensureExists();
     if (!options->contentDir.empty()) motor::ContentFolder::setPath(options->contentDir);
     if (options->seed) motor::Random::seed(*options->seed);
     motor::registerEngineTypes();
