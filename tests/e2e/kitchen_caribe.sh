@@ -12,8 +12,8 @@ player="$(dirname "$bin")/../tools/kitchen_player"
 here="$(cd "$(dirname "$0")" && pwd)"
 # Sanitizer builds: leaks of the desktop bus library SDL uses are not ours.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-if ! command -v xvfb-run >/dev/null; then
-  echo "SKIP: xvfb-run is not installed (scripts/install-deps.sh installs xvfb)"
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
   exit 0
 fi
 [ -x "$player" ] || { echo "FAIL: no kitchen_player beside the binary ($player)"; exit 1; }
@@ -37,7 +37,7 @@ PY
 
 run() {  # window run with the software renderer, no sound card
   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-    xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --content-dir "$1" --data-dir "$tmp/data" "${@:2}"
+    "$here/support/with_xvfb.sh" "$bin" --content-dir "$1" --data-dir "$tmp/data" "${@:2}"
 }
 
 run "$src/content" --seed 7 --scene Caribe --level 1 --seconds "$(cat "$tmp/seconds")" \

@@ -4,8 +4,8 @@
 # usage: window_tap.sh BINARY SOURCE_DIR
 set -euo pipefail
 bin="$1"; src="$2"
-if ! command -v xvfb-run >/dev/null; then
-  echo "SKIP: xvfb-run is not installed (scripts/install-deps.sh installs xvfb)"
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
   exit 0
 fi
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -28,7 +28,7 @@ JSON
 
 run() {  # window run with the software renderer, batching on (the backend sets it), no sound card
   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER="${AUDIO:-dummy}" \
-    xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --content-dir "$tmp/content" --data-dir "$tmp/data" \
+    "$here/support/with_xvfb.sh" "$bin" --content-dir "$tmp/content" --data-dir "$tmp/data" \
     --scene WindowTap "$@"
 }
 
