@@ -6,18 +6,6 @@
 
 namespace motor {
 
-Affine2D Affine2D::then(const Affine2D& in) const {
-    Affine2D r;
-    r.a = a * in.a + c * in.b;
-    r.b = b * in.a + d * in.b;
-    r.c = a * in.c + c * in.d;
-    r.d = b * in.c + d * in.d;
-    r.tx = a * in.tx + c * in.ty + tx;
-    r.ty = b * in.tx + d * in.ty + ty;
-    r.tz = in.tz + tz;
-    return r;
-}
-
 Affine2D Affine2D::inverse() const {
     const float det = a * d - b * c;
     Affine2D r;
@@ -36,25 +24,6 @@ Affine2D Affine2D::inverse() const {
     r.ty = -(r.b * tx + r.d * ty);
     r.tz = -tz;
     return r;
-}
-
-Affine2D Transform::localMatrix() const {
-    // Most objects never turn: skip the trigonometry for them (hit tests walk many matrices).
-    float cs = 1.f, sn = 0.f;
-    if (m_rotation != 0.f) {
-        const float rad = m_rotation * std::numbers::pi_v<float> / 180.f;
-        cs = std::cos(rad);
-        sn = std::sin(rad);
-    }
-    Affine2D m;
-    m.a = cs * m_scale.x;
-    m.b = sn * m_scale.x;
-    m.c = -sn * m_scale.y;
-    m.d = cs * m_scale.y;
-    m.tx = m_position.x;
-    m.ty = m_position.y;
-    m.tz = m_position.z;
-    return m;
 }
 
 Affine2D Transform::worldMatrix() const {

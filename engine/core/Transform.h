@@ -1,5 +1,8 @@
 #pragma once
 // Local position, scale and rotation about z of a scene object, relative to its parent.
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/Math.h"
 
 namespace motor {
@@ -11,7 +14,17 @@ struct Affine2D {
     float a = 1.f, b = 0.f, c = 0.f, d = 1.f;  // [a c; b d]
     float tx = 0.f, ty = 0.f, tz = 0.f;
     Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
-    Affine2D then(const Affine2D& inner) const;  // this * inner
+    Affine2D then(const Affine2D& in) const {  // this * inner
+        Affine2D r;
+        r.a = a * in.a + c * in.b;
+        r.b = b * in.a + d * in.b;
+        r.c = a * in.c + c * in.d;
+        r.d = b * in.c + d * in.d;
+        r.tx = a * in.tx + c * in.ty + tx;
+        r.ty = b * in.tx + d * in.ty + ty;
+        r.tz = in.tz + tz;
+        return r;
+    }
     Affine2D inverse() const;
 };
 
@@ -32,7 +45,24 @@ public:
     float rotation() const;  // world rotation about z
     Vec3 lossyScale() const;
 
-    Affine2D localMatrix() const;
+    // Inline: the ray test walks every collider's matrices per query.
+    Affine2D localMatrix() const {
+        float cs = 1.f, sn = 0.f;
+        if (m_rotation != 0.f) {
+            const float rad = m_rotation * std::numbers::pi_v<float> / 180.f;
+            cs = std::cos(rad);
+            sn = std::sin(rad);
+        }
+        Affine2D m;
+        m.a = cs * m_scale.x;
+        m.b = sn * m_scale.x;
+        m.c = -sn * m_scale.y;
+        m.d = cs * m_scale.y;
+        m.tx = m_position.x;
+        m.ty = m_position.y;
+        m.tz = m_position.z;
+        return m;
+    }
     Affine2D worldMatrix() const;
     Vec3 transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldMatrix().inverse().apply(world); }
