@@ -21,7 +21,7 @@ using Kind = HeadlessAudioBackend::CallKind;
 
 struct WavCase {
     const char* what;
-    WavSpec spec;
+    WavFormat format;
     double seconds;
 };
 
@@ -35,13 +35,13 @@ TEST(WavHeader, LengthComesFromTheHeader) {
         {"a data size left unset by a streaming writer", {1, 22050, 16, 22050, "", true}, 1.0},
     };
     for (const auto& c : cases) {
-        content.wav("sounds/x.wav", c.spec);
+        content.wav("sounds/x.wav", c.format);
         WavInfo info;
         std::string reason;
         ASSERT_TRUE(readWavInfo(content.dir() / "sounds/x.wav", info, reason)) << c.what << ": " << reason;
         EXPECT_NEAR(info.seconds, c.seconds, 1e-9) << c.what;
-        EXPECT_EQ(info.channels, c.spec.channels) << c.what;
-        EXPECT_EQ(info.sampleRate, c.spec.sampleRate) << c.what;
+        EXPECT_EQ(info.channels, c.format.channels) << c.what;
+        EXPECT_EQ(info.sampleRate, c.format.sampleRate) << c.what;
     }
 }
 

@@ -24,21 +24,21 @@ ICON = 80
 
 def write(w, cat):
     for p in cat["platos"]:
-        spec = SPECS[p["id"]]
+        look = LOOKS[p["id"]]
         for st in STATES:
-            w.put("dishes/%s/%s.svg" % (p["id"], st), state_doc(spec, st, p["utensilio"]))
-        w.put("dishes/%s/servido.svg" % p["id"], served_doc(spec))
+            w.put("dishes/%s/%s.svg" % (p["id"], st), state_doc(look, st, p["utensilio"]))
+        w.put("dishes/%s/servido.svg" % p["id"], served_doc(look))
         for sid in p["opcionales"]:
-            w.put("dishes/%s/extra_%s.svg" % (p["id"], sid), extra_doc(spec, sid))
-        w.put("dishes/%s/icono.svg" % p["id"], icon_doc(spec, p["opcionales"]))
-        w.put("dishes/%s/boton.svg" % p["id"], button_doc(spec, p["utensilio"]))
+            w.put("dishes/%s/extra_%s.svg" % (p["id"], sid), extra_doc(look, sid))
+        w.put("dishes/%s/icono.svg" % p["id"], icon_doc(look, p["opcionales"]))
+        w.put("dishes/%s/boton.svg" % p["id"], button_doc(look, p["utensilio"]))
 
 
 # ---------------------------------------------------------------- documents
 
-def state_art(spec, st):
+def state_art(look, st):
     ck = Cook(st)
-    body = spec["pan"](ck)
+    body = look["pan"](ck)
     out = []
     if ck.burnt:
         out.append(g(body, transform="translate(0 4) scale(0.9)"))
@@ -55,42 +55,42 @@ def state_art(spec, st):
     return out
 
 
-def state_doc(spec, st, utensilio):
+def state_doc(look, st, utensilio):
     d = Doc(DISH, DISH)
-    d.add(g(state_art(spec, st), transform=tr(DISH / 2, DISH / 2)))
+    d.add(g(state_art(look, st), transform=tr(DISH / 2, DISH / 2)))
     return d
 
 
-def served_doc(spec):
+def served_doc(look):
     d = Doc(SERVED_W, SERVED_H)
-    d.add(g(utensils.plate_shapes(0, 0) + spec["plate"](), transform=tr(SERVED_W / 2, SERVED_H / 2)))
+    d.add(g(utensils.plate_shapes(0, 0) + look["plate"](), transform=tr(SERVED_W / 2, SERVED_H / 2)))
     return d
 
 
-def extra_doc(spec, sid):
+def extra_doc(look, sid):
     d = Doc(SERVED_W, SERVED_H)
-    x, y, s = spec["spots"][sid]
+    x, y, s = look["spots"][sid]
     d.add(g([sides.on_plate(sid, x, y, s)], transform=tr(SERVED_W / 2, SERVED_H / 2)))
     return d
 
 
-def icon_doc(spec, extras):
+def icon_doc(look, extras):
     """The order picture: the served dish with every side the order asks for."""
     d = Doc(ICON, ICON)
-    items = utensils.plate_shapes(0, 0) + spec["plate"]()
+    items = utensils.plate_shapes(0, 0) + look["plate"]()
     for sid in extras:
-        x, y, s = spec["spots"][sid]
+        x, y, s = look["spots"][sid]
         items.append(sides.on_plate(sid, x, y, s))
     d.add(g(items, transform=tr(40, 44, 0.43)))
     return d
 
 
-def button_doc(spec, utensilio):
+def button_doc(look, utensilio):
     """The main-ingredient button: the dish as customers picture it (so it
     matches their order bubble) and a badge of the utensil it cooks in."""
     d = Doc(ICON, ICON)
     d.add(ellipse(40, 66, 30, 8, style(fill=C.SOMBRA, op=0.18)))
-    d.add(g(spec["plate"](), transform=tr(40, 40, 0.5)))
+    d.add(g(look["plate"](), transform=tr(40, 40, 0.5)))
     d.add(g(_badge(utensilio), transform=tr(64, 64)))
     return d
 
@@ -567,7 +567,7 @@ def sancocho_gallina_plate():
 # Optional sides: where each goes on the plate (x, y, scale from the plate centre)
 R1, L1 = (50, 14, 0.85), (-52, 16, 0.85)
 
-SPECS = {
+LOOKS = {
     "mojarra_frita": dict(pan=mojarra_pan, plate=mojarra_plate, spots={"patacon": R1, "limon": L1}),
     "arepa_de_huevo": dict(pan=arepa_huevo_pan, plate=arepa_huevo_plate, spots={"queso": (44, 14, 0.9)}),
     "arroz_con_coco": dict(pan=arroz_coco_pan, plate=arroz_coco_plate, spots={"patacon": (46, 14, 0.85)}),

@@ -18,7 +18,7 @@ inline void putLe(std::string& out, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));
 }
 
-struct WavSpec {
+struct WavFormat {
     int channels = 1;
     int sampleRate = 22050;
     int bits = 16;
@@ -28,7 +28,7 @@ struct WavSpec {
 };
 
 // The bytes of a PCM WAV file (silence).
-inline std::string wavBytes(const WavSpec& s) {
+inline std::string wavBytes(const WavFormat& s) {
     const std::uint32_t blockAlign = static_cast<std::uint32_t>(s.channels * s.bits / 8);
     const std::uint32_t dataBytes = s.frames * blockAlign;
     std::string body = "WAVE";
@@ -80,7 +80,7 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
-    void wav(const std::string& relative, const WavSpec& spec = {}) const { write(relative, wavBytes(spec)); }
+    void wav(const std::string& relative, const WavFormat& format = {}) const { write(relative, wavBytes(format)); }
 
 private:
     std::filesystem::path m_previous;

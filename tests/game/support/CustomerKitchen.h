@@ -53,7 +53,7 @@ protected:
                               "turista_1_servido", "turista_2_servido", "globo_1", "globo_2", "globo_3", "globo_4",
                               "globo_5", "arepa", "bandeja", "corozo", "lulo"})
             writePicture(std::string("sprites/") + s + ".svg");
-        enginetest::WavSpec corto;
+        enginetest::WavFormat corto;
         corto.frames = 2205;  // a tenth of a second
         for (const char* s : {kSonidoBueno, kSonidoMalo, kSonidoEntrega}) writeContent(s, enginetest::wavBytes(corto));
     }
