@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/TextCache.h"
 
+#include "engine/backend/sdl/CacheSweep.h"
+
 #include <algorithm>
 
 #include "engine/backend/ContentFile.h"
@@ -92,14 +94,7 @@ TextTexture TextCache::get(std::string_view fontPath, int size, std::uint32_t rg
 }
 
 void TextCache::endFrame() {
-    ++m_frame;
-    if (m_frame % kSweepEveryFrames != 0) return;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.lastUsed + kEvictAfterFrames < m_frame)
-            it = m_entries.erase(it);
-        else
-            ++it;
-    }
+    sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames);
 }
 
 }  // namespace motor::sdl

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/TextureCache.h"
 
+#include "engine/backend/sdl/CacheSweep.h"
+
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -179,14 +181,7 @@ void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
 }
 
 void TextureCache::endFrame() {
-    ++m_frame;
-    if (m_frame % kSweepEveryFrames != 0) return;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.lastUsed + kEvictAfterFrames < m_frame)
-            it = m_entries.erase(it);
-        else
-            ++it;
-    }
+    sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames);
 }
 
 }  // namespace motor::sdl
