@@ -87,58 +87,85 @@ Graphic* UiService::raycast(Vec2 screen) const {
 void UiService::onPhase(World& world, FramePhase phase) {
     m_world = &world;
     layout();
-    if (phase == FramePhase::Input) dispatchPointer();
+    if (phase == FramePhase::Input) dispatchPointers();
 }
 
-void UiService::endPress() {
-    m_pressing = m_dragging = false;
-    m_clickTarget.reset();
-    m_dragTarget.reset();
+UiService::Press* UiService::pressOf(int fingerId) {
+    for (Press& p : m_presses)
+        if (p.fingerId == fingerId) return &p;
+    return nullptr;
 }
 
-void UiService::dispatchPointer() {
+void UiService::dispatchPointers() {
     const Input& input = Input::of(*m_world);
-    const Vec2 pos = input.pointerPosition();
-    if (input.pointerPressedThisFrame()) {
-        endPress();
-        m_pressing = true;
-        m_pressPosition = m_lastPosition = pos;
-        Graphic* hit = raycast(pos);
-        if (!hit) return;
-        GameObject* o = &hit->gameObject();
-        m_clickTarget = findHandler<PointerClickHandler>(o);
-        Component* drag = findHandler<DragHandler>(o);
-        if (!drag) drag = findHandler<BeginDragHandler>(o);
-        m_dragTarget = drag;
-        if (Component* down = findHandler<PointerDownHandler>(o)) {
-            const PointerEventData e{pos, {}, pos, 0};
-            dynamic_cast<PointerDownHandler*>(down)->onPointerDown(e);
-        }
+    for (Press& p : m_presses) p.seen = false;
+    for (int i = 0; i < input.touchCount(); ++i) dispatchTouch(input.touch(i));
+    // A finger that vanished without an end (the input was reset) takes its press with it.
+    for (Press& p : m_presses)
+        if (p.fingerId >= 0 && !p.seen) p = Press{};
+}
+
+void UiService::dispatchTouch(const Touch& touch) {
+    Press* press = pressOf(touch.fingerId);
+    if (touch.phase == TouchPhase::Began) {
+        if (!press) press = pressOf(-1);
+        if (!press) return;  // more fingers than presses: cannot happen, Input keeps as many
+        beginPress(*press, touch);
+        press->seen = true;
         return;
     }
-    if (!m_pressing) return;
-    if (input.pointerHeld()) {
-        if (pos == m_lastPosition) return;
-        const PointerEventData e{pos, pos - m_lastPosition, m_pressPosition, 0};
-        if (!m_dragging && (pos - m_pressPosition).length() >= kDragThreshold && m_dragTarget) {
-            m_dragging = true;
-            if (auto* h = handler<BeginDragHandler>(m_dragTarget)) h->onBeginDrag(e);
-        }
-        if (m_dragging)
-            if (auto* h = handler<DragHandler>(m_dragTarget)) h->onDrag(e);
-        m_lastPosition = pos;
+    if (!press) return;  // the finger began on nothing the interface follows, or before a reset
+    press->seen = true;
+    if (touch.isDown()) {
+        movePress(*press, touch.position);
         return;
     }
-    // Released.
-    const PointerEventData e{pos, pos - m_lastPosition, m_pressPosition, 0};
-    if (m_dragging) {
-        if (auto* h = handler<EndDragHandler>(m_dragTarget)) h->onEndDrag(e);
-    } else if (auto* click = handler<PointerClickHandler>(m_clickTarget)) {
+    releasePress(*press, touch.position, touch.phase == TouchPhase::Canceled);
+    *press = Press{};
+}
+
+void UiService::beginPress(Press& press, const Touch& touch) {
+    press = Press{};
+    press.fingerId = touch.fingerId;
+    press.pressPosition = press.lastPosition = touch.position;
+    Graphic* hit = raycast(touch.position);
+    if (!hit) return;
+    GameObject* o = &hit->gameObject();
+    press.clickTarget = findHandler<PointerClickHandler>(o);
+    Component* drag = findHandler<DragHandler>(o);
+    if (!drag) drag = findHandler<BeginDragHandler>(o);
+    press.dragTarget = drag;
+    if (Component* down = findHandler<PointerDownHandler>(o)) {
+        const PointerEventData e{touch.position, {}, touch.position, touch.fingerId};
+        dynamic_cast<PointerDownHandler*>(down)->onPointerDown(e);
+    }
+}
+
+void UiService::movePress(Press& press, Vec2 pos) {
+    if (pos == press.lastPosition) return;
+    const PointerEventData e{pos, pos - press.lastPosition, press.pressPosition, press.fingerId};
+    if (!press.dragging && (pos - press.pressPosition).length() >= kDragThreshold && press.dragTarget) {
+        press.dragging = true;
+        if (auto* h = handler<BeginDragHandler>(press.dragTarget)) h->onBeginDrag(e);
+    }
+    if (press.dragging)
+        if (auto* h = handler<DragHandler>(press.dragTarget)) h->onDrag(e);
+    press.lastPosition = pos;
+}
+
+void UiService::releasePress(Press& press, Vec2 pos, bool canceled) {
+    const PointerEventData e{pos, pos - press.lastPosition, press.pressPosition, press.fingerId};
+    if (press.dragging) {
+        if (auto* h = handler<EndDragHandler>(press.dragTarget)) h->onEndDrag(e);
+        return;
+    }
+    // A finger the system took away clicks nothing.
+    if (canceled) return;
+    if (auto* click = handler<PointerClickHandler>(press.clickTarget)) {
         // A click needs the release over the same element that was pressed.
         Graphic* hit = raycast(pos);
-        if (hit && findHandler<PointerClickHandler>(&hit->gameObject()) == m_clickTarget.get()) click->onPointerClick(e);
+        if (hit && findHandler<PointerClickHandler>(&hit->gameObject()) == press.clickTarget.get()) click->onPointerClick(e);
     }
-    endPress();
 }
 
 }  // namespace motor

@@ -2,18 +2,22 @@
 // The interface of a world: its canvases, the layout pass, the draw list the backend walks,
 // the pointer hit test, and the dispatch of pointer events.
 //
-// Each frame, at the Input phase (after the touches are applied), the layout runs and the
-// primary pointer's press, moves and release become pointer events on the topmost raycast
-// target under it. The layout runs again after the frame, before drawing.
+// Each frame, at the Input phase (after the touches are applied), the layout runs and every
+// touch's press, moves and release become pointer events on the topmost raycast target under
+// it. Each touch is its own pointer: two thumbs press two buttons in the same frame, and a
+// finger that lands or lifts never ends another finger's press or drag. The layout runs again
+// after the frame, before drawing.
 //
 // Draw order: canvases by sorting order (then the order they were enabled); inside a
 // canvas, depth first in scene order, so later siblings draw on top of earlier ones and
 // children on top of their parent.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/world/Physics2D.h"
 
@@ -47,21 +51,30 @@ public:
     void forget(Graphic& g);
 
 private:
+    // One finger's press in progress.
+    struct Press {
+        int fingerId = -1;  // -1: a free entry
+        bool dragging = false;
+        bool seen = false;  // its finger is still among this frame's touches
+        Vec2 pressPosition{};
+        Vec2 lastPosition{};
+        Ref<Component> clickTarget;
+        Ref<Component> dragTarget;
+    };
+
     void visit(GameObject& o, const RectTransform* parent, Vec2 parentSize);
-    void dispatchPointer();
-    void endPress();
+    void dispatchPointers();
+    void dispatchTouch(const Touch& touch);
+    void beginPress(Press& press, const Touch& touch);
+    void movePress(Press& press, Vec2 position);
+    void releasePress(Press& press, Vec2 position, bool canceled);
+    Press* pressOf(int fingerId);
     World* m_world = nullptr;
     std::vector<Canvas*> m_canvases;
     std::vector<Graphic*> m_drawList;
     std::uint64_t m_nextCanvasSequence = 0;
 
-    // The press in progress.
-    bool m_pressing = false;
-    bool m_dragging = false;
-    Vec2 m_pressPosition{};
-    Vec2 m_lastPosition{};
-    Ref<Component> m_clickTarget;
-    Ref<Component> m_dragTarget;
+    std::array<Press, Input::kMaxTouches> m_presses{};
 };
 
 }  // namespace motor

@@ -15,14 +15,22 @@ void TappableUI::start() {
 }
 
 void TappableUI::update() {
-    const motor::Touch* touch = motor::Input::of(world()).firstTouch();
-    if (!touch) return;
+    const motor::Input& input = motor::Input::of(world());
+    if (input.touchCount() == 0) return;
     motor::Camera* camera = mainCamera.get();
     if (!camera) return;  // the camera went away with its scene: nothing to see the touch through
-    const motor::Vec3 point = camera->screenToWorldPoint({touch->position.x, touch->position.y, 0.f});
-    if (touch->phase != motor::TouchPhase::Began) return;
     motor::PolygonCollider2D* collider = polyCollider.get();
-    if (collider && collider->overlapPoint(point.xy())) onTouchArea.invoke();
+    if (!collider) return;
+    // Any finger that lands inside counts, once per frame however many land together.
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const motor::Touch& touch = input.touch(i);
+        if (touch.phase != motor::TouchPhase::Began) continue;
+        const motor::Vec3 point = camera->screenToWorldPoint({touch.position.x, touch.position.y, 0.f});
+        if (collider->overlapPoint(point.xy())) {
+            onTouchArea.invoke();
+            return;
+        }
+    }
 }
 
 }  // namespace Presentation

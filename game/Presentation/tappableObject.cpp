@@ -13,15 +13,22 @@
 namespace Presentation {
 
 bool tappableObject::tappedThisFrame() const {
-    const motor::Touch* touch = motor::Input::of(world()).firstTouch();
-    if (!touch || !touch->isDown() || touch->phase != motor::TouchPhase::Began) return false;
-    const motor::Camera* camera = motor::Camera::main(world());
-    if (!camera) return false;
-    const motor::Ray ray = camera->screenPointToRay(touch->position);
-    // The ray test reports no hit where an interface element covers the point, so a tap on a
-    // button or a menu never also reaches the kitchen behind it.
-    const motor::RaycastHit2D hit = motor::Physics2D::of(world()).raycast(ray.origin.xy(), ray.direction.xy());
-    return hit && hit.gameObject() == &gameObject();
+    const motor::Input& input = motor::Input::of(world());
+    const motor::Camera* camera = nullptr;
+    // Every finger is its own tap: a thumb on the fish button and another on a juice in the
+    // same frame both count, and neither hides the other.
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const motor::Touch& touch = input.touch(i);
+        if (touch.phase != motor::TouchPhase::Began) continue;
+        if (!camera) camera = motor::Camera::main(world());
+        if (!camera) return false;
+        const motor::Ray ray = camera->screenPointToRay(touch.position);
+        // The ray test reports no hit where an interface element covers the point, so a tap on a
+        // button or a menu never also reaches the kitchen behind it.
+        const motor::RaycastHit2D hit = motor::Physics2D::of(world()).raycast(ray.origin.xy(), ray.direction.xy());
+        if (hit && hit.gameObject() == &gameObject()) return true;
+    }
+    return false;
 }
 
 void tappableObject::update() {

@@ -5,9 +5,10 @@
 // reference for the whole series). `onTapSqueeze(obj)` gives an object a short squeeze: it
 // grows by a tenth and turns grey, then shrinks back to its own scale and colour.
 //
-// Only the first touch in its began phase counts, seen through the main camera and the 2D ray
-// test: an interface element over the point, or another collider on top, takes the tap. While
-// the game is paused no tap is taken.
+// Every touch in its began phase counts, each on its own, seen through the main camera and the
+// 2D ray test: an interface element over the point, or another collider on top, takes the tap.
+// Two fingers landing on the same object in one frame make one tap (never a double tap that
+// would throw a dish away). While the game is paused no tap is taken.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -37,7 +38,7 @@ public:
     static constexpr float kTimeTolerance = 1e-4f;
 
 private:
-    // Is the first touch of this frame a fresh touch on this object's own collider?
+    // Did a touch begin on this object's own collider this frame?
     bool tappedThisFrame() const;
     void takeTap();
     motor::Sequence WaitForDoubleTap();

@@ -328,6 +328,79 @@ TEST_F(Ui, AReleaseOffThePressedElementIsNoClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+// ---------------------------------------------------------------- several fingers
+
+// Every touch is its own pointer. Each case feeds fingers straight to the input, frame by
+// frame, over two buttons (left "A" at x 440, right "B" at x 840) and a drag area at the top.
+struct FingerStep {
+    int frame;
+    char kind;  // 'b' began, 'm' moved, 'e' ended, 'c' canceled
+    int finger;
+    Vec2 at;
+};
+struct FingersCase {
+    const char* name;
+    std::vector<FingerStep> steps;
+    int clicksA, clicksB;
+    std::string dragEvents;  // what the drag area saw, in order: b(egin) d(rag) e(nd) c(lick)
+};
+
+class SeveralFingers : public Ui, public ::testing::WithParamInterface<FingersCase> {};
+
+TEST_P(SeveralFingers, EachTouchPressesDragsAndReleasesOnItsOwn) {
+    auto* a = element("A", nullptr, {120, 120}, {-200, 0})->gameObject().addComponent<Button>();
+    auto* b = element("B", nullptr, {120, 120}, {200, 0})->gameObject().addComponent<Button>();
+    auto* log = element("Mapa", nullptr, {1280, 200}, {0, 260})->gameObject().addComponent<PointerLog>();
+    int clicksA = 0, clicksB = 0;
+    a->onClick.addListener([&] { ++clicksA; });
+    b->onClick.addListener([&] { ++clicksB; });
+    Input& input = Input::of(world);
+    int last = 0;
+    for (const auto& s : GetParam().steps) last = std::max(last, s.frame);
+    for (int frame = 0; frame <= last + 2; ++frame) {
+        for (const auto& s : GetParam().steps) {
+            if (s.frame != frame) continue;
+            if (s.kind == 'b') input.feedBegan(s.finger, s.at);
+            if (s.kind == 'm') input.feedMoved(s.finger, s.at);
+            if (s.kind == 'e') input.feedEnded(s.finger, s.at);
+            if (s.kind == 'c') input.feedCanceled(s.finger);
+        }
+        step();
+    }
+    std::string seen;
+    for (const auto& e : log->events) seen += e[0];
+    EXPECT_EQ(clicksA, GetParam().clicksA);
+    EXPECT_EQ(clicksB, GetParam().clicksB);
+    EXPECT_EQ(seen, GetParam().dragEvents);
+}
+
+constexpr Vec2 kOnA{440, 360}, kOnB{840, 360}, kTop{300, 620};
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, SeveralFingers,
+    ::testing::Values(
+        FingersCase{"TwoTouchesInOneFrameOnTwoButtonsPressBoth",
+                    {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'e', 1, kOnA}, {1, 'e', 2, kOnB}}, 1, 1, ""},
+        FingersCase{"ASecondFingerLandingDoesNotCancelTheFirst",
+                    {{0, 'b', 1, kOnA}, {1, 'b', 2, kOnB}, {2, 'e', 1, kOnA}, {3, 'e', 2, kOnB}}, 1, 1, ""},
+        FingersCase{"FingersLiftInTheOtherOrder",
+                    {{0, 'b', 1, kOnA}, {1, 'b', 2, kOnB}, {2, 'e', 2, kOnB}, {4, 'e', 1, kOnA}}, 1, 1, ""},
+        // The release is judged where each finger lifts, not where the other finger is.
+        FingersCase{"AFingerThatSlidesOffItsButtonClicksNothingWhileTheOtherClicks",
+                    {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'm', 1, {440, 500}}, {2, 'e', 1, {440, 500}}, {2, 'e', 2, kOnB}},
+                    0, 1, ""},
+        FingersCase{"AButtonTappedWhileAnotherFingerDragsTheMap",
+                    {{0, 'b', 1, kTop},
+                     {1, 'm', 1, {340, 620}},
+                     {2, 'b', 2, kOnB},
+                     {3, 'm', 1, {380, 620}},
+                     {3, 'e', 2, kOnB},
+                     {5, 'e', 1, {380, 620}}},
+                    0, 1, "bdde"},
+        FingersCase{"AFingerTakenAwayByTheSystemClicksNothing",
+                    {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'c', 1, kOnA}, {1, 'e', 2, kOnB}}, 0, 1, ""}),
+    [](const ::testing::TestParamInfo<FingersCase>& info) { return info.param.name; });
+
 // ---------------------------------------------------------------- sliders
 
 TEST_F(Ui, SliderValuesStayInRangeAndNotifyOnChange) {

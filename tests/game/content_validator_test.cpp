@@ -31,7 +31,7 @@ protected:
                                                               assetDoc("EmplatarEventChannel", "EmplatarEventChannel"),
                                                               assetDoc("EntregarPedidoEventChannel", "EntregarPedidoEventChannel"),
                                                               assetDoc("IniciarPedidoEventChannel", "IniciarPedidoEventChannel")})}});
-        write("assets/ingredientes.json", {{"assets", json::array({huevo(), arepa()})}});
+        write("assets/ingredientes.json", {{"assets", json::array({huevo(), arepa(), arroz()})}});
         write("assets/jugos.json", assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}}));
         write("assets/utensilios.json", assetDoc("UtensilioSO", "sarten", {{"nombre", "Sartén"}, {"plantilla", "Sarten"}, {"sprite", "sprites/sarten.svg"}}));
         write("assets/recetas.json", {{"assets", json::array({paso(), assetDoc("RecetaSO", "receta_arepa", {{"nombreReceta", "Arepa"}, {"PasosRecetaSO", {"paso_arepa"}}})})}});
@@ -58,13 +58,21 @@ protected:
         f.update(extra);
         return assetDoc("IngredienteSO", "arepa", f);
     }
+    // A pot dish, so that the first level uses both stoves.
+    static json arroz() {
+        json a = arepa({{"nombrePlato", "Arroz con coco"}, {"nombreIngrediente", "Arroz"}, {"ingredientesRequeridos", json::array()},
+                        {"utensilioNecesario", "Olla"}});
+        a["id"] = "arroz";
+        a["fields"].erase("plantilla");
+        return a;
+    }
     static json paso(json extra = json::object()) {
         json f = {{"Accion", "Cocinar"}, {"Utensilio", "sarten"}, {"Ingrediente", "arepa"}, {"Ubicacion", "Estufa1"}};
         f.update(extra);
         return assetDoc("PasoRecetaSO", "paso_arepa", f);
     }
     static json nivel(int n, json extra = json::object()) {
-        json f = {{"numeroNivel", n}, {"tiempoLimiteEnSegundos", 90}, {"recetasNivel", {"arepa"}}, {"jugosNivel", {"corozo"}},
+        json f = {{"numeroNivel", n}, {"tiempoLimiteEnSegundos", 90}, {"recetasNivel", {"arepa", "arroz"}}, {"jugosNivel", {"corozo"}},
                   {"PuntajeParaStar1", 100}, {"PuntajeParaStar2", 200}, {"PuntajeParaStar3", 300}};
         f.update(extra);
         return assetDoc("NivelRegionSO", "caribe-" + std::to_string(n), f);
@@ -105,14 +113,14 @@ TEST_F(ContentValidator, EachBrokenFileIsReportedOnceWithFileJsonPathAndReason) 
     };
     const std::string ing = "assets/ingredientes.json: /assets/1/fields";
     const Case cases[] = {
-        {"unknown field", "assets/ingredientes.json", {{"assets", {huevo(), arepa({{"sabor", "dulce"}})}}},
+        {"unknown field", "assets/ingredientes.json", {{"assets", {huevo(), arepa({{"sabor", "dulce"}}), arroz()}}},
          {ing + "/sabor: unknown field \"sabor\" of IngredienteSO"}},
-        {"wrong type", "assets/ingredientes.json", {{"assets", {huevo(), arepa({{"tiempoCoccion", "cinco"}})}}},
+        {"wrong type", "assets/ingredientes.json", {{"assets", {huevo(), arepa({{"tiempoCoccion", "cinco"}}), arroz()}}},
          {ing + "/tiempoCoccion: expected a number, got a string \"cinco\""}},
         {"states and looks of different lengths", "assets/ingredientes.json",
-         {{"assets", {huevo(), arepa({{"estados", {"Incompleto1", "Crudo", "Cocinado"}}})}}},
+         {{"assets", {huevo(), arepa({{"estados", {"Incompleto1", "Crudo", "Cocinado"}}}), arroz()}}},
          {ing + "/spritesEstados: expected one sprite per entry of estados (3), got 2"}},
-        {"a missing picture", "assets/ingredientes.json", {{"assets", {huevo(), arepa({{"ImagenplatoservidoNPC", "sprites/arepa/nada.svg"}})}}},
+        {"a missing picture", "assets/ingredientes.json", {{"assets", {huevo(), arepa({{"ImagenplatoservidoNPC", "sprites/arepa/nada.svg"}}), arroz()}}},
          {}},  // the sprite's own message, checked by prefix below
         {"a missing required reference", "assets/recetas.json",
          {{"assets", {assetDoc("PasoRecetaSO", "paso_arepa", {{"Accion", "Cocinar"}, {"Utensilio", "sarten"}}),
@@ -123,6 +131,14 @@ TEST_F(ContentValidator, EachBrokenFileIsReportedOnceWithFileJsonPathAndReason) 
         {"a level without time", "assets/regiones/caribe.json",
          {{"assets", {nivel(1), nivel(2, {{"tiempoLimiteEnSegundos", 0}}), region()}}},
          {"assets/regiones/caribe.json: /assets/1/fields/tiempoLimiteEnSegundos: expected a time limit of 1 second or more, got 0"}},
+        {"a first level with pan dishes only", "assets/regiones/caribe.json",
+         {{"assets", {nivel(1, {{"recetasNivel", {"arepa"}}}), nivel(2, {{"recetasNivel", {"arepa"}}}), region()}}},
+         {"assets/regiones/caribe.json: /assets/0/fields/recetasNivel: a first level needs a pan dish and a pot dish, so both "
+          "stoves are used from the start (it has no pot dish)"}},
+        {"a first level with pot dishes only", "assets/regiones/caribe.json",
+         {{"assets", {nivel(1, {{"recetasNivel", {"arroz"}}}), nivel(2), region()}}},
+         {"assets/regiones/caribe.json: /assets/0/fields/recetasNivel: a first level needs a pan dish and a pot dish, so both "
+          "stoves are used from the start (it has no pan dish)"}},
         {"an asset template that does not exist", "assets/utensilios.json", assetDoc("UtensilioSO", "sarten", {{"plantilla", "Olla"}}),
          {"assets/utensilios.json: /fields/plantilla: template \"Olla\" cannot be used", "templates/Olla.json: /: no such template file"}},
         {"a template with an unknown component", "templates/platos/arepa.json",

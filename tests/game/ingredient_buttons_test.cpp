@@ -8,6 +8,8 @@
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Infraestructure/Content/JugoSO.h"
 #include "engine/core/Registry.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "support/KitchenWorld.h"
 
 using Domain::EstadoIngrediente;
@@ -64,6 +66,7 @@ protected:
         runUntil(1.0);
     }
     EventProbe* probe = nullptr;
+    std::string lastError;
 };
 
 TEST_F(IngredientButtons, AnIngredientButtonSendsItsAssetItsInitialStateAndItsTarget) {
@@ -98,6 +101,37 @@ TEST_F(IngredientButtons, AJuiceButtonSendsARunTimeAssetNamingTheJuiceServed) {
     EXPECT_TRUE(e.IngredienteSO->nombrePlato.empty());
     EXPECT_TRUE(e.IngredienteSO->nombreIngrediente.empty());
     EXPECT_TRUE(logged("Evento lanzado: Jugo de corozo → Vasos1", motor::LogSeverity::Plain));
+}
+
+// Two thumbs: taps that begin in the same frame on two buttons raise both events, in that
+// frame, and a thumb that rests on one button never blocks a tap on another.
+TEST_F(IngredientButtons, TwoTouchesInOneFrameOnTwoButtonsPressBoth) {
+    load({button("BtnArepa", {-2, 0}, {{"_ingredienteSo", "arepa"}, {"_ubicacionAInstanciar", "Estufa1"}, {"_eventoInstanciar", "canal_ingredientes"}}),
+          button("BtnCorozo", {2, 0},
+                 {{"_jugoSo", "corozo"}, {"isJugo", true}, {"_ubicacionAInstanciar", "Vasos1"}, {"_eventoInstanciar", "canal_ingredientes"}})});
+    tap("BtnArepa");
+    tap("BtnCorozo");
+    step();
+    ASSERT_EQ(probe->received.size(), 2u);
+    EXPECT_EQ(probe->received[0].NombreIngrediente, "Arepa");
+    EXPECT_EQ(probe->received[1].NombreIngrediente, "Jugo de corozo");
+
+    // A finger held on the arepa while the other taps the juice: the juice still counts.
+    auto& input = motor::Input::of(world);
+    const auto held = motor::screenPositionOf(world, *world.find("BtnArepa"), lastError);
+    const auto juice = motor::screenPositionOf(world, *world.find("BtnCorozo"), lastError);
+    ASSERT_TRUE(held && juice) << lastError;
+    input.feedBegan(1, *held);
+    step();
+    input.feedBegan(2, *juice);
+    step();
+    input.feedEnded(2, *juice);
+    step(3);
+    input.feedEnded(1, *held);
+    step(2);
+    ASSERT_EQ(probe->received.size(), 4u);
+    EXPECT_EQ(probe->received[2].NombreIngrediente, "Arepa");
+    EXPECT_EQ(probe->received[3].NombreIngrediente, "Jugo de corozo");
 }
 
 struct MissingCase {

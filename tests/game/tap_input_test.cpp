@@ -168,6 +168,16 @@ TEST_F(TapInput, ATapOnAnInterfaceElementNeverReachesTheKitchenBehindIt) {
     EXPECT_EQ(probe->kinds(), "");
 }
 
+TEST_F(TapInput, TwoFingersLandingOnOneDishInOneFrameAreOneTapNeverADoubleTap) {
+    // A double tap throws a dish away: two fingers on it at once must not.
+    load({tappable("Olla", {2, 1}, true)});
+    runUntil(1.0);
+    tapAt(1.0, "Olla");
+    tapAt(1.0, "Olla");
+    runFor(1.0);
+    EXPECT_EQ(probe->kinds(), "s");
+}
+
 TEST_F(TapInput, ASqueezeGrowsTheObjectGreyAndGivesBackItsScaleAndColour) {
     json olla = tappable("Olla", {2, 1}, false, 0,
                          {{{"object", "Olla"}, {"component", "tappableObject"}, {"operation", "onTapSqueeze"},
@@ -248,6 +258,16 @@ TEST_F(PolygonArea, FiresForATouchInsideThePolygonEvenWhilePausedAndOverlapped) 
     motor::ScriptedInput::of(world).add(motor::InputStep::tap(1.5, motor::InputTarget::screenPoint({550, 440})));
     runFor(1.5);
     EXPECT_EQ(probe->kinds(), "aa");  // both areas contain the point and both fire once
+}
+
+TEST_F(PolygonArea, ASecondFingerInsideFiresWhileTheFirstRestsOutside) {
+    load({area("Zona", {0, 0})});
+    runUntil(1.0);
+    // The first finger of the frame lands outside, the second inside.
+    motor::ScriptedInput::of(world).add(motor::InputStep::tap(1.0, motor::InputTarget::screenPoint({100, 100})));
+    motor::ScriptedInput::of(world).add(motor::InputStep::tap(1.0, motor::InputTarget::screenPoint({640, 340})));
+    runFor(0.5);
+    EXPECT_EQ(probe->kinds(), "a");
 }
 
 TEST_F(PolygonArea, WithoutAPolygonColliderItSaysSoAndNeverFires) {

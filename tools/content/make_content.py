@@ -11,7 +11,8 @@ Reads tools/art/catalog.json (the names and sprite paths shared with the art) an
 The output is committed; the game never runs this.
 
 Tuning: a customer served at once scores 100 points, after half the patience 50. Level 1
-lets a new player earn one star by serving two or three customers quickly; level 5 asks
+has one pan dish and one pot dish, so both stoves work from the start, and lets a new player
+earn one star by serving two or three customers quickly; level 5 asks
 for nearly every customer served fast, with three dishes, three juices and less patience.
 The star thresholds of every level sit at the same fractions of its third star (40 % and
 70 %), so the score bar's markers stand in the same places in every level.
@@ -40,7 +41,7 @@ TIME_TWEAKS = {  # a few dishes cook a little faster or slower than their utensi
 # Level tuning, level 1 to 5: time limit, seconds between seating attempts, patience, the
 # third star's score, how many of the region's dishes and juices, juice chance in percent.
 LEVELS = [
-    dict(tiempo=120, siguiente=9.0, espera=45.0, estrella3=350, platos=1, jugos=1, jugo=20.0),
+    dict(tiempo=120, siguiente=9.0, espera=45.0, estrella3=350, platos=2, jugos=1, jugo=20.0),
     dict(tiempo=135, siguiente=8.0, espera=42.0, estrella3=500, platos=2, jugos=1, jugo=35.0),
     dict(tiempo=150, siguiente=7.0, espera=38.0, estrella3=700, platos=3, jugos=2, jugo=45.0),
     dict(tiempo=165, siguiente=6.0, espera=34.0, estrella3=900, platos=3, jugos=3, jugo=55.0),
@@ -54,8 +55,8 @@ def stars_for(third):
 
 
 def level_dishes(region, utensil_of):
-    """The order dishes join the levels: the region's first dish, then its first pot dish (so
-    level 2 already uses both stoves), then the rest."""
+    """The order dishes join the levels: the region's first dish (a pan dish), then its first
+    pot dish, so level 1 already uses both stoves (`zampira validate` checks it), then the rest."""
     platos = list(region["platos"])
     out = platos[:1]
     pots = [p for p in platos[1:] if utensil_of[p] == "Olla"]

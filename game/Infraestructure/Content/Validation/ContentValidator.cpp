@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Infraestructure/Content/Validation/FirstLevelStoves.h"
 #include "Infraestructure/Content/Validation/SvgArtCheck.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneBuilder.h"
@@ -132,6 +133,7 @@ std::set<std::string> checkAssets(motor::World& world, const fs::path& contentDi
         if (docs.size() == before) break;  // the problems name no asset file: nothing more to leave out
         loaded = world.assets().loadDocuments(docs, &world.templates());
     }
+    problems.add(CheckFirstLevelsUseBothStoves(docs, world.assets()));
     // Templates are checked again, against the assets that stayed.
     world.templates().clear();
     return refusedIds;
