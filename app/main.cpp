@@ -27,7 +27,7 @@
 #endif
 
 namespace {
-constexpr const char* kFirstScene = "Caribe";  // until the map exists, the game opens the first kitchen
+constexpr const char* kFirstScene = "Inicio";  // the start screen; --scene opens any scene directly
 constexpr int kExitBadInput = 2;
 constexpr int kExitNoDisplay = 3;
 const auto kLaunched = std::chrono::steady_clock::now();
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     motor::registerEngineTypes();
     zampira::app::registerDemoTypes();
     zampira::registerGameTypes();
-    if (options->level && !Presentation::Kitchen::EscenaDeCocina(options->scene.empty() ? kFirstScene : options->scene)) {
+    if (options->level && !Presentation::Kitchen::EscenaDeCocina(options->scene)) {
         std::fprintf(stderr, "zampira: --level goes with a kitchen scene (Caribe, Amazonas, Pacifico, Eje_cafetero, "
                              "Centro_oriente, Orinoquia)\n");
         return kExitBadInput;

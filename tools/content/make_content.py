@@ -7,7 +7,8 @@ Reads tools/art/catalog.json (the names and sprite paths shared with the art) an
 - content/assets/regiones/<region>.json: each region with its five levels;
 - content/assets/animaciones/*.json: clips, controllers and the sound mixer;
 - content/templates/: what the stations create (templates.py);
-- content/scenes/<Escena>.json: one kitchen per region from the one layout (kitchen_scene.py).
+- content/scenes/<Escena>.json: one kitchen per region from the one layout (kitchen_scene.py),
+  the start screen (menu_scenes.py) and the region map (map_scene.py).
 The output is committed; the game never runs this.
 
 Tuning: a customer served at once scores 100 points, after half the patience 50. Level 1
@@ -24,6 +25,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import animations  # noqa: E402
 import kitchen_scene  # noqa: E402
+import map_scene  # noqa: E402
+import menu_scenes  # noqa: E402
 import templates  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -205,6 +208,12 @@ def write(path, assets):
     write_json(os.path.join("assets", path), {"assets": assets})
 
 
+def write_scenes(module, cat):
+    """The scenes of one scene generator (a module with `scenes(cat)`)."""
+    for name, doc in module.scenes(cat).items():
+        write_json(os.path.join("scenes", name + ".json"), doc, indent=1)
+
+
 def main():
     with open(CATALOG, encoding="utf-8") as f:
         cat = stove_or_plate_sides(json.load(f))
@@ -227,6 +236,8 @@ def main():
     by_id = {d["id"]: d for d in dish_specs}
     for region in cat["regiones"]:
         write_json(os.path.join("scenes", region["escena"] + ".json"), kitchen_scene.kitchen(region, by_id), indent=1)
+    write_scenes(menu_scenes, cat)
+    write_scenes(map_scene, cat)
     return 0
 
 

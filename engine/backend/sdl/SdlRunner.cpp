@@ -77,17 +77,25 @@ void SdlRunner::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (auto p = m_pointer.translate(e, space)) feed(*p);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) m_window->toggleFullscreen();
+        // A new window shows, hides and shows itself again, and takes focus, while it opens:
+        // that is not the player leaving, so nothing is told to the game before the first
+        // drawn frame (the window's own state is still followed).
+        const bool opening = m_firstFrameMs < 0.0;
         switch (windowChange(e)) {
             case WindowChange::Close: m_quit = true; break;
-            case WindowChange::FocusGained: app.setFocus(true); break;
-            case WindowChange::FocusLost: app.setFocus(false); break;
+            case WindowChange::FocusGained:
+                if (!opening) app.setFocus(true);
+                break;
+            case WindowChange::FocusLost:
+                if (!opening) app.setFocus(false);
+                break;
             case WindowChange::Hidden:
                 m_minimised = true;
-                app.setPaused(true);
+                if (!opening) app.setPaused(true);
                 break;
             case WindowChange::Shown:
                 m_minimised = false;
-                app.setPaused(false);
+                if (!opening) app.setPaused(false);
                 break;
             case WindowChange::Resized: syncScreenSize(); break;
             case WindowChange::None: break;

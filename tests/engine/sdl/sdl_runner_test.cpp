@@ -121,6 +121,32 @@ TEST_F(SdlRunnerTest, FocusAndMinimisingAreNotified) {
     EXPECT_EQ(heard, (std::vector<std::string>{"no focus", "paused", "back", "focus"}));
 }
 
+TEST_F(SdlRunnerTest, AWindowOpeningShowsHidesAndFocusesWithoutPausingTheGame) {
+    runner.reset();
+    std::string why;
+    WindowOptions options;
+    options.software = true;
+    runner = SdlRunner::open(world, options, why);
+    ASSERT_TRUE(runner) << why;
+    std::vector<std::string> heard;
+    AppEvents& app = world.service<AppEvents>();
+    app.focusChanged.addListener([&](bool on) { heard.push_back(on ? "focus" : "no focus"); });
+    app.pauseChanged.addListener([&](bool paused) { heard.push_back(paused ? "paused" : "back"); });
+    // What a window manager sends while the window appears, before anything was drawn.
+    for (auto e : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN,
+                   SDL_WINDOWEVENT_FOCUS_GAINED})
+        window(e);
+    runner->frame();
+    EXPECT_TRUE(heard.empty()) << ::testing::PrintToString(heard);
+    EXPECT_FALSE(app.paused);
+    EXPECT_TRUE(app.hasFocus);
+    // Once it is on screen, leaving it is heard.
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    runner->frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"no focus", "paused"}));
+}
+
 TEST_F(SdlRunnerTest, ClosingTheWindowOrTheGameAskingEndsTheRun) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
