@@ -28,7 +28,7 @@ bool parseSize(const char* text, int& w, int& h) {
 const char* usageText() {
     return "usage: zampira [--headless] [--scene NAME [--level N]] [--seconds N] [--step S] [--seed N]\n"
            "               [--data-dir DIR] [--content-dir DIR]\n"
-           "               [--input-script FILE] [--dump-scene FILE] [--report FILE]\n"
+           "               [--input-script FILE] [--record FILE] [--dump-scene FILE] [--report FILE]\n"
            "               [--screenshot FILE [--at SECONDS]] (window only)\n"
            "               [--software] [--fullscreen] [--size WxH] (window only)\n";
 }
@@ -112,6 +112,8 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
             if (!text(o.dumpScene)) return std::nullopt;
         } else if (a == "--report") {
             if (!text(o.report)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!text(o.record)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!text(o.screenshot)) return std::nullopt;
         } else {

@@ -11,7 +11,7 @@ struct AppOptions {
     std::string scene;          // empty: the game's first scene
     std::optional<int> level;   // a kitchen's level (1 when not given), as the level start menu sets it
     double seconds = 0.0;       // game seconds; 0: run until the window closes (headless: none)
-    double step = 1.0 / 60.0;   // headless time step
+    double step = 1.0 / 60.0;   // the world's time step, headless and in the window
     std::optional<unsigned long long> seed;
     std::string dataDir;
     std::string contentDir;
@@ -20,6 +20,7 @@ struct AppOptions {
     std::string dumpScene;
     std::string report;
     std::string screenshot;
+    std::string record;  // writes the run's taps and drags as an input script
     std::optional<double> screenshotAt;  // none: at the end of the run
     // The window.
     bool software = false;

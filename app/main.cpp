@@ -10,8 +10,10 @@
 #include "Infraestructure/Content/ContentLoading.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
 #include "RefusedContent.h"
+#include "ReplaySettings.h"
 #include "ValidateCommand.h"
 #include "engine/Engine.h"
+#include "engine/backend/InputRecorder.h"
 #include "engine/backend/InputScript.h"
 #include "engine/backend/ScriptedRun.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/world/Screen.h"
 #ifdef ZAMPIRA_HAS_SDL
 
 #include "engine/backend/sdl/SdlAudio.h"
@@ -48,6 +51,25 @@ bool readScript(const AppOptions& o, bool screenshots, motor::InputScript& scrip
     return false;
 }
 
+// --record: what the player does, written at exit as a script that replays the run.
+std::unique_ptr<motor::InputRecorder> startRecording(motor::World& world, const AppOptions& o) {
+    if (o.record.empty()) return nullptr;
+    return std::make_unique<motor::InputRecorder>(world, zampira::app::runSettings(o, kFirstScene));
+}
+
+bool finishRecording(const motor::InputRecorder* recorder, const AppOptions& o) {
+    if (!recorder) return true;
+    const std::string why = recorder->write(o.record);
+    if (why.empty()) return true;
+    motor::Log::error("recording \"" + o.record + "\": " + why);
+    return false;
+}
+
+void noteOtherSettings(const motor::InputScript& script, const AppOptions& o, motor::World& world) {
+    const motor::Screen& screen = motor::Screen::of(world);
+    zampira::app::noteOtherSettings(script, zampira::app::runSettings(o, kFirstScene), screen.width(), screen.height());
+}
+
 // A kitchen opens as the level start menu would open it: level parameters first, then the
 // scene. Broken content refuses to start and says why on screen (and in the log): no crash.
 bool loadFirstScene(motor::World& world, const AppOptions& o) {
@@ -72,6 +94,8 @@ int runHeadless(const AppOptions& options) {
     if (!readScript(options, false, script)) return kExitBadInput;
     motor::World world;
     motor::installEngineSystems(world);
+    noteOtherSettings(script, options, world);
+    const auto recorder = startRecording(world, options);
     motor::ScriptedRun run(world, std::move(script), outputsOf(options));
     const bool loaded = loadFirstScene(world, options);
     std::uint64_t frames = 0;
@@ -84,8 +108,9 @@ int runHeadless(const AppOptions& options) {
         motor::Log::plain("Ran " + std::to_string(frames) + " frames, " + std::to_string(motor::Time::time()) +
                           " s of game time, in scene " + world.sceneName());
     }
+    const bool recorded = finishRecording(recorder.get(), options);
     const bool written = run.finish(frames);
-    return loaded && written ? 0 : 1;
+    return loaded && written && recorded ? 0 : 1;
 }
 
 #ifdef ZAMPIRA_HAS_SDL
@@ -107,6 +132,8 @@ int runWindow(const AppOptions& options) {
     }
 
     motor::sdl::installSdlAudio(world);
+    noteOtherSettings(script, options, world);
+    const auto recorder = startRecording(world, options);
     motor::ScriptedRun run(world, std::move(script), outputsOf(options),
                            [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
     const bool loaded = loadFirstScene(world, options);
@@ -115,16 +142,19 @@ int runWindow(const AppOptions& options) {
         run.start();
         motor::sdl::WindowRunOptions r;
         r.seconds = options.seconds;
-        frames = runner->run(r, [&run] { run.afterFrame(); });
+        r.step = options.step;
+        frames = runner->run(r, [&run] { run.afterDraw(); }, [&run] { return run.afterStep(); });
         if (run.wantsExitScreenshot()) runner->redraw([&run] { run.exitScreenshot(); });
         run.figures()["renderer"] = runner->window().rendererName();
         run.figures()["audio"] = motor::sdl::audioKind(world);
         run.figures()["soundsPlayed"] = motor::sdl::soundsPlayed(world);
+        run.figures()["framesDrawn"] = runner->framesDrawn();
         run.figures()["firstFrameMilliseconds"] =
             std::chrono::duration<double, std::milli>(runner->firstFrameTime() - kLaunched).count();
     }
+    const bool recorded = finishRecording(recorder.get(), options);
     const bool written = run.finish(frames);
-    return loaded && written ? 0 : 1;
+    return loaded && written && recorded ? 0 : 1;
 }
 #endif
 }  // namespace

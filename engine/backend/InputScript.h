@@ -1,13 +1,20 @@
 #pragma once
 // A run's input script: a JSON array of steps, each at a game time with one action.
-//   {"at": 1.0, "tap": TARGET}
+//   {"at": 1.0, "tap": TARGET}                    ({"hold": S}: the finger stays down S seconds)
 //   {"at": 2.0, "drag": {"from": TARGET, "to": TARGET, "seconds": 0.5}}
 //   {"at": 3.0, "dump": "state.json"}
 //   {"at": 4.0, "screenshot": "shot.png"}        (window backend only)
 // Taps and drags (and their TARGETs) are read as ScriptedInput reads them; dumps and
 // screenshots are the run's own. The whole script is read and checked before the run starts:
 // every bad step is reported with its index and reason, and the run does not start.
+//
+// A recorded script is an object that also says what it was made with:
+//   {"madeWith": {"seed": 7, "step": 0.0166667, "scene": "Caribe", "level": 1, "screen": [1920, 1080]},
+//    "steps": [...]}
+// A run with other settings still plays it, and says so.
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +33,27 @@ struct OutputStep {
     std::size_t index = 0;  // position in the script
 };
 
+// What a run is made with, as far as a replay depends on it. Absent: not said (a seed left
+// out is the generator's own start).
+struct ScriptSettings {
+    std::optional<unsigned long long> seed;
+    std::optional<double> step;
+    std::string scene;
+    std::optional<int> level;
+    std::optional<std::array<int, 2>> screen;  // pixels; taps on objects do not depend on it
+};
+
 struct InputScript {
     std::vector<InputStep> input;     // for ScriptedInput, in script order
     std::vector<OutputStep> outputs;  // by time, ties in script order
+    std::optional<ScriptSettings> madeWith;  // a recorded script's settings
 };
+
+nlohmann::json settingsJson(const ScriptSettings& s);
+// Empty when a run with `now` plays the script as it was made; otherwise one line naming each
+// setting that differs: "recorded with --seed 7 --step 0.0166667, this run has --seed 8 --step 0.02".
+// The screen size is named too, though taps on objects play the same at any size.
+std::string settingsDifference(const ScriptSettings& recorded, const ScriptSettings& now);
 
 struct InputScriptRules {
     bool screenshots = false;  // the backend draws

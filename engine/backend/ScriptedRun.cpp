@@ -25,16 +25,36 @@ void ScriptedRun::save(OutputStep::Kind kind, const std::filesystem::path& file)
         Log::error("screenshot \"" + file.string() + "\": " + why);
 }
 
-void ScriptedRun::afterFrame() {
+bool ScriptedRun::commandShotDue(double now) const {
+    return !m_outputs.screenshot.empty() && !m_commandShotTaken && m_outputs.screenshotAt && *m_outputs.screenshotAt <= now;
+}
+
+bool ScriptedRun::afterStep() {
+    const double now = Time::time() + kTimeEpsilon;
+    while (m_nextOutput < m_script.outputs.size() && m_script.outputs[m_nextOutput].at <= now) {
+        const OutputStep& s = m_script.outputs[m_nextOutput];
+        if (s.kind == OutputStep::Kind::Screenshot) return true;
+        ++m_nextOutput;
+        save(s.kind, s.file);
+    }
+    return commandShotDue(now);
+}
+
+void ScriptedRun::afterDraw() {
     const double now = Time::time() + kTimeEpsilon;
     while (m_nextOutput < m_script.outputs.size() && m_script.outputs[m_nextOutput].at <= now) {
         const OutputStep& s = m_script.outputs[m_nextOutput++];
         save(s.kind, s.file);
     }
-    if (!m_outputs.screenshot.empty() && !m_commandShotTaken && m_outputs.screenshotAt && *m_outputs.screenshotAt <= now) {
+    if (commandShotDue(now)) {
         m_commandShotTaken = true;
         save(OutputStep::Kind::Screenshot, m_outputs.screenshot);
     }
+}
+
+void ScriptedRun::afterFrame() {
+    afterStep();
+    afterDraw();
 }
 
 void ScriptedRun::exitScreenshot() {

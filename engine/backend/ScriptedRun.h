@@ -31,7 +31,12 @@ public:
 
     // Hands the taps and drags to ScriptedInput; call once, before the first frame.
     void start();
-    // After each frame (the window backend: drawn, not yet presented).
+    // After each world step: the dumps that are due. True when a screenshot is due, so the
+    // window draws this very step before it goes on.
+    bool afterStep();
+    // After drawing (not yet presented): the screenshots that are due.
+    void afterDraw();
+    // After each frame of a run that steps once per frame and may not draw (headless).
     void afterFrame();
     // A screenshot still owed at exit (--screenshot without --at, or an --at never reached):
     // the window backend draws the last state once more and calls this.
@@ -46,6 +51,7 @@ public:
 
 private:
     void save(OutputStep::Kind kind, const std::filesystem::path& file);
+    bool commandShotDue(double now) const;
 
     World& m_world;
     InputScript m_script;

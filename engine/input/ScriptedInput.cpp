@@ -110,7 +110,7 @@ bool parseInputStep(const Json& j, InputStep& out, bool& isInput, std::string& e
     }
     const double at = j["at"].get<double>();
     for (const auto& [key, value] : j.items())
-        if (key != "at" && key != "tap" && key != "drag") {
+        if (key != "at" && key != "tap" && key != "drag" && (key != "hold" || !j.contains("tap"))) {
             error = "unknown key \"" + key + "\" in a " + (j.contains("tap") ? "tap" : "drag") + " step";
             return false;
         }
@@ -121,6 +121,14 @@ bool parseInputStep(const Json& j, InputStep& out, bool& isInput, std::string& e
             return false;
         }
         out = InputStep::tap(at, std::move(t));
+        if (j.contains("hold")) {
+            const Json& h = j["hold"];
+            if (!h.is_number() || !(h.get<double>() >= 0.0) || !std::isfinite(h.get<double>())) {
+                error = "expected the tap's \"hold\" (seconds, 0 or more), got " + h.dump();
+                return false;
+            }
+            out.seconds = h.get<double>();
+        }
         return true;
     }
     const Json& d = j["drag"];
@@ -264,9 +272,15 @@ void ScriptedInput::onPhase(World& world, FramePhase phase) {
     // Touches already down move on, or end one frame after their last position.
     for (std::size_t i = 0; i < m_active.size();) {
         Active& a = m_active[i];
-        if (!a.isDrag || a.reachedEnd) {
+        // A tap lifts in the first frame after it began once its hold is over.
+        const bool tapLifts = !a.isDrag && now - a.startedAt >= a.seconds - kTimeEpsilon;
+        if (tapLifts || a.reachedEnd) {
             input.feedEnded(a.fingerId, a.to);
             m_active.erase(m_active.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!a.isDrag) {
+            ++i;
             continue;
         }
         const double elapsed = now - a.startedAt;

@@ -43,7 +43,7 @@ struct InputStep {
     Action action = Action::Tap;
     InputTarget target;  // the tap's target, or where a drag starts
     InputTarget to;      // where a drag ends
-    double seconds = 0.0;  // a drag's length
+    double seconds = 0.0;  // a drag's length; how long a tap holds (0: it lifts in the next frame)
 
     static InputStep tap(double at, InputTarget t) { return {at, Action::Tap, std::move(t), {}, 0.0}; }
     static InputStep drag(double at, InputTarget from, InputTarget to, double seconds) {

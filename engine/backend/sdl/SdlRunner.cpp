@@ -123,6 +123,7 @@ void SdlRunner::draw(const std::function<void()>& afterDraw) {
     if (afterDraw) afterDraw();
     SDL_RenderPresent(r);
     m_executor->endFrame();
+    ++m_framesDrawn;
     if (m_firstFrameMs < 0.0) {
         m_firstFrame = FramePacer::Clock::now();
         m_firstFrameMs = std::chrono::duration<double, std::milli>(m_firstFrame - m_opened).count();
@@ -131,10 +132,21 @@ void SdlRunner::draw(const std::function<void()>& afterDraw) {
 
 void SdlRunner::redraw(const std::function<void()>& afterDraw) { draw(afterDraw); }
 
-bool SdlRunner::frame(const std::function<void()>& afterDraw) {
-    const double seconds = m_pacer.beginFrame();
-    pumpEvents();
-    m_world.step(seconds);
+bool SdlRunner::frame(const std::function<void()>& afterDraw, const AfterStep& afterStep) {
+    const double real = m_pacer.beginFrame();
+    const double seconds = m_clock ? m_clock() : real;
+    pumpEvents();  // what happened since the last frame reaches the first step below
+    const int due = m_steps.take(seconds);
+    for (int i = 0; i < due; ++i) {
+        if (m_endAtUnscaled >= 0.0 && Time::unscaledTime() >= m_endAtUnscaled - kTimeEpsilon) break;
+        m_world.step(m_steps.step());
+        ++m_stepsRun;
+        if (m_world.service<AppEvents>().quitRequested) m_quit = true;
+        if (m_quit || (afterStep && afterStep())) {
+            m_steps.giveBack(due - i - 1);
+            break;
+        }
+    }
     if (m_world.service<AppEvents>().quitRequested) m_quit = true;
     if (!m_minimised)
         draw(afterDraw);
@@ -145,17 +157,20 @@ bool SdlRunner::frame(const std::function<void()>& afterDraw) {
     return !m_quit;
 }
 
-std::uint64_t SdlRunner::run(const WindowRunOptions& options, const std::function<void()>& afterDraw) {
+std::uint64_t SdlRunner::run(const WindowRunOptions& options, const std::function<void()>& afterDraw,
+                             const AfterStep& afterStep) {
     const double start = Time::unscaledTime();
-    std::uint64_t frames = 0;
+    const std::uint64_t before = m_stepsRun;
     m_quit = false;
+    setStep(options.step);
     applyPacing();
-    // Like the headless runner, real (unscaled) time decides the end, so a paused game still ends.
-    while (options.seconds <= 0.0 || Time::unscaledTime() - start < options.seconds - kTimeEpsilon) {
-        ++frames;
-        if (!frame(afterDraw)) break;
-    }
-    return frames;
+    // Like the headless runner, unscaled game time decides the end, so a paused game still
+    // ends, after exactly as many steps as a headless run of the same seconds.
+    m_endAtUnscaled = options.seconds > 0.0 ? start + options.seconds : -1.0;
+    while (options.seconds <= 0.0 || Time::unscaledTime() - start < options.seconds - kTimeEpsilon)
+        if (!frame(afterDraw, afterStep)) break;
+    m_endAtUnscaled = -1.0;
+    return m_stepsRun - before;
 }
 
 }  // namespace motor::sdl

@@ -1,7 +1,9 @@
 #pragma once
 // The window backend's frame loop: SDL events into the engine's touches, focus and
-// background into AppEvents, the window's size into Screen; one world step per frame on
-// real time; the scene drawn through the draw list; frames paced as the game asks.
+// background into AppEvents, the window's size into Screen; the world advanced in fixed steps
+// (as many per drawn frame as real time asks, the same step as a headless run, so a script
+// plays the same at any frame rate); the scene drawn through the draw list; frames paced as
+// the game asks.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "engine/backend/DrawList.h"
+#include "engine/backend/FixedSteps.h"
 #include "engine/backend/FramePacer.h"
 #include "engine/backend/SceneDraw.h"
 #include "engine/backend/sdl/DrawExecutor.h"
@@ -23,7 +26,8 @@ class World;
 namespace motor::sdl {
 
 struct WindowRunOptions {
-    double seconds = 0.0;  // game seconds to run (unscaled, like the headless runner); 0: until closed
+    double seconds = 0.0;      // game seconds to run (unscaled, like the headless runner); 0: until closed
+    double step = 1.0 / 60.0;  // seconds of one world step
 };
 
 class SdlRunner {
@@ -32,11 +36,28 @@ public:
     static std::unique_ptr<SdlRunner> open(World& world, const WindowOptions& options, std::string& why);
     ~SdlRunner();
 
-    // Runs frames until the window closes, the game asks to quit, or the seconds are over.
+    // After each world step; true asks for a drawing now (a screenshot is due), so the frame
+    // draws before its remaining steps, which run in the next frame.
+    using AfterStep = std::function<bool()>;
+    // Real seconds since the previous drawn frame; tests give a made-up clock.
+    using FrameClock = std::function<double()>;
+
+    // Runs frames until the window closes, the game asks to quit, or the seconds are over;
+    // returns the world steps run (as a headless run counts its frames).
     // `afterDraw` runs each frame after drawing and before presenting (screenshots, scripts).
-    std::uint64_t run(const WindowRunOptions& options, const std::function<void()>& afterDraw = {});
-    // One frame: events, step, draw, afterDraw, present, pacing. False when the run should end.
-    bool frame(const std::function<void()>& afterDraw = {});
+    std::uint64_t run(const WindowRunOptions& options, const std::function<void()>& afterDraw = {},
+                      const AfterStep& afterStep = {});
+    // One drawn frame: events, the steps due, draw, afterDraw, present, pacing. False when the
+    // run should end.
+    bool frame(const std::function<void()>& afterDraw = {}, const AfterStep& afterStep = {});
+
+    // The world step's length (run() sets it from its options).
+    void setStep(double seconds) { m_steps = FixedSteps(seconds); }
+    // Null: the real clock.
+    void setFrameClock(FrameClock clock) { m_clock = std::move(clock); }
+    std::uint64_t stepsRun() const { return m_stepsRun; }
+    std::uint64_t framesDrawn() const { return m_framesDrawn; }
+    const FixedSteps& steps() const { return m_steps; }
 
     // Draws the current state once more without stepping (a screenshot owed at exit).
     void redraw(const std::function<void()>& afterDraw);
@@ -67,6 +88,11 @@ private:
     SceneDrawer m_drawer;
     DrawList m_list;
     FramePacer m_pacer;
+    FixedSteps m_steps;
+    FrameClock m_clock;
+    std::uint64_t m_stepsRun = 0;
+    std::uint64_t m_framesDrawn = 0;
+    double m_endAtUnscaled = -1.0;  // run(): no step past this unscaled time (negative: none)
     PacingPlan m_plan;
     FramePacer::Clock::time_point m_opened;
     double m_firstFrameMs = -1.0;

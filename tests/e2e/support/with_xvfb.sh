@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command on a private Xvfb display (1280x720) and exits with the command's own code.
+# Runs a command on a private Xvfb display (1280x720, or XVFB_SCREEN=WxHxDEPTH) and exits with
+# the command's own code.
 # Xvfb picks a free display itself (-displayfd), so window tests running side by side never
 # share or race for one.
 # usage: with_xvfb.sh COMMAND [ARGS...]
 set -u
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x720x24}" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 for _ in $(seq 1 100); do
   [ -s "$dir/display" ] && break

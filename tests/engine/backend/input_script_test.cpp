@@ -92,3 +92,82 @@ TEST_F(InputScriptTest, TheScriptMustBeAReadableArray) {
     EXPECT_NE(errors.at(0).find("/nonexistent/run.json"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+TEST_F(InputScriptTest, ARecordedScriptCarriesWhatItWasMadeWith) {
+    ASSERT_TRUE(parse(R"({"madeWith": {"seed": 7, "step": 0.02, "scene": "Caribe", "level": 3, "screen": [1920, 1080]},
+                          "steps": [{"at": 1.0, "tap": "Mesa/Plato0", "hold": 0.25}]})"))
+        << ::testing::PrintToString(errors);
+    ASSERT_TRUE(script.madeWith);
+    EXPECT_EQ(script.madeWith->seed, 7u);
+    EXPECT_EQ(script.madeWith->step, 0.02);
+    EXPECT_EQ(script.madeWith->scene, "Caribe");
+    EXPECT_EQ(script.madeWith->level, 3);
+    EXPECT_EQ(script.madeWith->screen, (std::array<int, 2>{1920, 1080}));
+    ASSERT_EQ(script.input.size(), 1u);
+    EXPECT_EQ(script.input[0].seconds, 0.25);
+    // Written and read back, the settings are the same.
+    ScriptSettings back;
+    InputScript again;
+    ASSERT_TRUE(parseInputScript(Json{{"madeWith", settingsJson(*script.madeWith)}, {"steps", Json::array()}}, "again.json",
+                                 {}, again, errors));
+    EXPECT_EQ(settingsDifference(*script.madeWith, *again.madeWith), "");
+}
+
+TEST_F(InputScriptTest, BrokenSettingsOrHoldsAreRefused) {
+    struct Case {
+        const char* doc;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"madeWith": {"seed": -1}, "steps": []})", "madeWith: expected \"seed\""},
+        {R"({"madeWith": {"step": 0}, "steps": []})", "madeWith: expected \"step\""},
+        {R"({"madeWith": {"level": "tres"}, "steps": []})", "madeWith: expected \"level\""},
+        {R"({"madeWith": {"screen": [0, 5]}, "steps": []})", "madeWith: expected \"screen\""},
+        {R"({"madeWith": {"colour": 1}, "steps": []})", "unknown key \"colour\""},
+        {R"({"madeWith": {}, "steps": [], "extra": 1})", "unknown key \"extra\""},
+        {R"({"madeWith": {}})", "expected a JSON array"},
+        {R"([{"at": 1, "tap": [1, 2], "hold": -1}])", "\"hold\""},
+        {R"([{"at": 1, "drag": {"from": [1, 2], "to": [3, 4]}, "hold": 1}])", "unknown key \"hold\""},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        EXPECT_FALSE(parse(c.doc)) << c.doc;
+        ASSERT_FALSE(errors.empty()) << c.doc;
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << c.doc << " -> " << errors[0];
+    }
+}
+
+TEST_F(InputScriptTest, OtherSettingsAreNamedOnOneLine) {
+    ScriptSettings made;
+    made.seed = 7;
+    made.step = 1.0 / 60.0;
+    made.scene = "Caribe";
+    made.level = 3;
+    made.screen = std::array<int, 2>{1920, 1080};
+    struct Case {
+        const char* label;
+        void (*change)(ScriptSettings&);
+        const char* line;  // empty: the same
+    };
+    const Case cases[] = {
+        {"the same", [](ScriptSettings&) {}, ""},
+        {"the step written with fewer digits", [](ScriptSettings& s) { s.step = 0.016666666667; }, ""},
+        {"no screen to compare", [](ScriptSettings& s) { s.screen.reset(); }, ""},
+        {"another seed", [](ScriptSettings& s) { s.seed = 8; },
+         "the input script was recorded with --seed 7, this run has --seed 8; playing it anyway"},
+        {"no seed", [](ScriptSettings& s) { s.seed.reset(); },
+         "the input script was recorded with --seed 7, this run has --seed (none); playing it anyway"},
+        {"step, scene and level", [](ScriptSettings& s) { s.step = 0.02; s.scene = "Pacifico"; s.level = 1; },
+         "the input script was recorded with --step 0.0166667 --scene Caribe --level 3, this run has --step 0.02 "
+         "--scene Pacifico --level 1; playing it anyway"},
+        {"another screen", [](ScriptSettings& s) { s.screen = std::array<int, 2>{1280, 720}; },
+         "the input script was recorded with --size 1920x1080, this run has --size 1280x720; playing it anyway"},
+    };
+    for (const auto& c : cases) {
+        ScriptSettings now = made;
+        c.change(now);
+        EXPECT_EQ(settingsDifference(made, now), c.line) << c.label;
+    }
+}
+}  // namespace

@@ -38,6 +38,8 @@ protected:
                                                            {"type": "Image"}, {"type": "Button"}]}]}]})"),
                                             "scenes/Runner.json", "Runner"));
         Screen::of(world).setVSyncCount(0);
+        // One world step a drawn frame, whatever the test machine's pace.
+        runner->setFrameClock([] { return 1.0 / 60.0; });
         world.find("UI/Boton")->getComponent<Button>()->onClick.addListener([this] { ++clicks; });
         runner->frame();
     }
@@ -156,10 +158,13 @@ TEST_F(SdlRunnerTest, ClosingTheWindowOrTheGameAskingEndsTheRun) {
     EXPECT_EQ(runner->run({}), 1u);
 }
 
-TEST_F(SdlRunnerTest, TheRunEndsAfterItsSeconds) {
+TEST_F(SdlRunnerTest, TheRunEndsAfterItsSecondsPacedOnRealTime) {
+    runner->setFrameClock({});
     Screen::of(world).setTargetFrameRate(100);
-    const auto frames = runner->run({0.2});
-    EXPECT_GE(frames, 1u);
-    EXPECT_LE(frames, 40u);  // paced, not spinning
+    const auto drawnBefore = runner->framesDrawn();
+    const auto steps = runner->run({0.2});
+    EXPECT_EQ(steps, 12u);  // 0.2 s of 1/60 s steps, as a headless run takes
+    EXPECT_GE(runner->framesDrawn() - drawnBefore, 1u);
+    EXPECT_LE(runner->framesDrawn() - drawnBefore, 40u);  // paced, not spinning
 }
 }  // namespace
