@@ -2,6 +2,7 @@
 
 #include "Infraestructure/Content/ContentTypes.h"
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
+#include "Presentation/Common/CommonTypes.h"
 #include "Presentation/HUD/HudTypes.h"
 #include "Presentation/Kitchen/KitchenTypes.h"
 #include "Presentation/MesaTypes.h"
@@ -23,6 +24,7 @@ void registerGameTypes() {
     Presentation::registerScenesTypes();
     Presentation::Kitchen::registerKitchenTypes();
     Presentation::registerNPCTypes();
+    Presentation::Common::registerCommonTypes();
 }
 
 }  // namespace zampira

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiService.h"
 
 namespace motor {
 
@@ -28,6 +29,7 @@ void Button::applyTint() {
 void Button::click() {
     if (!m_interactable || !isActiveAndEnabled()) return;
     onClick.invoke();
+    if (auto* ui = world().findService<UiService>()) ui->buttonClicked.invoke();
 }
 
 }  // namespace motor

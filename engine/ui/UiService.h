@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Notification.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"
@@ -49,6 +50,9 @@ public:
     void canvasOrderChanged();
     // A graphic going away leaves the draw list at once, so nothing walks a freed one.
     void forget(Graphic& g);
+
+    // Every click of any button, after its own onClick (the game's tap sound listens here).
+    Notification<> buttonClicked;
 
 private:
     // One finger's press in progress.

@@ -7,5 +7,7 @@
 namespace Presentation {
 
 void LiberarEstufa(const motor::Ref<motor::Component>& estufa, int indiceEnEstufa);
+// The dish object a stove shows in that slot, or null (a refused plating points at it).
+motor::GameObject* PlatoEnEstufa(const motor::Ref<motor::Component>& estufa, int indiceEnEstufa);
 
 }  // namespace Presentation

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Infraestructure/Helpers/Logger/Logger.h"
+#include "Presentation/Common/Rechazo.h"
 #include "Presentation/HUD/ItemsMultipliers.h"
 #include "Presentation/Operations.h"
 #include "Presentation/ingredienteUI.h"
@@ -71,6 +72,8 @@ void EstufaUI::ProcesarEventoEstufa(const Infraestructure::EventChannels::Instan
     if (so && !so->EsPlato()) agregarIngrediente(so);
     if (!HayEspacioDisponible()) {
         Logger::Warning("No hay espacio en la estufa.");
+        // Only a dish is refused here: a side's event also reaches this stove when it is full.
+        if (so && so->EsPlato()) Common::AvisarRechazo(rechazoEventChannel, Common::kSinEspacioEstufa, &gameObject());
         return;
     }
     if (!EsIngredienteValido(so.get())) {

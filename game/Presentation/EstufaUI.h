@@ -14,6 +14,7 @@
 #include "Domain/Receta/RecetaEntity.h"
 #include "Infraestructure/Content/EventChannels/IniciarPedidoEventChannel.h"
 #include "Infraestructure/Content/EventChannels/InstanciarIngredienteEvent.h"
+#include "Infraestructure/Content/EventChannels/RechazoEventChannel.h"
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Infraestructure/Content/UtensilioSO.h"
 #include "engine/core/Component.h"
@@ -40,6 +41,8 @@ public:
     std::vector<motor::Ref<motor::GameObject>> _posicionesEstufa;  // their count is the slot count
     std::vector<motor::Ref<motor::GameObject>> _posicionesReloj;   // a running clock is the first child
     std::shared_ptr<Infraestructure::EventChannels::IniciarPedidoEventChannel> _iniciarPedidoEventChannel;
+    // Optional: where a refused dish is announced (the refusal bar listens).
+    std::shared_ptr<Infraestructure::EventChannels::RechazoEventChannel> rechazoEventChannel;
     std::vector<motor::Ref<motor::GameObject>> avisosIngredientes;
 
     const std::vector<motor::Ref<motor::GameObject>>& PosicionesEstufa() const { return _posicionesEstufa; }

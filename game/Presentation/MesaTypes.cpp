@@ -18,6 +18,7 @@ void registerMesaTypes() {
         .field("posicionesMesa", &MesaUI::posicionesMesa)
         .field("posicionesVasos", &MesaUI::posicionesVasos)
         .field("entregarPedidoEventChannel", &MesaUI::entregarPedidoEventChannel)
+        .field("rechazoEventChannel", &MesaUI::rechazoEventChannel)
         .operation("RecibirEmplatado", &MesaUI::RecibirEmplatado)
         .operation("AñadirAEmplatado", &MesaUI::AñadirAEmplatado)
         .operation("AñadirVaso", &MesaUI::AñadirVaso)

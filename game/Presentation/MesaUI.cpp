@@ -5,6 +5,7 @@
 
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
+#include "Presentation/Common/Rechazo.h"
 #include "Presentation/Common/TextoDeLog.h"
 #include "Presentation/EstufaDeEmplatado.h"
 #include "Presentation/PlatoUI.h"
@@ -68,11 +69,15 @@ void MesaUI::RecibirEmplatado(const EmplatarEvent& evt) {
             if (!requerido || contiene(R->ingsSecundarios, requerido.get())) continue;
             Logger::Warning("No estan todos los ingredientes requeridos para el " + R->Nombre() +
                             ". Falta el ingrediente " + requerido->nombreIngrediente);
+            Common::AvisarRechazo(rechazoEventChannel, Common::kFaltaIngrediente, PlatoEnEstufa(evt.sender, evt.indiceEnEstufa));
             return;
         }
     }
     if (!R->EstaCocinado()) {
         Logger::Warning(Formato("El ingrediente {0} está {1} y no se puede emplatar.", {R->Nombre(), Domain::NombreDe(R->Estado)}));
+        const bool quemado = R->Estado == Domain::EstadoIngrediente::Quemado;
+        Common::AvisarRechazo(rechazoEventChannel, quemado ? Common::kQuemado : Common::kPrimeroCocina,
+                              PlatoEnEstufa(evt.sender, evt.indiceEnEstufa));
         return;
     }
     emplatar(evt);
@@ -88,6 +93,7 @@ void MesaUI::emplatar(const EmplatarEvent& evt) {
     }
     if (!mesaService->HayEspacio()) {
         Logger::Warning("No hay espacio en la mesa.");
+        Common::AvisarRechazo(rechazoEventChannel, Common::kSinEspacioMesa, PlatoEnEstufa(evt.sender, evt.indiceEnEstufa));
         return;
     }
     const auto resultado = mesaService->OcuparPosicion(R);
@@ -145,6 +151,8 @@ void MesaUI::AñadirAEmplatado(const InstanciarIngredienteEvent& evt) {
         }
         return;
     }
+    // No plate on the table takes this side (or every one that does has it already).
+    Common::AvisarRechazo(rechazoEventChannel, Common::kSinPlatoParaAcompanamiento, &gameObject());
 }
 
 }  // namespace Presentation

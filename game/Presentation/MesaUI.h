@@ -20,6 +20,7 @@
 #include "Infraestructure/Content/EventChannels/EmplatarEvent.h"
 #include "Infraestructure/Content/EventChannels/EntregarPedidoEventChannel.h"
 #include "Infraestructure/Content/EventChannels/InstanciarIngredienteEvent.h"
+#include "Infraestructure/Content/EventChannels/RechazoEventChannel.h"
 #include "Infraestructure/Content/UtensilioSO.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,8 @@ public:
     std::vector<std::string> nombresJugos;                          // per glass slot: the juice
     std::unique_ptr<Application::MesaService> mesaService;
     std::shared_ptr<Infraestructure::EventChannels::EntregarPedidoEventChannel> entregarPedidoEventChannel;
+    // Optional: where a refused plating, side or juice is announced (the refusal bar listens).
+    std::shared_ptr<Infraestructure::EventChannels::RechazoEventChannel> rechazoEventChannel;
     int posicionclickeada = 0;  // slot of the latest delivery request or finished removal
 
     // ---- plate side

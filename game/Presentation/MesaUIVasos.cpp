@@ -6,6 +6,7 @@
 #include "Presentation/Common/AlTerminar.h"
 #include "Presentation/Common/Deslizamiento.h"
 #include "Presentation/Common/MultiplicadoresDeMejora.h"
+#include "Presentation/Common/Rechazo.h"
 #include "Presentation/Common/TextoDeLog.h"
 #include "Presentation/MesaUI.h"
 #include "engine/anim/Animator.h"
@@ -47,6 +48,7 @@ void MesaUI::AñadirVaso(const InstanciarIngredienteEvent& evt) {
         }
     if (i < 0) {
         Logger::Warning("No hay espacio disponible para añadir un nuevo vaso.");
+        Common::AvisarRechazo(rechazoEventChannel, Common::kSinVasos, &gameObject());
         return;
     }
     vasosListos[i] = false;

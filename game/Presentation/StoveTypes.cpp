@@ -51,6 +51,7 @@ void registerStove() {
         .field("_posicionesEstufa", &EstufaUI::_posicionesEstufa)
         .field("_posicionesReloj", &EstufaUI::_posicionesReloj)
         .field("_iniciarPedidoEventChannel", &EstufaUI::_iniciarPedidoEventChannel)
+        .field("rechazoEventChannel", &EstufaUI::rechazoEventChannel)
         .operation("recibirEvento", &EstufaUI::recibirEvento)
         .operation("eliminarIngrediente", &EstufaUI::eliminarIngrediente)
         .operation("eliminarAviso", &EstufaUI::eliminarAviso);

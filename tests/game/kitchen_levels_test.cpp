@@ -28,50 +28,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/GameTestSupport.h"
+#include "game/support/RealKitchen.h"
 
 namespace {
 using Presentation::Kitchen::EscenasDeCocina;
-
-std::filesystem::path contenidoDelJuego() { return std::filesystem::path(ZAMPIRA_TEST_FIXTURES).parent_path().parent_path() / "content"; }
-
-class RealKitchenTest : public zampira_test::TempDataFolderTest {
-protected:
-    std::unique_ptr<motor::World> world;
-    std::filesystem::path contenidoAnterior_;
-
-    void SetUp() override {
-        TempDataFolderTest::SetUp();
-        motor::registerEngineTypes();
-        zampira::registerGameTypes();
-        contenidoAnterior_ = motor::ContentFolder::path();
-        motor::ContentFolder::setPath(contenidoDelJuego());
-        Infraestructure::Helpers::GameParams::Reset();
-        Presentation::GameManager::IsPaused = false;
-        motor::Time::setTimeScale(1.f);
-        motor::Random::seed(7);
-        world = std::make_unique<motor::World>();
-        motor::installEngineSystems(*world);
-        ASSERT_TRUE(world->assets().loadFolder(motor::ContentFolder::path() / "assets", &world->templates()))
-            << ::testing::PrintToString(world->assets().errors());
-    }
-    void TearDown() override {
-        world.reset();
-        motor::ContentFolder::setPath(contenidoAnterior_);
-        TempDataFolderTest::TearDown();
-    }
-
-    bool abrir(const std::string& escena, int nivel) {
-        Presentation::Kitchen::PrepararNivel(escena, nivel);
-        if (!world->loadSceneNow(escena)) return false;
-        world->step(1.0 / 60.0);
-        return true;
-    }
-    void segundos(double s) {
-        for (double t = 0; t < s; t += 1.0 / 60.0) world->step(1.0 / 60.0);
-    }
-    Presentation::GameManager& gm() { return *world->find("GameManager")->getComponent<Presentation::GameManager>(); }
-    std::vector<std::string> errores() const { return capture.lines(motor::LogSeverity::Error); }
-};
+using zampira_test::RealKitchenTest;
 
 struct Nivel {
     std::string escena;

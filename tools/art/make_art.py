@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 import utensils  # noqa: E402
 
-GROUPS = ("utensils", "kitchen", "sides", "dishes", "juices", "people", "ui", "inicio")
+GROUPS = ("utensils", "kitchen", "sides", "dishes", "juices", "people", "ui", "inicio", "screens")
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 

@@ -17,11 +17,13 @@ import layout as L
 from templates import bind, box, sprite_renderer
 
 CANALES = {"ingrediente": "InstanciarIngredienteEventChannel", "emplatar": "EmplatarEventChannel",
-           "entregar": "EntregarPedidoEventChannel", "pedido": "IniciarPedidoEventChannel"}
+           "entregar": "EntregarPedidoEventChannel", "pedido": "IniciarPedidoEventChannel",
+           "rechazo": "RechazoEventChannel"}
 ESTUFA_DE = {"Sarten": "Estufa1", "Olla": "Estufa2"}
 BADGE_SPRITE = {"Estufa1": ("sprites/utensils/sarten.svg", 0.17), "Estufa2": ("sprites/utensils/caldero.svg", 0.19),
                 "Mesa1": ("sprites/utensils/plato.svg", 0.22)}
 TEXT_DARK = [0.23, 0.14, 0.08, 1]
+TAP_SOUND = "SonidoToque"  # every button click, and every tile tap bound to it, plays the tap sound
 TEXT_LIGHT = [1, 0.97, 0.9, 1]
 
 
@@ -43,7 +45,7 @@ def obj(name, position=None, components=(), children=(), active=True, scale=None
 def listener(kind, target, component, operation):
     return {"type": kind + "Listener", "fields": {
         "EventChannel": CANALES[{"InstanciarIngrediente": "ingrediente", "Emplatar": "emplatar",
-                                 "EntregarPedido": "entregar"}[kind]],
+                                 "EntregarPedido": "entregar", "Rechazo": "rechazo"}[kind]],
         "Response": [bind(target, component, operation)]}}
 
 
@@ -70,7 +72,7 @@ def stove(index):
             "Basura": "Basura", "AvisoIngrediente": "AvisoIngrediente",
             "_posicionesEstufa": ["%s/Pos%d" % (name, k) for k in range(2)],
             "_posicionesReloj": ["%s/Reloj%d" % (name, k) for k in range(2)],
-            "_iniciarPedidoEventChannel": CANALES["pedido"]}},
+            "_iniciarPedidoEventChannel": CANALES["pedido"], "rechazoEventChannel": CANALES["rechazo"]}},
         listener("InstanciarIngrediente", name, "EstufaUI", "recibirEvento"),
     ], children)
 
@@ -95,7 +97,7 @@ def table():
             "ubicacionActual": "Mesa1", "plato": "plato", "Basura": "Basura",
             "posicionesMesa": ["Mesa/Plato%d" % k for k in range(len(L.PLATE_SLOTS))],
             "posicionesVasos": ["Mesa/Vaso%d" % k for k in range(len(L.GLASS_SLOTS))],
-            "entregarPedidoEventChannel": CANALES["entregar"]}},
+            "entregarPedidoEventChannel": CANALES["entregar"], "rechazoEventChannel": CANALES["rechazo"]}},
         listener("InstanciarIngrediente", "Mesa", "MesaUI", "AñadirAEmplatado"),
         listener("Emplatar", "Mesa", "MesaUI", "RecibirEmplatado"),
     ], children)
@@ -142,7 +144,8 @@ def button(name, x, tile, icon, badge, events, juice=False):
     y = L.BUTTON_ROW_Y
     comps = [sprite_renderer(tile, "boton"), box(L.BUTTON_TILE, L.BUTTON_TILE),
              {"type": "tappableObject", "fields": {"onTap": [
-                 bind("Botones/" + name, "tappableObject", "onTapSqueeze", {"object": "Botones/" + name})]}}]
+                 bind("Botones/" + name, "tappableObject", "onTapSqueeze", {"object": "Botones/" + name}),
+                 bind(TAP_SOUND, "SonidoDeToque", "Reproducir")]}}]
     for asset_id, where in events:
         fields = {"_ubicacionAInstanciar": where, "_eventoInstanciar": CANALES["ingrediente"]}
         if juice:
@@ -276,8 +279,10 @@ def pause(scene_name):
                     obj("Panel", components=[rect(640, 380, 720, 480), image("sprites/ui/panel.svg")]),
                     obj("Cinta", components=[rect(640, 170, 440, 96), image("sprites/ui/cinta.svg")],
                         children=[obj("Titulo", components=[full_rect(), text("Pausa", 40, TEXT_LIGHT)])]),
-                    long_button("Continuar", 640, 340, "Continuar", "sprites/ui/boton_largo.svg", [resume]),
-                    long_button("Reintentar", 640, 460, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
+                    long_button("Continuar", 640, 300, "Continuar", "sprites/ui/boton_largo.svg", [resume]),
+                    long_button("Ajustes", 640, 400, "Ajustes", "sprites/ui/boton_largo_secundario.svg",
+                                [bind("HUD/Ajustes", "PanelAjustes", "Abrir")]),
+                    long_button("Reintentar", 640, 500, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
                                 [resume, bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})]),
                 ])
     return [
@@ -312,12 +317,29 @@ def results(scene_name):
         ])
 
 
+def refusal_bar():
+    """The bar that says why a tap was refused: hidden (transparent) until the refusal channel
+    brings a message, then it fades in, stays two seconds and fades out, with a short sound."""
+    clear = [1, 1, 1, 0]
+    return obj("BarraRechazo", components=[
+        rect(640, 500, 640, 76), image("sprites/ui/barra_rechazo.svg", clear),
+        {"type": "ShowHideBar", "fields": {"targetImages": ["HUD/BarraRechazo", "HUD/BarraRechazo/Texto"]}},
+        {"type": "AudioSource", "fields": {"output": "mezcla/Efectos"}},
+        {"type": "BarraDeRechazo", "fields": {"texto": "HUD/BarraRechazo/Texto", "barra": "HUD/BarraRechazo",
+                                              "sonido": "sounds/rechazo.wav"}},
+        listener("Rechazo", "HUD/BarraRechazo", "BarraDeRechazo", "Mostrar"),
+    ], children=[obj("Texto", components=[{"type": "RectTransform", "fields": {
+        "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [28, -2], "sizeDelta": [-96, -12]}},
+        text("", 28, TEXT_LIGHT[:3] + [0])])])
+
+
 def hud(scene_name):
     # Why a level cannot start, in light letters over the counter's dark brick band.
     error = obj("MensajeError", active=False, components=[rect(640, L.MOSTRADOR[1], 1100, 90), text("", 30, TEXT_LIGHT)])
     return obj("HUD", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
         "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}],
-        children=score_bar() + level_clock() + pause(scene_name) + [results(scene_name), error])
+        children=score_bar() + level_clock() + [refusal_bar()] + pause(scene_name) +
+        [results(scene_name), error, {"template": "Ajustes"}])
 
 
 def transition():
@@ -330,6 +352,15 @@ def transition():
 
 # ---------------------------------------------------------------- the scene
 
+def music_player():
+    """The music of every scene: the first scene's player lives on across scene loads, so a
+    kitchen reached from the start screen keeps the music that was playing."""
+    return obj("Musica", components=[
+        {"type": "AudioSource", "fields": {"clip": "sounds/musica_cocina.wav", "loop": True, "playOnAwake": False,
+                                           "output": "mezcla/Musica"}},
+        {"type": "MusicPlayer"}])
+
+
 def kitchen(region, dishes_by_id):
     key = region["region"].lower()
     scene_name = region["escena"]
@@ -337,8 +368,9 @@ def kitchen(region, dishes_by_id):
         camera(),
         obj("Multiplicadores", components=[{"type": "ItemsMultipliers"}]),
         obj("InitGame", components=[{"type": "InitGame"}]),
-        obj("Musica", components=[{"type": "AudioSource", "fields": {
-            "clip": "sounds/musica_cocina.wav", "loop": True, "playOnAwake": True, "output": "mezcla/Musica"}}]),
+        music_player(),
+        obj(TAP_SOUND, components=[{"type": "AudioSource", "fields": {"output": "mezcla/Efectos"}},
+                                   {"type": "SonidoDeToque", "fields": {"sonido": "sounds/tap.wav"}}]),
         obj("Fondo", [0, 0, 0], [sprite_renderer("sprites/kitchen/fondo_%s.svg" % key, "fondo")]),
         obj("Mostrador", L.world(*L.MOSTRADOR), [sprite_renderer("sprites/kitchen/mostrador.svg", "mostrador")]),
         table(), stove(0), stove(1),

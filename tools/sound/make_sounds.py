@@ -11,6 +11,7 @@ writes the same bytes. Output: 16-bit PCM mono WAV at 22050 Hz.
   reloj_cocinado.wav   the cooking clock enters its cooked window: a small bell
   reloj_quemado.wav    the clock enters the burnt band: a soft low double buzz
   tap.wav              a button: a tiny soft click
+  rechazo.wav          an action refused: a soft, short "uh-uh", two low notes going down
   musica_cocina.wav    the kitchen music: an 8-bar cumbia loop (guacharaca 8ths, bass on 1
                        and 3, llamador on the off-beats, marimba melody, accordion chords)
 
@@ -326,6 +327,23 @@ def make_tap(rng):
     return normalise(fade_edges(out, 1.0, 10.0), EFFECT_PEAK_DB)
 
 
+def make_rechazo():
+    # Two short rounded notes, the second a minor third lower: "not that", never a harsh buzz.
+    total = 0.3
+    out = silence(total)
+    for start, freq in ((0.0, midi_hz(64)), (0.13, midi_hz(61))):
+        n = int(0.15 * RATE)
+        note = []
+        for i in range(n):
+            t = i / RATE
+            x = 2.0 * math.pi * freq * t
+            env = min(1.0, t / 0.008) * math.exp(-t / 0.05)
+            note.append(env * (math.sin(x) + 0.25 * math.sin(2 * x)))
+        mix_into(out, note, int(start * RATE))
+    out = lowpass(out, 1800.0)
+    return normalise(fade_edges(out, 3.0, 25.0), EFFECT_PEAK_DB)
+
+
 # ---------------------------------------------------------------- music
 
 BPM = 96.0
@@ -416,6 +434,7 @@ def main():
         ('reloj_quemado.wav', make_reloj_quemado()),
         ('tap.wav', make_tap(rng)),
         ('musica_cocina.wav', make_musica(rng)),
+        ('rechazo.wav', make_rechazo()),
     ]
     for name, samples in sounds:
         path = os.path.join(args.out, name)

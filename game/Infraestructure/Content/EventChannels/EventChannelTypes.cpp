@@ -6,6 +6,7 @@
 #include "Infraestructure/Content/EventChannels/Listeners/EntregarPedidoListener.h"
 #include "Infraestructure/Content/EventChannels/Listeners/IniciarPedidoListener.h"
 #include "Infraestructure/Content/EventChannels/Listeners/InstanciarIngredienteListener.h"
+#include "Infraestructure/Content/EventChannels/Listeners/RechazoListener.h"
 #include "engine/core/Registry.h"
 
 namespace Infraestructure::EventChannels {
@@ -29,6 +30,7 @@ void registerEventChannelTypes() {
     registerPair<EmplatarEventChannel, EmplatarListener>("EmplatarEventChannel", "EmplatarListener");
     registerPair<EntregarPedidoEventChannel, EntregarPedidoListener>("EntregarPedidoEventChannel", "EntregarPedidoListener");
     registerPair<IniciarPedidoEventChannel, IniciarPedidoListener>("IniciarPedidoEventChannel", "IniciarPedidoListener");
+    registerPair<RechazoEventChannel, RechazoListener>("RechazoEventChannel", "RechazoListener");
 }
 
 }  // namespace Infraestructure::EventChannels

@@ -1,0 +1,23 @@
+#include "Presentation/Common/CommonTypes.h"
+
+#include "Presentation/Common/BarraDeRechazo.h"
+#include "Presentation/Common/FPS.h"
+#include "Presentation/Common/MusicPlayer.h"
+#include "Presentation/Common/PanelAjustes.h"
+#include "Presentation/Common/ShowHideBar.h"
+#include "Presentation/Common/SonidoDeToque.h"
+#include "Presentation/Common/VolumeController.h"
+
+namespace Presentation::Common {
+
+void registerCommonTypes() {
+    VolumeController::registerType();
+    PanelAjustes::registerType();
+    SonidoDeToque::registerType();
+    ShowHideBar::registerType();
+    BarraDeRechazo::registerType();
+    MusicPlayer::registerType();
+    FPS::registerType();
+}
+
+}  // namespace Presentation::Common
