@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Screen.h"
 #include "game/support/RealKitchen.h"
 
 namespace {
@@ -129,6 +130,23 @@ TEST_F(SettingsInAKitchen, OneMusicPlayerLivesAcrossSceneLoadsAndNeverRestarts) 
     std::vector<MusicPlayer*> players;
     world->findComponents(players, true);
     EXPECT_EQ(players.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsInAKitchen, TheStartScreenOpensTheSameSettingsAndAsksForItsFrameRate) {
+    ASSERT_TRUE(world->loadSceneNow("Inicio"));
+    world->step(1.0 / 60.0);
+    EXPECT_EQ(motor::Screen::of(*world).targetFrameRate(), 120);
+    EXPECT_EQ(motor::Screen::of(*world).vSyncCount(), 0);
+    EXPECT_FALSE(world->find("Pantalla/Ajustes/Fondo", true)->activeSelf());
+    const std::size_t before = taps();
+    tocar("Pantalla/Menu/Ajustes");
+    EXPECT_TRUE(world->find("Pantalla/Ajustes/Fondo", true)->activeSelf());
+    EXPECT_EQ(taps(), before + 1);
+    EXPECT_NEAR(masterDecibels(), -2.499f, 0.01f);
 }
 
 }  // namespace

@@ -361,6 +361,13 @@ def music_player():
         {"type": "MusicPlayer"}])
 
 
+def sound_objects():
+    """What every scene holds for its sound: the music player and the tap sound."""
+    return [music_player(),
+            obj(TAP_SOUND, components=[{"type": "AudioSource", "fields": {"output": "mezcla/Efectos"}},
+                                       {"type": "SonidoDeToque", "fields": {"sonido": "sounds/tap.wav"}}])]
+
+
 def kitchen(region, dishes_by_id):
     key = region["region"].lower()
     scene_name = region["escena"]
@@ -368,9 +375,7 @@ def kitchen(region, dishes_by_id):
         camera(),
         obj("Multiplicadores", components=[{"type": "ItemsMultipliers"}]),
         obj("InitGame", components=[{"type": "InitGame"}]),
-        music_player(),
-        obj(TAP_SOUND, components=[{"type": "AudioSource", "fields": {"output": "mezcla/Efectos"}},
-                                   {"type": "SonidoDeToque", "fields": {"sonido": "sounds/tap.wav"}}]),
+    ] + sound_objects() + [
         obj("Fondo", [0, 0, 0], [sprite_renderer("sprites/kitchen/fondo_%s.svg" % key, "fondo")]),
         obj("Mostrador", L.world(*L.MOSTRADOR), [sprite_renderer("sprites/kitchen/mostrador.svg", "mostrador")]),
         table(), stove(0), stove(1),

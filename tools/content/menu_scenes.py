@@ -8,7 +8,7 @@ scene's "Transicion" (its SceneChanger), like everywhere else in the game.
 The start screen also holds what the game sets up once: "InitGame" (player 1's record) and
 "Multiplicadores" (the upgrade levels, kept alive across every later scene).
 """
-from kitchen_scene import obj, rect, full_rect, image, text, transition, TEXT_DARK, TEXT_LIGHT
+from kitchen_scene import obj, rect, full_rect, image, sound_objects, text, transition, TEXT_DARK, TEXT_LIGHT
 from templates import bind
 import layout as L
 
@@ -29,6 +29,8 @@ def entry(name, label, on_click, sprite="sprites/ui/boton_largo.svg", objects=()
 # The menu, top to bottom: add a screen with one entry.
 MENU = [
     entry("Jugar", "Jugar", go_to("Mapa")),
+    entry("Ajustes", "Ajustes", [bind("Pantalla/Ajustes", "PanelAjustes", "Abrir")],
+          sprite="sprites/ui/boton_largo_secundario.svg", objects=[{"template": "Ajustes"}]),
 ]
 
 
@@ -75,6 +77,8 @@ def start_screen(entries=None):
                 camera([1.0, 0.86, 0.62, 1]),
                 obj("Multiplicadores", components=[{"type": "ItemsMultipliers"}]),
                 obj("InitGame", components=[{"type": "InitGame"}]),
+                obj("FPS", components=[{"type": "FPS"}]),
+            ] + sound_objects() + [
                 screen,
                 transition(),
             ]}
