@@ -11,7 +11,7 @@ World& Component::world() const { return m_object->world(); }
 const std::string& Component::name() const { return m_object->name(); }
 
 bool Component::isActiveAndEnabled() const {
-    return m_enabled && !m_destroyed && m_object && m_object->activeInHierarchy();
+    return m_enabled && !isDestroyed() && m_object && m_object->activeInHierarchy();
 }
 
 void Component::setEnabled(bool enabled) {
@@ -28,7 +28,7 @@ const std::string& Component::typeName() const {
 
 SequenceHandle Component::startSequence(Sequence sequence) {
     // A destroyed or hidden component starts nothing: its sequences would stop at once.
-    if (m_destroyed || !m_object || !m_object->activeInHierarchy()) return {};
+    if (isDestroyed() || !m_object || !m_object->activeInHierarchy()) return {};
     return world().sequences().start(*this, std::move(sequence));
 }
 

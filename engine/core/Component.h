@@ -2,8 +2,11 @@
 // The base of every behaviour attached to a scene object. The world calls the hooks at
 // fixed moments: awake (on creation), onEnable, start (just before the first update),
 // update (each frame), lateUpdate (after each frame), onDisable, onDestroy.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 
@@ -13,6 +16,22 @@ class GameObject;
 class Transform;
 class World;
 struct TypeInfo;
+
+// Where a component is in its life. Each hook moves it one way, so no hook runs twice for
+// the same move: awake once, onEnable and onDisable in pairs, start once, onDestroy once.
+enum class ComponentState : std::uint8_t {
+    Created,       // built; no hook has run yet
+    Asleep,        // awake ran; not enabled, never started
+    Waiting,       // onEnable ran; its start comes before its first update
+    Running,       // started and enabled: it takes its per-frame hooks
+    Paused,        // started, then disabled or hidden
+    DyingEnabled,  // destroyed while enabled: onDisable and onDestroy still to run
+    DyingAwake,    // destroyed: onDestroy still to run
+    Dead,          // every hook it was owed has run
+};
+
+// The per-frame hooks a component's type overrides; the frame loop calls only these.
+enum FrameHook : std::uint8_t { kNoFrameHook = 0, kUpdateHook = 1, kLateUpdateHook = 2, kEveryFrameHook = 3 };
 
 class Component : public Handled {
 public:
@@ -35,6 +54,8 @@ public:
     void setEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
     bool isActiveAndEnabled() const;
+    ComponentState state() const { return m_state; }
+    bool isDestroyed() const { return m_state >= ComponentState::DyingEnabled; }
 
     // The registered type name ("EstufaUI"), used in logs and dumps.
     const std::string& typeName() const;
@@ -46,17 +67,61 @@ public:
     void stopSequence(SequenceHandle handle);
     void stopAllSequences();
 
+    // The per-frame hooks type T overrides, seen from its declarations. A hook T declares
+    // where this cannot see it (private) counts as overridden: asking too often is harmless.
+    template <class T>
+    static constexpr std::uint8_t frameHooksOf() {
+        std::uint8_t hooks = kNoFrameHook;
+        if constexpr (requires { &T::update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kUpdateHook;
+        } else {
+            hooks |= kUpdateHook;
+        }
+        if constexpr (requires { &T::lateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+        } else {
+            hooks |= kLateUpdateHook;
+        }
+        return hooks;
+    }
+
 private:
     friend class GameObject;
     friend class World;
+    friend class FrameList;
+    template <class T>
+    friend T* componentAs(Component* c);
     GameObject* m_object = nullptr;
     mutable const TypeInfo* m_type = nullptr;
+    std::uint64_t m_serial = 0;                      // creation order in its world
+    ComponentClassId m_class = kUnknownComponentClass;
+    std::uint8_t m_frameHooks = kEveryFrameHook;     // until its type says otherwise
+    ComponentState m_state = ComponentState::Created;
     bool m_enabled = true;
-    bool m_awoken = false;
-    bool m_started = false;
-    bool m_startQueued = false;
-    bool m_enabledCalled = false;  // onEnable ran and onDisable has not yet
-    bool m_destroyed = false;
 };
+
+// The component as a T, or null: one table read per concrete type once it has been asked,
+// instead of a dynamic_cast on every lookup.
+template <class T>
+T* componentAs(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        const ComponentClassId id = c->m_class;
+        if (id == kUnknownComponentClass) return dynamic_cast<T*>(c);
+        auto& known = ComponentKinship<T>::table[id];
+        std::uint8_t k = known.load(std::memory_order_relaxed);
+        if (k == kKinUnknown) {
+            k = dynamic_cast<T*>(c) ? kKinYes : kKinNo;
+            known.store(k, std::memory_order_relaxed);
+        }
+        if (k == kKinNo) return nullptr;
+        if constexpr (requires(Component* p) { static_cast<T*>(p); })
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace motor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
 namespace motor {
@@ -103,7 +104,11 @@ std::string GameObject::path() const {
 Component* GameObject::addComponent(std::unique_ptr<Component> component, const TypeInfo* type) {
     Component* raw = component.get();
     raw->m_object = this;
-    if (type) raw->m_type = type;
+    raw->m_class = componentClassOf(typeid(*raw));
+    if (type) {
+        raw->m_type = type;
+        raw->m_frameHooks = type->frameHooks;
+    }
     m_components.push_back(std::move(component));
     if (m_live) m_world->componentAdded(raw);
     return raw;
@@ -111,7 +116,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component, const 
 
 Component* GameObject::getComponent(std::string_view typeName) const {
     for (const auto& c : m_components)
-        if (!c->m_destroyed && c->typeName() == typeName) return c.get();
+        if (!c->isDestroyed() && c->typeName() == typeName) return c.get();
     return nullptr;
 }
 

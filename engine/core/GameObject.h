@@ -84,6 +84,7 @@ template <class T, class... A>
 T* GameObject::addComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    raw->m_frameHooks = Component::frameHooksOf<T>();
     addComponent(std::move(c), nullptr);
     return raw;
 }
@@ -91,8 +92,8 @@ T* GameObject::addComponent(A&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : m_components)
-        if (!c->m_destroyed)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (!c->isDestroyed())
+            if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -116,8 +117,8 @@ template <class T>
 void GameObject::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : m_components)
-        if (!c->m_destroyed)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (!c->isDestroyed())
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     for (const auto& ch : m_children) ch->getComponentsInChildren(out, includeInactive);
 }
 

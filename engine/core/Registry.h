@@ -48,6 +48,7 @@ struct TypeInfo {
     TypeKind kind = TypeKind::Component;
     std::type_index cppType = typeid(void);
     std::function<std::unique_ptr<Component>()> makeComponent;
+    std::uint8_t frameHooks = kEveryFrameHook;  // the per-frame hooks the type overrides
     std::function<std::shared_ptr<Asset>()> makeAsset;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
@@ -157,6 +158,7 @@ TypeBuilder<T, Component> Registry::component(const std::string& name) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeInfo& info = entry(name, TypeKind::Component, typeid(T));
     info.makeComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.frameHooks = Component::frameHooksOf<T>();
     return TypeBuilder<T, Component>(info);
 }
 

@@ -36,6 +36,8 @@ World::~World() {
     // Free without hooks: the game is over, nothing may run on a half-gone world.
     m_components.clear();
     m_startQueue.clear();
+    m_updaters.clear();
+    m_lateUpdaters.clear();
     m_sceneRoots.clear();
     m_persistentRoots.clear();
     if (g_current == this) g_current = nullptr;
@@ -54,73 +56,107 @@ void World::callHook(Component* c, void (Component::*hook)(), const char* hookNa
 }
 
 void World::componentAdded(Component* c) {
+    c->m_serial = ++m_nextSerial;
     m_components.push_back(c);
-    GameObject& o = c->gameObject();
-    if (!o.activeInHierarchy()) return;
-    if (!c->m_awoken) {
-        c->m_awoken = true;
-        callHook(c, &Component::awake, "awake");
+    wake(*c);
+}
+
+// The one way a component comes to life: awake once, then onEnable when it is enabled on an
+// active object, its start queued for the next start pass. Each hook may hide, disable or
+// destroy what it runs on, so every step looks again.
+void World::wake(Component& c) {
+    if (c.isDestroyed() || !c.gameObject().activeInHierarchy()) return;
+    if (c.m_state == ComponentState::Created) {
+        c.m_state = ComponentState::Asleep;
+        callHook(&c, &Component::awake, "awake");
     }
-    if (c->m_enabled && !c->m_destroyed && o.activeInHierarchy() && !c->m_enabledCalled) {
-        c->m_enabledCalled = true;
-        callHook(c, &Component::onEnable, "onEnable");
-        if (!c->m_started && !c->m_startQueued) {
-            c->m_startQueued = true;
-            m_startQueue.push_back(c);
-        }
+    if (!c.m_enabled || c.isDestroyed() || !c.gameObject().activeInHierarchy()) return;
+    if (c.m_state == ComponentState::Asleep) {
+        c.m_state = ComponentState::Waiting;
+        callHook(&c, &Component::onEnable, "onEnable");
+        if (c.m_state == ComponentState::Waiting) m_startQueue.push_back(&c);
+    } else if (c.m_state == ComponentState::Paused) {
+        setRunning(c);
+        callHook(&c, &Component::onEnable, "onEnable");
+    }
+}
+
+// onDisable for an enabled component (hidden or disabled); it keeps whether it started.
+void World::sleep(Component& c) {
+    if (c.m_state == ComponentState::Waiting) {
+        c.m_state = ComponentState::Asleep;
+    } else if (c.m_state == ComponentState::Running) {
+        c.m_state = ComponentState::Paused;
+        leaveFrameLists(c);
+    } else {
+        return;
+    }
+    callHook(&c, &Component::onDisable, "onDisable");
+}
+
+void World::setRunning(Component& c) {
+    c.m_state = ComponentState::Running;
+    if (c.m_frameHooks & kUpdateHook) m_updaters.add(c);
+    if (c.m_frameHooks & kLateUpdateHook) m_lateUpdaters.add(c);
+}
+
+void World::leaveFrameLists(const Component& c) {
+    if (c.m_frameHooks & kUpdateHook) m_updaters.remove(c);
+    if (c.m_frameHooks & kLateUpdateHook) m_lateUpdaters.remove(c);
+}
+
+// Destroyed: handles empty and no more frames; the hooks it is owed run at the end of the frame.
+void World::doom(Component& c) {
+    switch (c.m_state) {
+        case ComponentState::Created: c.m_state = ComponentState::Dead; break;
+        case ComponentState::Asleep:
+        case ComponentState::Paused: c.m_state = ComponentState::DyingAwake; break;
+        case ComponentState::Running: leaveFrameLists(c); [[fallthrough]];
+        case ComponentState::Waiting: c.m_state = ComponentState::DyingEnabled; break;
+        default: break;
+    }
+}
+
+// The hooks a destroyed component is still owed: onDisable when it was enabled, then onDestroy.
+void World::bury(Component& c) {
+    if (c.m_state == ComponentState::DyingEnabled) {
+        c.m_state = ComponentState::DyingAwake;
+        callHook(&c, &Component::onDisable, "onDisable");
+    }
+}
+
+void World::buryFinally(Component& c) {
+    if (c.m_state == ComponentState::DyingAwake) {
+        c.m_state = ComponentState::Dead;
+        callHook(&c, &Component::onDestroy, "onDestroy");
     }
 }
 
 void World::componentEnabledChanged(Component& c) {
-    if (c.m_destroyed || !c.gameObject().activeInHierarchy()) return;
-    if (c.m_enabled && !c.m_enabledCalled) {
-        if (!c.m_awoken) {
-            c.m_awoken = true;
-            callHook(&c, &Component::awake, "awake");
-        }
-        c.m_enabledCalled = true;
-        callHook(&c, &Component::onEnable, "onEnable");
-        if (!c.m_started && !c.m_startQueued) {
-            c.m_startQueued = true;
-            m_startQueue.push_back(&c);
-        }
-    } else if (!c.m_enabled && c.m_enabledCalled) {
-        c.m_enabledCalled = false;
-        callHook(&c, &Component::onDisable, "onDisable");
-    }
+    if (c.isDestroyed() || !c.gameObject().activeInHierarchy()) return;
+    if (c.m_enabled)
+        wake(c);
+    else
+        sleep(c);
 }
 
 void World::onActivationChanged(GameObject& object, bool nowActive) {
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component* c = object.m_components[i].get();
-        if (c->m_destroyed) continue;
+        if (c->isDestroyed()) continue;
         if (nowActive) {
-            if (!c->m_awoken) {
-                c->m_awoken = true;
-                callHook(c, &Component::awake, "awake");
-            }
-            if (c->m_enabled && !c->m_enabledCalled && object.activeInHierarchy()) {
-                c->m_enabledCalled = true;
-                callHook(c, &Component::onEnable, "onEnable");
-                if (!c->m_started && !c->m_startQueued) {
-                    c->m_startQueued = true;
-                    m_startQueue.push_back(c);
-                }
-            }
+            wake(*c);
         } else {
             // A hidden object's sequences stop, as they would on a destroyed one.
             m_scheduler.stopAll(*c);
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                callHook(c, &Component::onDisable, "onDisable");
-            }
+            sleep(*c);
         }
     }
 }
 
 void World::makeLive(GameObject* root) {
     // Parents first, each object's components in order: creation, then enable.
-    forEachPreorder(root, [this](GameObject* o) { o->m_live = true; });
+    forEachPreorder(root, [](GameObject* o) { o->m_live = true; });
     // A component added by another's awake registers itself inside addComponent: only the
     // components the file built are added here, or the newcomer would update twice a frame.
     forEachPreorder(root, [this](GameObject* o) {
@@ -133,10 +169,8 @@ void World::runStarts() {
     // Starts can create objects whose components start in this same pass.
     for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
         Component* c = m_startQueue[i];
-        if (!c) continue;
-        c->m_startQueued = false;
-        if (c->m_destroyed || c->m_started || !c->isActiveAndEnabled()) continue;
-        c->m_started = true;
+        if (!c || c->m_state != ComponentState::Waiting || !c->isActiveAndEnabled()) continue;
+        setRunning(*c);
         callHook(c, &Component::start, "start");
     }
     m_startQueue.clear();
@@ -163,6 +197,8 @@ void World::markDestroyed(GameObject* o) {
         if (x->m_destroyed) return;
         for (auto& c : x->m_components) {
             m_scheduler.stopAll(*c);
+            // It stops updating now; its state (and its hooks) wait for the end of the frame.
+            leaveFrameLists(*c);
         }
     });
     forEachPreorder(o, [](GameObject* x) {
@@ -179,9 +215,9 @@ void World::destroy(GameObject* object) {
 }
 
 void World::destroy(Component* component) {
-    if (!component || component->m_destroyed) return;
+    if (!component || component->isDestroyed()) return;
     m_scheduler.stopAll(*component);
-    component->m_destroyed = true;
+    doom(*component);
     component->releaseHandle();
     m_destroyedComponents.push_back(component);
 }
@@ -214,7 +250,7 @@ void World::attachRoot(std::unique_ptr<GameObject> o) {
 
 void World::forgetComponents() {
     // Drop every destroyed component from the frame lists before its memory goes.
-    const auto gone = [](Component* c) { return c == nullptr || c->m_destroyed; };
+    const auto gone = [](Component* c) { return c == nullptr || c->isDestroyed(); };
     std::erase_if(m_components, gone);
     std::erase_if(m_startQueue, gone);
 }
@@ -224,22 +260,11 @@ void World::releaseTree(GameObject* o) {
     std::vector<GameObject*> all{o};
     o->collectDescendants(all, true);
     for (GameObject* x : all)
-        for (std::size_t i = 0; i < x->m_components.size(); ++i) {
-            Component* c = x->m_components[i].get();
-            c->m_destroyed = true;
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                callHook(c, &Component::onDisable, "onDisable");
-            }
-        }
+        for (auto& c : x->m_components) doom(*c);
     for (GameObject* x : all)
-        for (std::size_t i = 0; i < x->m_components.size(); ++i) {
-            Component* c = x->m_components[i].get();
-            if (c->m_awoken) {
-                c->m_awoken = false;
-                callHook(c, &Component::onDestroy, "onDestroy");
-            }
-        }
+        for (std::size_t i = 0; i < x->m_components.size(); ++i) bury(*x->m_components[i]);
+    for (GameObject* x : all)
+        for (std::size_t i = 0; i < x->m_components.size(); ++i) buryFinally(*x->m_components[i]);
     forgetComponents();
     std::unique_ptr<GameObject> owned = detach(o);
 }
@@ -250,14 +275,8 @@ void World::flushDestroyed() {
         std::vector<Component*> comps;
         comps.swap(m_destroyedComponents);
         for (Component* c : comps) {
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                callHook(c, &Component::onDisable, "onDisable");
-            }
-            if (c->m_awoken) {
-                c->m_awoken = false;
-                callHook(c, &Component::onDestroy, "onDestroy");
-            }
+            bury(*c);
+            buryFinally(*c);
         }
         if (!comps.empty()) forgetComponents();
         for (Component* c : comps) {
@@ -445,19 +464,12 @@ void World::step(double realSeconds) {
     Time::advance(realSeconds);
     runSystems(FramePhase::Input);
     runStarts();
-    // Components added during the update wait for their start in the next frame.
-    const std::size_t count = m_components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) callHook(c, &Component::update, "update");
-    }
+    // Only started, enabled components on active objects are in these lists; components
+    // added during the update wait for their start in the next frame.
+    m_updaters.forEach([this](Component* c) { callHook(c, &Component::update, "update"); });
     m_scheduler.resumeReady();
     runSystems(FramePhase::AfterUpdate);
-    const std::size_t lateCount = m_components.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) callHook(c, &Component::lateUpdate, "lateUpdate");
-    }
+    m_lateUpdaters.forEach([this](Component* c) { callHook(c, &Component::lateUpdate, "lateUpdate"); });
     flushDestroyed();
     if (!m_pendingScene.empty()) {
         const std::string name = std::exchange(m_pendingScene, {});

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Sequence.h"
@@ -110,6 +111,13 @@ public:
 
 private:
     void runStarts();
+    void wake(Component& c);
+    void sleep(Component& c);
+    void setRunning(Component& c);
+    void leaveFrameLists(const Component& c);
+    void doom(Component& c);
+    void bury(Component& c);
+    void buryFinally(Component& c);
     void flushDestroyed();
     void makeLive(GameObject* root);
     void markDestroyed(GameObject* o);
@@ -124,6 +132,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_persistentRoots;
     std::vector<Component*> m_components;  // creation order; null once freed
     std::vector<Component*> m_startQueue;
+    FrameList m_updaters;      // Running components whose type has an update
+    FrameList m_lateUpdaters;  // ... and a lateUpdate
+    std::uint64_t m_nextSerial = 0;
     std::vector<GameObject*> m_destroyedObjects;
     std::vector<Component*> m_destroyedComponents;
     std::string m_sceneName;
@@ -141,16 +152,16 @@ private:
 template <class T>
 T* World::findComponent(bool includeInactive) const {
     for (Component* c : m_components)
-        if (c && !c->m_destroyed && (includeInactive || c->gameObject().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (c && !c->isDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = componentAs<T>(c)) return t;
     return nullptr;
 }
 
 template <class T>
 void World::findComponents(std::vector<T*>& out, bool includeInactive) const {
     for (Component* c : m_components)
-        if (c && !c->m_destroyed && (includeInactive || c->gameObject().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (c && !c->isDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = componentAs<T>(c)) out.push_back(t);
 }
 
 namespace detail {

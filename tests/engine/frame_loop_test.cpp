@@ -1,0 +1,163 @@
+// The frame loop walks only the components that take a per-frame hook, kept as they start,
+// are enabled, disabled, hidden and destroyed; lookups by type answer for base classes and
+// interfaces as before.
+#include <gtest/gtest.h>
+
+#include "support/TestComponents.h"
+
+using namespace motor;
+using namespace enginetest;
+
+namespace {
+struct OnlyUpdates : Component {
+    void update() override {}
+};
+struct OnlyLate : Component {
+    void lateUpdate() override {}
+};
+struct Inherits : OnlyUpdates {};
+struct Quiet : Component {
+    void start() override {}
+};
+class Secretive : public Component {
+    void update() override {}
+};
+
+// Appends its tag each frame; the first one switches another on or off in its update.
+struct Tagger : Component {
+    std::string tag;
+    Ref<Component> toggle;
+    bool toggleTo = true;
+    void update() override {
+        hookLog().push_back(tag);
+        if (toggle) toggle->setEnabled(toggleTo);
+        toggle.reset();
+    }
+};
+
+struct Clickable {
+    virtual ~Clickable() = default;
+    virtual int clicks() const = 0;
+};
+struct Base : Component {};
+struct Derived : Base, Clickable {
+    int clicks() const override { return 3; }
+};
+
+struct FrameLoop : ::testing::Test {
+    World world;
+    void SetUp() override { hookLog().clear(); }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.step(1.0 / 60.0);
+    }
+    Tagger* tagger(GameObject* o, std::string tag) {
+        auto* t = o->addComponent<Tagger>();
+        t->tag = std::move(tag);
+        return t;
+    }
+};
+}  // namespace
+
+TEST(FrameHooks, OnlyTheHooksATypeOverridesAreCalled) {
+    struct Case {
+        const char* name;
+        std::uint8_t hooks;
+        std::uint8_t expected;
+    };
+    const Case cases[] = {
+        {"no per-frame hook", Component::frameHooksOf<Quiet>(), kNoFrameHook},
+        {"update only", Component::frameHooksOf<OnlyUpdates>(), kUpdateHook},
+        {"lateUpdate only", Component::frameHooksOf<OnlyLate>(), kLateUpdateHook},
+        {"both", Component::frameHooksOf<Recorder>(), kEveryFrameHook},
+        {"inherited from a base that overrides", Component::frameHooksOf<Inherits>(), kUpdateHook},
+        {"a hidden override still counts", Component::frameHooksOf<Secretive>(), kUpdateHook},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.hooks, c.expected) << c.name;
+}
+
+TEST_F(FrameLoop, UpdatesRunInCreationOrderThroughEnableAndDisable) {
+    GameObject* o = world.createObject("O");
+    tagger(o, "a");
+    Tagger* b = tagger(o, "b");
+    tagger(o, "c");
+    step();
+    b->setEnabled(false);
+    step();
+    b->setEnabled(true);  // back in its place, not at the end
+    step();
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"a", "b", "c", "a", "c", "a", "b", "c"}));
+}
+
+TEST_F(FrameLoop, AComponentSwitchedOnDuringTheUpdateRunsWhenItComesLater) {
+    struct Case {
+        const char* name;
+        int toggled;      // index of the tagger switched back on by tagger 1
+        std::vector<std::string> frame;
+    };
+    const Case cases[] = {
+        {"a later one runs in the same frame", 2, {"t0", "t1", "t2"}},
+        {"an earlier one waits for the next frame", 0, {"t1", "t2"}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        GameObject* o = w.createObject("O");
+        std::vector<Tagger*> t;
+        for (int i = 0; i < 3; ++i) {
+            t.push_back(o->addComponent<Tagger>());
+            t.back()->tag = "t" + std::to_string(i);
+        }
+        w.step(1.0 / 60.0);
+        t[c.toggled]->setEnabled(false);
+        w.step(1.0 / 60.0);  // the loop forgets it
+        t[1]->toggle = t[c.toggled];
+        hookLog().clear();
+        w.step(1.0 / 60.0);
+        EXPECT_EQ(hookLog(), c.frame) << c.name;
+    }
+}
+
+TEST_F(FrameLoop, AComponentSwitchedOffDuringTheUpdateMissesThatFrame) {
+    GameObject* o = world.createObject("O");
+    Tagger* a = tagger(o, "a");
+    Tagger* b = tagger(o, "b");
+    step();
+    a->toggle = b;
+    a->toggleTo = false;
+    hookLog().clear();
+    step();
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(FrameLoop, HiddenAndDestroyedObjectsLeaveTheLoopAndHiddenOnesComeBack) {
+    GameObject* hidden = world.createObject("H");
+    GameObject* doomed = world.createObject("D");
+    GameObject* child = world.createObject("C", doomed);
+    tagger(hidden, "h");
+    tagger(child, "c");
+    step();
+    hidden->setActive(false);
+    world.destroy(doomed);
+    hookLog().clear();
+    step(2);
+    EXPECT_TRUE(hookLog().empty());
+    hidden->setActive(true);
+    step();
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"h"}));
+}
+
+TEST_F(FrameLoop, LookupsByTypeFindBasesAndInterfacesAndNothingElse) {
+    GameObject* o = world.createObject("O");
+    o->addComponent<Quiet>();
+    Derived* d = o->addComponent<Derived>();
+    // Twice each: the second answer comes from what the first one learnt.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(o->getComponent<Derived>(), d);
+        EXPECT_EQ(o->getComponent<Base>(), d);
+        ASSERT_NE(o->getComponent<Clickable>(), nullptr);
+        EXPECT_EQ(o->getComponent<Clickable>()->clicks(), 3);
+        EXPECT_EQ(o->getComponent<OnlyUpdates>(), nullptr);
+        EXPECT_EQ(world.findComponent<Base>(), d);
+    }
+    world.destroy(static_cast<Component*>(d));
+    EXPECT_EQ(o->getComponent<Base>(), nullptr);
+}
