@@ -45,6 +45,11 @@ bool Sequence::await_suspend(Handle parent) {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() { clear(); }
 
+namespace {
+// A min-heap on the end of the wait, then on start order.
+bool laterThan(const auto& a, const auto& b) { return a.until != b.until ? a.until > b.until : a.order > b.order; }
+}  // namespace
+
 SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
     Sequence::Handle h = sequence.release();
     if (!h) return {};
@@ -59,13 +64,13 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
     Entry& e = m_entries[slot];
     e.coroutine = h;
     e.owner = owner.handleId();
+    e.order = ++m_nextOrder;
     e.live = true;
     e.running = false;
     e.stopRequested = false;
     h.promise().scheduler = this;
     h.promise().slot = slot;
     const SequenceHandle handle{slot, e.generation};
-    m_order.push_back(slot);
     resume(slot);  // the first step runs inside the call
     return handle;
 }
@@ -99,15 +104,25 @@ void Scheduler::stopAll(const Component& owner) {
     }
 }
 
-bool Scheduler::isReady(const Entry& e) const {
+bool Scheduler::parkedAs(Ticket t, WaitKind kind) const {
+    const Entry& e = m_entries[t.slot];
+    return e.live && e.generation == t.generation && !e.running && e.coroutine.promise().wait == kind;
+}
+
+// Files a suspended sequence under what it waits for.
+void Scheduler::park(std::uint32_t slot) {
+    const Entry& e = m_entries[slot];
     const auto& p = e.coroutine.promise();
+    const Ticket t{slot, e.generation};
     switch (p.wait) {
-        case WaitKind::NextFrame: return Time::frameCount() > p.frame;
-        case WaitKind::Seconds: return Time::frameCount() > p.frame && Time::time() >= p.until - kTimeEpsilon;
-        case WaitKind::Sequence: return !isRunning(p.target);
-        case WaitKind::None: return false;
+        case WaitKind::NextFrame: m_frameWaiters.push_back(t); break;
+        case WaitKind::Seconds:
+            m_timeWaiters.push_back({p.until, e.order, t});
+            std::push_heap(m_timeWaiters.begin(), m_timeWaiters.end(), [](const auto& a, const auto& b) { return laterThan(a, b); });
+            break;
+        case WaitKind::Sequence: m_sequenceWaiters.push_back(t); break;
+        case WaitKind::None: break;
     }
-    return false;
 }
 
 void Scheduler::resume(std::uint32_t slot) {
@@ -130,7 +145,10 @@ void Scheduler::resume(std::uint32_t slot) {
         finish(slot);
         return;
     }
-    if (h.done() || m_entries[slot].stopRequested) finish(slot);
+    if (h.done() || m_entries[slot].stopRequested)
+        finish(slot);
+    else
+        park(slot);
 }
 
 void Scheduler::finish(std::uint32_t slot) {
@@ -140,40 +158,90 @@ void Scheduler::finish(std::uint32_t slot) {
     e.live = false;
     if (++e.generation == 0) e.generation = 1;
     Sequence::Handle h = std::exchange(e.coroutine, {});
-    m_dirtyOrder = true;
+    m_free.push_back(slot);  // tickets of the ended one are stale now: its generation moved on
     if (h) h.destroy();
     wakeWaitersOf(ended);
 }
 
 void Scheduler::wakeWaitersOf(SequenceHandle ended) {
-    // A waiter resumes inside the end of what it waited for, so no frame is lost.
-    for (std::size_t i = 0; i < m_order.size(); ++i) {
-        const std::uint32_t slot = m_order[i];
-        const Entry& e = m_entries[slot];
-        if (!e.live || e.running) continue;
-        const auto& p = e.coroutine.promise();
-        if (p.wait == WaitKind::Sequence && p.target == ended) resume(slot);
+    // A waiter resumes inside the end of what it waited for, so no frame is lost; several
+    // waiters go in start order. Each resume may file or wake more, so look again each time.
+    for (;;) {
+        std::size_t best = m_sequenceWaiters.size();
+        std::uint64_t bestOrder = 0;
+        for (std::size_t i = 0; i < m_sequenceWaiters.size(); ++i) {
+            const Ticket t = m_sequenceWaiters[i];
+            if (!parkedAs(t, WaitKind::Sequence) || !(m_entries[t.slot].coroutine.promise().target == ended)) continue;
+            if (best == m_sequenceWaiters.size() || m_entries[t.slot].order < bestOrder) {
+                best = i;
+                bestOrder = m_entries[t.slot].order;
+            }
+        }
+        if (best == m_sequenceWaiters.size()) return;
+        const std::uint32_t slot = m_sequenceWaiters[best].slot;
+        m_sequenceWaiters[best] = m_sequenceWaiters.back();
+        m_sequenceWaiters.pop_back();
+        resume(slot);
     }
+}
+
+void Scheduler::collectFrameWaiters(std::uint64_t frame) {
+    std::size_t kept = 0;
+    for (const Ticket t : m_frameWaiters) {
+        if (!parkedAs(t, WaitKind::NextFrame)) continue;
+        if (m_entries[t.slot].coroutine.promise().frame < frame)
+            m_ready.push_back({m_entries[t.slot].order, t});
+        else
+            m_frameWaiters[kept++] = t;  // began waiting in this frame
+    }
+    m_frameWaiters.resize(kept);
+}
+
+void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
+    const auto later = [](const auto& a, const auto& b) { return laterThan(a, b); };
+    m_notThisFrame.clear();
+    while (!m_timeWaiters.empty() && m_timeWaiters.front().until - kTimeEpsilon <= now) {
+        std::pop_heap(m_timeWaiters.begin(), m_timeWaiters.end(), later);
+        const TimeTicket tt = m_timeWaiters.back();
+        m_timeWaiters.pop_back();
+        if (!parkedAs(tt.ticket, WaitKind::Seconds)) continue;
+        if (m_entries[tt.ticket.slot].coroutine.promise().frame < frame)
+            m_ready.push_back({tt.order, tt.ticket});
+        else
+            m_notThisFrame.push_back(tt);  // a wait of zero seconds still takes a frame
+    }
+    for (const TimeTicket& tt : m_notThisFrame) {
+        m_timeWaiters.push_back(tt);
+        std::push_heap(m_timeWaiters.begin(), m_timeWaiters.end(), later);
+    }
+}
+
+void Scheduler::collectOrphanedWaiters() {
+    // A wait for a sequence that ended without waking it (never the case today) still ends.
+    std::size_t kept = 0;
+    for (const Ticket t : m_sequenceWaiters) {
+        if (!parkedAs(t, WaitKind::Sequence)) continue;
+        if (!isRunning(m_entries[t.slot].coroutine.promise().target))
+            m_ready.push_back({m_entries[t.slot].order, t});
+        else
+            m_sequenceWaiters[kept++] = t;
+    }
+    m_sequenceWaiters.resize(kept);
 }
 
 void Scheduler::resumeReady() {
-    const std::size_t count = m_order.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t slot = m_order[i];
-        const Entry& e = m_entries[slot];
-        if (e.live && !e.running && isReady(e)) resume(slot);
+    const std::uint64_t frame = Time::frameCount();
+    m_ready.clear();
+    collectFrameWaiters(frame);
+    collectTimeWaiters(frame, Time::time());
+    collectOrphanedWaiters();
+    std::sort(m_ready.begin(), m_ready.end(), [](const ReadyTicket& a, const ReadyTicket& b) { return a.order < b.order; });
+    // Each resume may stop or start others; a ticket whose sequence moved on is skipped.
+    for (const ReadyTicket& r : m_ready) {
+        const Entry& e = m_entries[r.ticket.slot];
+        if (e.live && e.generation == r.ticket.generation && !e.running) resume(r.ticket.slot);
     }
-    compact();
-}
-
-void Scheduler::compact() {
-    if (!m_dirtyOrder) return;
-    m_dirtyOrder = false;
-    std::erase_if(m_order, [this](std::uint32_t slot) {
-        if (m_entries[slot].live) return false;
-        m_free.push_back(slot);
-        return true;
-    });
+    m_ready.clear();
 }
 
 void Scheduler::clear() {
@@ -183,7 +251,10 @@ void Scheduler::clear() {
         if (e.live && ++e.generation == 0) e.generation = 1;
         e.live = false;
     }
-    m_order.clear();
+    m_frameWaiters.clear();
+    m_timeWaiters.clear();
+    m_sequenceWaiters.clear();
+    m_ready.clear();
     m_free.clear();
     for (std::uint32_t i = 0; i < m_entries.size(); ++i) m_free.push_back(i);
 }

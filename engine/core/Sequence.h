@@ -135,21 +135,45 @@ private:
     struct Entry {
         Sequence::Handle coroutine{};
         HandleId owner{};
+        std::uint64_t order = 0;  // start order: ready sequences resume in it
         std::uint32_t generation = 1;
         bool running = false;     // inside a resume right now
         bool stopRequested = false;
         bool live = false;
     };
-    bool isReady(const Entry& e) const;
+    // One suspension of one sequence; stale once the sequence ended (its generation moved on).
+    struct Ticket {
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
+    struct TimeTicket {
+        double until;
+        std::uint64_t order;
+        Ticket ticket;
+    };
+    struct ReadyTicket {
+        std::uint64_t order;
+        Ticket ticket;
+    };
+    bool parkedAs(Ticket t, WaitKind kind) const;
+    void park(std::uint32_t slot);
     void resume(std::uint32_t slot);
     void finish(std::uint32_t slot);
     void wakeWaitersOf(SequenceHandle ended);
-    void compact();
+    void collectFrameWaiters(std::uint64_t frame);
+    void collectTimeWaiters(std::uint64_t frame, double now);
+    void collectOrphanedWaiters();
 
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_free;
-    std::vector<std::uint32_t> m_order;  // live slots in start order
-    bool m_dirtyOrder = false;
+    std::uint64_t m_nextOrder = 0;
+    // Waiting sequences by what they wait for: the next frame, a game time (a heap, soonest
+    // first, so a frame looks only at the waits that are over), or another sequence.
+    std::vector<Ticket> m_frameWaiters;
+    std::vector<TimeTicket> m_timeWaiters;
+    std::vector<Ticket> m_sequenceWaiters;
+    std::vector<ReadyTicket> m_ready;        // this frame's, sorted to start order
+    std::vector<TimeTicket> m_notThisFrame;  // time waits begun in this very frame
 };
 
 }  // namespace motor

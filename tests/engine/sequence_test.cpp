@@ -39,6 +39,16 @@ struct Owner : Component {
         co_await nextFrame();
         throw std::runtime_error("sequence broke");
     }
+    // Leaves its name in the trace each time it resumes, after a wait of `seconds` (0: a frame).
+    Sequence Marks(std::string name, double seconds, int times) {
+        for (int i = 0; i < times; ++i) {
+            if (seconds > 0)
+                co_await waitSeconds(seconds);
+            else
+                co_await nextFrame();
+            trace.push_back(name + "@" + std::to_string(Time::frameCount()));
+        }
+    }
     Sequence StopsItself(SequenceHandle* self) {
         co_await nextFrame();
         stopSequence(*self);
@@ -161,4 +171,22 @@ TEST_F(Sequences, WaitingOnAFinishedSequenceGoesOnAtOnce) {
     auto* w = world.createObject("W")->addComponent<Waiter>();
     w->startSequence(w->Wait(done));
     EXPECT_TRUE(w->resumed);
+}
+
+TEST_F(Sequences, ThoseReadyInTheSameFrameResumeInStartOrderWhateverTheyWaitFor) {
+    // Waits that end in frame 30 from three starts, each kind of wait in a different place.
+    owner->startSequence(owner->Marks("half", 0.5, 1));
+    owner->startSequence(owner->Marks("frames", 0, 30));
+    owner->startSequence(owner->Marks("quarter", 0.25, 2));
+    step(29);
+    owner->trace.clear();
+    step();
+    EXPECT_EQ(owner->trace, (std::vector<std::string>{"half@30", "frames@30", "quarter@30"}));
+}
+
+TEST_F(Sequences, AWaitThatEndsLaterDoesNotHoldBackOneThatEndsSooner) {
+    owner->startSequence(owner->Marks("long", 1.0, 1));
+    owner->startSequence(owner->Marks("short", 0.25, 1));
+    step(60);
+    EXPECT_EQ(owner->trace, (std::vector<std::string>{"short@15", "long@60"}));
 }
