@@ -2,6 +2,7 @@
 
 #include "Infraestructure/Content/ContentTypes.h"
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
+#include "Infraestructure/Helpers/Logger/RegistroDelJuego.h"
 #include "Presentation/Common/CommonTypes.h"
 #include "Presentation/HUD/HudTypes.h"
 #include "Presentation/Kitchen/KitchenTypes.h"
@@ -15,6 +16,7 @@ namespace zampira {
 
 // Each layer registers its own types in a function of its own; add a line per layer here.
 void registerGameTypes() {
+    Infraestructure::Helpers::InstalarRegistroDelJuego();
     Infraestructure::registerContentTypes();
     Infraestructure::EventChannels::registerEventChannelTypes();
     Presentation::HUD::registerHudTypes();

@@ -1,7 +1,7 @@
 #include "Application/EstufaService.h"
 
 #include "Application/ResultadoDePosicion.h"
-#include "engine/core/Log.h"
+#include "Domain/Registro/Registro.h"
 
 namespace Application {
 
@@ -11,7 +11,7 @@ Common::DTO::ResultadoAgregarIngrediente EstufaService::OcuparPosicion(Domain::I
 
 std::map<int, Domain::EstadoIngrediente> EstufaService::Cocinar(float /*tiempo*/) {
     for (std::size_t i = 0, n = _estufa.ObtenerIngredientesEnEstufa().size(); i < n; ++i)
-        motor::Log::plain("ESTUFA SERVICE");
+        Domain::Registro::Plano("ESTUFA SERVICE");
     return {};
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Application/ResultadoDePosicion.h"
-#include "Infraestructure/Helpers/Logger/Logger.h"
+#include "Domain/Registro/Registro.h"
 
 namespace Application {
 
@@ -13,7 +13,7 @@ Common::DTO::ResultadoAgregarIngrediente MesaService::OcuparPosicion(Domain::Ing
 
 void MesaService::LiberarPosicion(int posicion) {
     mesaEntity.LiberarPosicion(posicion);
-    Infraestructure::Helpers::Logger::Info("Se ha liberado la posición " + std::to_string(posicion));
+    Domain::Registro::Info("Se ha liberado la posición " + std::to_string(posicion));
 }
 
 }  // namespace Application

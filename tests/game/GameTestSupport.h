@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Infraestructure/Database/DBConnection.h"
+#include "Infraestructure/Helpers/Logger/RegistroDelJuego.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
@@ -29,6 +30,7 @@ protected:
         std::filesystem::create_directories(dir);
         Infraestructure::Database::DBConnection::CloseConnection();
         motor::DataFolder::setPath(dir);
+        Infraestructure::Helpers::InstalarRegistroDelJuego();
         motor::Log::clear();
     }
     void TearDown() override {
