@@ -9,7 +9,10 @@
 // It tunes the levels (tools/kitchen_player.cpp plays every level with a quick and a relaxed
 // cook) and records the taps it made as an input script, which the window test and the
 // benchmark play back with the same random seed.
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +24,10 @@ class GameObject;
 
 namespace Presentation {
 class MesaBtnIngredienteUI;
+}
+
+namespace Domain {
+class IngredienteEntity;
 }
 
 namespace Infraestructure {
@@ -37,9 +44,23 @@ struct RitmoDeCocinero {
     static RitmoDeCocinero Tranquilo() { return {1.0, 1.5}; }
 };
 
+// How the cook plays beyond its pace: the balance simulator's novice and expert.
+struct EstiloDeCocinero {
+    // Starts only what the customer seated longest still waits for, one customer at a time.
+    bool porOrdenDeLlegada = false;
+    // The chance that a side (on the stove or on the plate) slips its mind, and for how long.
+    double olvidoGuarniciones = 0.0;
+    double olvidoSegundos = 0.0;
+    // Keeps each dish of the level and each juice one ahead of the orders, on the stove or the
+    // table, while there is room to spare.
+    bool planea = false;
+    // Its own chances; the game's generator is never touched, so the customers stay the same.
+    std::uint64_t semilla = 1;
+};
+
 class CocineroAutomatico {
 public:
-    CocineroAutomatico(motor::World& world, RitmoDeCocinero ritmo);
+    CocineroAutomatico(motor::World& world, RitmoDeCocinero ritmo, EstiloDeCocinero estilo = {});
 
     // After each frame: looks at the kitchen and, when its hands are free, taps one thing.
     void observar();
@@ -59,6 +80,13 @@ private:
     bool completarEnEstufa();
     bool completarEnMesa();
     bool despejarMesa(const Pedidos& p);
+    bool adelantarPlatos();
+    bool adelantarJugos();
+    Pedidos pedidosAEmpezar(const Pedidos& todos) const;
+    // Whether a side of `registro` is, for now, out of the cook's mind.
+    bool olvidada(std::uint64_t registro);
+    // A number for a dish record, never shared with another record.
+    std::uint64_t idDe(const std::shared_ptr<Domain::IngredienteEntity>& r);
 
     motor::GameObject* boton(const Infraestructure::IngredienteSO* ingrediente, int ubicacion) const;
     motor::GameObject* botonJugo(const Infraestructure::JugoSO* jugo) const;
@@ -68,6 +96,11 @@ private:
 
     motor::World& world_;
     RitmoDeCocinero ritmo_;
+    EstiloDeCocinero estilo_;
+    std::mt19937_64 azar_;
+    std::map<std::uint64_t, double> olvidoHasta_;  // per dish record: its sides wait until then
+    std::map<const void*, std::pair<std::weak_ptr<Domain::IngredienteEntity>, std::uint64_t>> numeros_;
+    std::uint64_t ultimoNumero_ = 0;
     double libreDesde_ = 0.0;                    // next moment its hands are free
     std::map<std::string, double> vistoDesde_;   // what it noticed, and when
     std::map<std::string, double> esperaToque_;  // per target: no second tap before this
