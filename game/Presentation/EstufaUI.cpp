@@ -241,11 +241,31 @@ void EstufaUI::ActualizarEstadoIngrediente(int indice) {
     switch (_ingredienteEntities[static_cast<std::size_t>(indice)]->Cocinar()) {
         case EstadoIngrediente::Quemado: ActualizarIngredienteQuemado(indice); break;
         case EstadoIngrediente::Cocinado: ActualizarIngredienteCocinado(indice); break;
-        default: break;  // a cooking dish keeps the look it has
+        case EstadoIngrediente::Cocinando: ActualizarIngredienteCocinando(indice); break;
+        default: break;
     }
 }
 
-void EstufaUI::ActualizarIngredienteCocinado(int indice) { mostrarEstado(indice, EstadoIngrediente::Cocinado); }
+void EstufaUI::ActualizarIngredienteCocinando(int indice) {
+    // Food that just went in looks raw and still; only halfway through its cooking time does it
+    // darken and steam, so raw and cooking never look alike. A dish without a cooking look
+    // keeps the look it has.
+    const Domain::IngredienteEntity& ing = *_ingredienteEntities[static_cast<std::size_t>(indice)];
+    if (ing.TiempoCocinado < ing.tiempoCoccionMULT * kParteCruda) return;
+    if (!tieneLook(indice, EstadoIngrediente::Cocinando)) return;
+    mostrarEstado(indice, EstadoIngrediente::Cocinando);
+    mostrarVapor(indice);
+}
+
+void EstufaUI::ActualizarIngredienteCocinado(int indice) {
+    mostrarEstado(indice, EstadoIngrediente::Cocinado);
+    mostrarVapor(indice);
+}
+
+void EstufaUI::mostrarVapor(int indice) {
+    if (motor::GameObject* utensilio = _utensiliosEnEstufa[static_cast<std::size_t>(indice)].get())
+        if (motor::GameObject* vapor = utensilio->findChild("VaporCocinado"); vapor && !vapor->activeSelf()) vapor->setActive(true);
+}
 
 void EstufaUI::ActualizarIngredienteQuemado(int indice) {
     mostrarEstado(indice, EstadoIngrediente::Quemado);
@@ -255,11 +275,14 @@ void EstufaUI::ActualizarIngredienteQuemado(int indice) {
     }
 }
 
+bool EstufaUI::tieneLook(int indice, EstadoIngrediente estado) const {
+    const Domain::IngredienteSORef& so = m_assetsEnEstufa[static_cast<std::size_t>(indice)];
+    return so && std::find(so->estados.begin(), so->estados.end(), estado) != so->estados.end();
+}
+
 void EstufaUI::mostrarEstado(int indice, EstadoIngrediente estado) {
     const std::size_t i = static_cast<std::size_t>(indice);
-    const Domain::IngredienteSORef& so = m_assetsEnEstufa[i];
-    const bool tieneLook = so && std::find(so->estados.begin(), so->estados.end(), estado) != so->estados.end();
-    if (!tieneLook) {
+    if (!tieneLook(indice, estado)) {
         // Reported once when the dish enters the state, not every frame it stays there.
         if (m_estadoSinLookAvisado[i] != static_cast<int>(estado)) {
             m_estadoSinLookAvisado[i] = static_cast<int>(estado);

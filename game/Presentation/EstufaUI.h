@@ -3,7 +3,8 @@
 // ingredient events for its own location: a dish takes the lowest free slot with its pan or pot,
 // its figure and its record, and cooks under a clock once its required side ingredients are in;
 // a side ingredient joins the dishes that still lack it. Each frame it advances the cooking of
-// every dish and shows the cooked and burnt looks. A slot is cleared when the table plates its
+// every dish and shows its look: raw (pale, no steam) for the first half of the cooking time,
+// then cooking with the pan's steam, cooked, burnt with smoke. A slot is cleared when the table plates its
 // dish or when the dish has slid into the trash.
 #include <memory>
 #include <vector>
@@ -74,14 +75,24 @@ private:
     void ActivarReloj(float tiempoCoccion, float tiempoQuemado, int indicePosicion);
     void ActualizarEstadosIngredientes();
     void ActualizarEstadoIngrediente(int indice);
+    void ActualizarIngredienteCocinando(int indice);
     void ActualizarIngredienteCocinado(int indice);
     void ActualizarIngredienteQuemado(int indice);
+    void mostrarVapor(int indice);
 
     bool slotValido(int index) const { return index >= 0 && static_cast<std::size_t>(index) < _ingredienteEntities.size(); }
     motor::GameObject* posicionReloj(int index) const;
     float multiplicadorDe(int upgrade) const;
     // Shows the look of `estado` on the dish of slot i; a missing look leaves the dish as it is.
     void mostrarEstado(int indice, Domain::EstadoIngrediente estado);
+    bool tieneLook(int indice, Domain::EstadoIngrediente estado) const;
+
+public:
+    // A dish looks raw for this share of its cooking time, then shows its cooking look and the
+    // steam: the same two halves the cooking clock's hand turns through.
+    static constexpr float kParteCruda = 0.5f;
+
+private:
     void actualizarAviso(int indice, const Domain::IngredienteEntity& plato);
     static void escribirLineaTiempos(float tiempoCoccion, float tiempoQuemado, int indice);
 

@@ -685,4 +685,28 @@ TEST_F(ItemsOnTheirWay, ACustomerWhosePatienceRunsOutWhileTheGlassTravelsLeavesA
     EXPECT_EQ(played(kSonidoEntrega), 1u) << "the glass arrived for nobody";
 }
 
+TEST_F(Deliveries, AnOrderWithoutJuiceShowsTheBubbleWithoutAJuiceSlot) {
+    loadKitchen({.tiempoEsperaNPC = 60.f}, 1);
+    runUntil(kSeat0 + 0.5);
+    auto* behavior = figure(0)->getComponent<Presentation::NPCBehavior>();
+    auto load = [&](const std::string& name) {
+        writePicture("sprites/" + name + ".svg");
+        std::string error;
+        return motor::SpriteLibrary::instance().load("sprites/" + name + ".svg", error);
+    };
+    for (int k = 1; k <= 5; ++k) behavior->spritesCuadroDialogoSoloPlato.push_back(load("globo_solo_" + std::to_string(k)));
+    const motor::SpriteRef plato = load("arepa"), jugo = load("corozo");
+    behavior->SetCuadroDialogo(2);
+    behavior->SetPedido(plato, nullptr);
+    EXPECT_EQ(bubbleOf(figure(0)), "sprites/globo_solo_3.svg") << "the order's own stage, without a juice slot";
+    behavior->SetCuadroDialogo(4);
+    EXPECT_EQ(bubbleOf(figure(0)), "sprites/globo_solo_5.svg");
+    behavior->SetPedido(plato, jugo);
+    EXPECT_EQ(bubbleOf(figure(0)), "sprites/globo_5.svg") << "an order with a juice keeps both slots";
+    // A list that does not have every stage is not used.
+    behavior->spritesCuadroDialogoSoloPlato.pop_back();
+    behavior->SetPedido(plato, nullptr);
+    EXPECT_EQ(bubbleOf(figure(0)), "sprites/globo_5.svg");
+}
+
 }  // namespace

@@ -223,6 +223,27 @@ TEST_F(StoveStation, ADishCooksThenBurnsWithItsLooksAndSteam) {
     EXPECT_TRUE(humo->activeSelf());
 }
 
+TEST_F(StoveStation, ADishLooksRawAndStillForHalfItsCookingTimeThenCooksWithSteam) {
+    load();
+    const double placed = motor::Time::time();
+    press("BtnTamal");
+    motor::GameObject* pot = estufa2->_utensiliosEnEstufa[0].get();
+    ASSERT_TRUE(pot);
+    motor::GameObject* vapor = pot->findChild("VaporCocinado");
+    struct Case {
+        double at;  // seconds after the dish went in (cooks in 4, burns at 8)
+        const char* look;
+        bool steam;
+    };
+    for (const Case c : {Case{0.0, "crudo", false}, Case{1.9, "crudo", false}, Case{2.1, "cocinando", true},
+                         Case{3.9, "cocinando", true}, Case{4.1, "cocinado", true}, Case{8.1, "quemado", false}}) {
+        runUntil(placed + c.at);
+        EXPECT_EQ(lookOf(estufa2, 0), std::string("sprites/tamal/") + c.look + ".svg") << c.at << " s";
+        EXPECT_EQ(vapor->activeSelf(), c.steam) << c.at << " s";
+    }
+    EXPECT_TRUE(pot->findChild("VaporQuemado")->activeSelf());
+}
+
 TEST_F(StoveStation, WhilePausedNothingCooks) {
     load();
     press("BtnCarne");

@@ -36,10 +36,18 @@ def write(w, cat):
 
 # ---------------------------------------------------------------- documents
 
-def state_art(look, st):
+# The glow of a cooked dish on the pan floor or in the pot's mouth: a bright ring around the
+# food that reads as "ready" without colour.
+READY_RING = {"Sarten": (0, 3, 68, 36), "Olla": (0, 1, 66, 24)}
+
+
+def state_art(look, st, utensilio="Sarten"):
     ck = Cook(st)
     body = look["pan"](ck)
     out = []
+    ring = READY_RING[utensilio]
+    if ck.cooked:
+        out.append(ellipse(*ring, style(fill="#ffe27a", op=0.55)))
     if ck.burnt:
         out.append(g(body, transform="translate(0 4) scale(0.9)"))
         out.append(g(utensils.smoke_puffs_small(), transform=tr(28, -36)))
@@ -48,16 +56,23 @@ def state_art(look, st):
     if ck.cooking:
         out += utensils.wisp_set(0, -34, -22, scale=0.5)[1:2]
     if ck.cooked:
+        # The glowing rim goes over the food: a stew fills the whole mouth of its pot.
+        out.append(ellipse(*ring, style(fill="none", stroke="#fff6c8", sw=7, sop=0.95)))
+        # A glossy sheen across the food: dark stews shine too.
+        x, y, rx, ry = ring
+        out.append(path(P(("M", x - rx * 0.62, y - ry * 0.05), ("Q", x - rx * 0.4, y - ry * 0.62, x + rx * 0.05, y - ry * 0.55)),
+                        style(stroke="#fffbe8", sw=6, sop=0.9)))
         out += utensils.wisp_set(1, -34, -22, scale=0.5)[1:2]
         out += utensils.wisp_set(0, 36, -20, scale=0.45)[1:2]
-        out.append(food.sparkle(46, -34, 9))
-        out.append(food.sparkle(-50, -20, 5.5))
+        out.append(food.sparkle(46, -34, 12))
+        out.append(food.sparkle(-50, -20, 8))
+        out.append(food.sparkle(56, 10, 7))
     return out
 
 
 def state_doc(look, st, utensilio):
     d = Doc(DISH, DISH)
-    d.add(g(state_art(look, st), transform=tr(DISH / 2, DISH / 2)))
+    d.add(g(state_art(look, st, utensilio), transform=tr(DISH / 2, DISH / 2)))
     return d
 
 

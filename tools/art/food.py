@@ -23,12 +23,15 @@ class Cook:
         self.burnt = st == "quemado"
 
     def c(self, raw, cooked, burnt=None):
+        # The tones also part in grey (a colour-blind player, a dim phone in the sun): raw is
+        # pale and light, cooking clearly darker, cooked golden and light again (it also shines
+        # and glows), burnt close to charcoal.
         if self.raw:
-            return raw
+            return light(raw, 0.3)
         if self.cooking:
-            return mix(raw, cooked, 0.45)
+            return dark(mix(raw, cooked, 0.5), 0.3)
         if self.cooked:
-            return cooked
+            return light(cooked, 0.08)
         return burnt or mix(cooked, CHAR, 0.74)
 
     def edge(self, raw, cooked):

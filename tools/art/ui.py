@@ -14,6 +14,7 @@ WOOD, WOOD_D, WOOD_L = "#b8794a", "#8a5530", "#d9a06a"
 def write(w, cat):
     for k in range(5):
         w.put("ui/globo_%d.svg" % (k + 1), bubble(k))
+        w.put("ui/globo_solo_%d.svg" % (k + 1), bubble(k, solo=True))
     w.put("ui/aviso.svg", hint())
     w.put("ui/reloj_coccion.svg", cook_face())
     w.put("ui/reloj_coccion_manecilla.svg", cook_hand())
@@ -79,19 +80,26 @@ def _bubble_outline(k, cx, cy, rx, ry):
     return body, tail
 
 
-def bubble(k):
+def bubble(k, solo=False):
+    """Stage k of the order bubble. `solo`: an order without a juice, a narrower bubble around
+    the dish slot alone (an empty juice slot would read as a juice still to bring). The dish
+    slot stays where it is in both, so the order picture needs no move."""
     s = STAGES[k]
     d = Doc(BUB_W, BUB_H)
     cx, cy, rx, ry = BUB_W / 2, BUB_H / 2 - 12, 104, 52
+    if solo:
+        cx, rx = BUB_W / 2 + SLOT_PLATO[0], 58
     body, tail = _bubble_outline(k, cx, cy, rx, ry)
     sw = 3.5 + k * 0.9
     d.add(path(body, style(fill=C.SOMBRA, op=0.18)), )
     d.add(path(tail, ol(s["fill"], sw=sw)), path(body, ol(s["fill"], sw=sw)))
     d.add(path(body, style(stroke=s["edge"], sw=sw - 1.5 if k < 3 else 2.5)))
-    # slot wells for the dish and the juice
-    for (sx, sy), r in ((SLOT_PLATO, 40), (SLOT_JUGO, 34)):
-        d.add(ellipse(cx + sx, cy + sy + 4, r, r * 0.82, style(fill=mix(s["fill"], s["edge"], 0.12))))
-    d.add(line(cx + 12, cy - 34, cx + 12, cy + 24, style(stroke=mix(s["fill"], s["edge"], 0.3), sw=2.5)))
+    # slot wells for the dish and the juice (from the full bubble's centre)
+    bx = BUB_W / 2
+    for (sx, sy), r in ((SLOT_PLATO, 40),) + (() if solo else ((SLOT_JUGO, 34),)):
+        d.add(ellipse(bx + sx, cy + sy + 4, r, r * 0.82, style(fill=mix(s["fill"], s["edge"], 0.12))))
+    if not solo:
+        d.add(line(cx + 12, cy - 34, cx + 12, cy + 24, style(stroke=mix(s["fill"], s["edge"], 0.3), sw=2.5)))
     if k == 2:
         # dotted halo: time is passing
         for i in range(14):

@@ -1,7 +1,7 @@
 """What each kitchen's window shows, and the region's object on the wall."""
 import math
 from svgkit import (ol, style, ellipse, path, circle, rect, polygon, line, g,
-                    P, smooth, mix, dark, light, OUTLINE, Rand, poly_d)
+                    P, smooth, mix, dark, light, OUTLINE, Rand, poly_d, tr)
 import palette as C
 
 
@@ -203,11 +203,16 @@ def _sabana(d, x, y, w, h):
 
 # ---------------------------------------------------------------- wall items
 
+# The region's wall piece hangs on the far right of the wall, clear of the three seats and of
+# seat 2's order bubble (it used to hang where seat 2's customer wears a hat).
+WALL_ITEM = (1214, 208, 0.72)
+
+
 def wall_item(region, t):
-    x, y = 1010, 120
+    x, y, s = WALL_ITEM
     fn = {"Caribe": _vueltiao, "Amazonas": _canasto, "Pacifico": _marimba,
           "Eje_Cafetero": _costal_cafe, "Centro_Oriente": _ruana, "Orinoquia": _arpa}[region]
-    return [circle(x, y - 50, 4, ol(C.METAL_D, sw=2))] + fn(x, y, t)
+    return [g([circle(0, -50, 4, ol(C.METAL_D, sw=2))] + fn(0, 0, t), transform=tr(x, y, s))]
 
 
 def _vueltiao(x, y, t):
@@ -282,8 +287,8 @@ def _arpa(x, y, t):
         sx = x - 30 + k * 10
         top = y - 50 + k * 8
         out.append(line(sx, top + 4, sx, y + 58, style(stroke="#f7eccc", sw=1.5)))
-    # the llanero hat hanging next to it
-    hx, hy = x + 70, y + 10
+    # the llanero hat hanging next to it (on the left: the harp stands at the wall's right edge)
+    hx, hy = x - 72, y + 10
     out.append(ellipse(hx, hy + 12, 34, 9, ol("#3b2a1e")))
     out.append(path(P(("M", hx - 18, hy + 10), ("C", hx - 18, hy - 18, hx + 18, hy - 18, hx + 18, hy + 10), "Z"), ol("#4a3526")))
     out.append(rect(hx - 18, hy + 3, 36, 5, style(fill=C.ROJO)))

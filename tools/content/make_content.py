@@ -124,12 +124,13 @@ def dish_assets(cat):
     for p in cat["platos"]:
         folder = "sprites/dishes/%s/" % p["id"]
         coccion, quema = TIME_TWEAKS.get(p["id"], TIMES[p["utensilio"]])
+        # Every dish goes in raw (pale, no steam); the stove shows the cooking look halfway
+        # through the cooking time, then cooked and burnt. A dish waiting for its sides is raw too.
+        estados = ["Crudo", "Cocinando", "Cocinado", "Quemado"]
+        looks = ["crudo", "cocinando", "cocinado", "quemado"]
         if p["requeridos"]:
-            estados = ["Incompleto1", "Crudo", "Cocinado", "Quemado"]
-            looks = ["crudo", "cocinando", "cocinado", "quemado"]
-        else:
-            estados = ["Cocinando", "Crudo", "Cocinado", "Quemado"]
-            looks = ["cocinando", "crudo", "cocinado", "quemado"]
+            estados = ["Incompleto1"] + estados
+            looks = ["crudo"] + looks
         out.append(asset("IngredienteSO", p["id"], {
             "nombrePlato": p["nombre"],
             "ingredientesRequeridos": [ingredient_id(i) for i in p["requeridos"]],

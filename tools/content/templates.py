@@ -7,7 +7,8 @@ Every template is one object tree (content/templates/ID.json). The stations rely
   optional side, named exactly as the side's nombreIngrediente;
 - a glass ("vasos/<id>"): an animation player on the root with the pouring state "AnimVaso";
 - the pan "Sarten" and the pot "Caldero" (the stove tells them apart by these names) with the
-  children "VaporCocinado" (rising steam, shown from the start) and "VaporQuemado" (smoke);
+  children "VaporCocinado" (rising steam, hidden until the stove shows the cooking look) and
+  "VaporQuemado" (smoke);
 - the plate "Plato", the cooking clock "RelojCoccion", the hint "AvisoIngrediente" and the
   customer figure "Cliente".
 """
@@ -108,7 +109,7 @@ def utensil(name, sprite):
     return {
         "name": name,
         "components": [sprite_renderer(sprite, "utensilio")],
-        "children": [steam("VaporCocinado", "cocinado", True), steam("VaporQuemado", "quemado", False)],
+        "children": [steam("VaporCocinado", "cocinado", False), steam("VaporQuemado", "quemado", False)],
     }
 
 
@@ -179,6 +180,7 @@ def customer():
                 "ImagenPedidoPlato": "Globo/ImagenPlato", "ImagenPedidoJugo": "Globo/ImagenJugo",
                 "cuadrodialogo": "Globo",
                 "spritesCuadroDialogo": ["sprites/ui/globo_%d.svg" % i for i in range(1, 6)],
+                "spritesCuadroDialogoSoloPlato": ["sprites/ui/globo_solo_%d.svg" % i for i in range(1, 6)],
                 "particula": "Globo/Destello"}},
         ],
         "children": [{

@@ -31,8 +31,10 @@ motor::Sequence NPCBehavior::Movimiento(const motor::Transform& destino, float d
 }
 
 void NPCBehavior::SetPedido(motor::SpriteRef plato, motor::SpriteRef jugo) {
+    m_soloPlato = !jugo;
     if (ImagenPedidoPlato) ImagenPedidoPlato->setSprite(std::move(plato));
     if (ImagenPedidoJugo) ImagenPedidoJugo->setSprite(std::move(jugo));
+    MostrarEtapa();
 }
 
 void NPCBehavior::PlatoEntregado() {
@@ -50,9 +52,16 @@ void NPCBehavior::SetCuadroDialogo(int index) {
         motor::Log::error("Índice fuera de rango para los sprites del cuadro de diálogo.");
         return;
     }
-    if (!cuadrodialogo) return;
+    m_etapa = index;
+    MostrarEtapa();
+}
+
+void NPCBehavior::MostrarEtapa() {
+    if (!cuadrodialogo || m_etapa < 0 || m_etapa >= static_cast<int>(spritesCuadroDialogo.size())) return;
+    const bool solo = m_soloPlato && spritesCuadroDialogoSoloPlato.size() == spritesCuadroDialogo.size();
+    const auto& etapas = solo ? spritesCuadroDialogoSoloPlato : spritesCuadroDialogo;
     if (auto* globo = cuadrodialogo->getComponent<motor::SpriteRenderer>())
-        globo->setSprite(spritesCuadroDialogo[static_cast<std::size_t>(index)]);
+        globo->setSprite(etapas[static_cast<std::size_t>(m_etapa)]);
 }
 
 void NPCBehavior::ReproducirParticula() const {

@@ -24,6 +24,9 @@ public:
     motor::Ref<motor::SpriteRenderer> ImagenPedidoJugo;
     motor::Ref<motor::GameObject> cuadrodialogo;       // carries a sprite renderer
     std::vector<motor::SpriteRef> spritesCuadroDialogo;  // stage 0 (just arrived) to 4 (about to leave)
+    // Optional: the same stages for an order without a juice, a bubble with no juice slot (an
+    // empty slot would read as a juice still missing). Used when it has as many stages.
+    std::vector<motor::SpriteRef> spritesCuadroDialogoSoloPlato;
     motor::SpriteRef spriteplato;                      // authored; nothing reads it
     motor::SpriteRef spritejugo;                       // authored; nothing reads it
     motor::Ref<motor::ParticleSystem> particula;       // optional: the delivery burst
@@ -33,7 +36,8 @@ public:
     // `duracion` seconds of scaled time, the bubble hidden on the way.
     motor::Sequence Movimiento(const motor::Transform& destino, float duracion);
 
-    // The order's pictures; a null sprite clears that picture.
+    // The order's pictures; a null sprite clears that picture. An order without a juice shows
+    // the bubble without a juice slot.
     void SetPedido(motor::SpriteRef spriteplato, motor::SpriteRef jugo);
     void PlatoEntregado();
     void JugoEntregado();
@@ -42,6 +46,9 @@ public:
 
 private:
     void ReproducirParticula() const;
+    void MostrarEtapa();
+    bool m_soloPlato = false;
+    int m_etapa = 0;
 };
 
 }  // namespace Presentation

@@ -45,6 +45,7 @@ void registerNPCTypes() {
         .field("ImagenPedidoJugo", &NPCBehavior::ImagenPedidoJugo)
         .field("cuadrodialogo", &NPCBehavior::cuadrodialogo)
         .field("spritesCuadroDialogo", &NPCBehavior::spritesCuadroDialogo)
+        .field("spritesCuadroDialogoSoloPlato", &NPCBehavior::spritesCuadroDialogoSoloPlato)
         .field("spriteplato", &NPCBehavior::spriteplato)
         .field("spritejugo", &NPCBehavior::spritejugo)
         .field("particula", &NPCBehavior::particula)

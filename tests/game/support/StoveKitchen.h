@@ -54,7 +54,8 @@ protected:
         motor::Registry::instance().component<EntregasDePrueba>("EntregasDePrueba").operation("Recibir", &EntregasDePrueba::Recibir);
         for (const char* p : {"sarten", "olla", "huevo/crudo", "huevo/icono", "queso/crudo", "queso/icono", "arepa/incompleta",
                               "arepa/cruda", "arepa/cocinada", "arepa/quemada", "carne/cruda", "carne/cocinada", "carne/quemada",
-                              "sopa/cruda", "sopa/cocinada", "sopa/quemada", "pescado/crudo", "pescado/quemado"})
+                              "sopa/cruda", "sopa/cocinada", "sopa/quemada", "pescado/crudo", "pescado/quemado", "tamal/crudo",
+                              "tamal/cocinando", "tamal/cocinado", "tamal/quemado"})
             writePicture(std::string("sprites/") + p + ".svg");
         addTemplates();
         ASSERT_TRUE(loadAssets({{"assets/cocina.json", {{"assets", assets()}}}})) << ::testing::PrintToString(errors());
@@ -63,7 +64,8 @@ protected:
     static nlohmann::json utensilTemplate(const std::string& name) {
         return {{"name", name},
                 {"components", {{{"type", "SpriteRenderer"}}}},
-                {"children", {{{"name", "VaporCocinado"}}, {{"name", "VaporQuemado"}, {"active", false}}}}};
+                // The steam shows once the dish looks like it cooks; the smoke once it burns.
+                {"children", {{{"name", "VaporCocinado"}, {"active", false}}, {{"name", "VaporQuemado"}, {"active", false}}}}};
     }
     static nlohmann::json dishTemplate(const std::string& name) {
         using nlohmann::json;
@@ -82,7 +84,7 @@ protected:
         t.add("sarten", utensilTemplate("Sarten"));
         t.add("caldero", utensilTemplate("Caldero"));
         t.add("comal", utensilTemplate("Comal"));
-        for (const char* d : {"Arepa", "Carne", "Sopa", "Pescado"}) t.add(std::string("plato_") + d, dishTemplate(d));
+        for (const char* d : {"Arepa", "Carne", "Sopa", "Pescado", "Tamal"}) t.add(std::string("plato_") + d, dishTemplate(d));
         t.add("reloj", {{"name", "Reloj"},
                         {"components", {{{"type", "RelojManecilla"}, {"fields", {{"manecilla", "Mano"}}}}}},
                         {"children", {{{"name", "Mano"}}}}});
@@ -137,6 +139,9 @@ protected:
             dish("carne", "Carne", 4, 8, "Sarten", json::array(),
                  looks("carne", {{"Crudo", "cruda"}, {"Cocinado", "cocinada"}, {"Quemado", "quemada"}})),
             dish("sopa", "Sopa", 6, 12, "Olla", json::array(), looks("sopa", {{"Crudo", "cruda"}, {"Cocinado", "cocinada"}, {"Quemado", "quemada"}})),
+            // Every look, the kitchen's own dishes: raw, cooking, cooked, burnt.
+            dish("tamal", "Tamal", 4, 8, "Olla", json::array(),
+                 looks("tamal", {{"Crudo", "crudo"}, {"Cocinando", "cocinando"}, {"Cocinado", "cocinado"}, {"Quemado", "quemado"}})),
             // No cooked look: the stove says so once.
             dish("pescado", "Pescado", 1, 3, "Sarten", json::array(), looks("pescado", {{"Crudo", "crudo"}, {"Quemado", "quemado"}})),
             assetDoc("UtensilioSO", "sarten", {{"nombre", "Sartén"}, {"multiplicador", 1}, {"plantilla", "sarten"}, {"sprite", "sprites/sarten.svg"}}),
@@ -183,6 +188,7 @@ protected:
         objects.push_back(button("BtnCarne", -2.5, "carne", "Estufa1"));
         objects.push_back(button("BtnSopa", -1.5, "sopa", "Estufa1"));
         objects.push_back(button("BtnPescado", -0.5, "pescado", "Estufa1"));
+        objects.push_back(button("BtnTamal", 4.5, "tamal", "Estufa2"));
         objects.push_back(button("BtnCarne2", 0.5, "carne", "Estufa2"));
         objects.push_back(button("BtnCarneMesa", 1.5, "carne", "Mesa1"));
         objects.push_back(button("BtnCarneVasos", 2.5, "carne", "Vasos1"));
