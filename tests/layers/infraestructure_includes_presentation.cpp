@@ -1,0 +1,2 @@
+// Must not compile: Infraestructure is below Presentation.
+#include "Presentation/Manager/GameManager.h"
