@@ -333,6 +333,14 @@ def refusal_bar():
         text("", 28, TEXT_LIGHT[:3] + [0])])])
 
 
+def refusal_shake():
+    """Beside the bar and its sound, the thing that refused (a stove, a dish, the table) gives a
+    short shake: the same refusal channel, one more listener."""
+    return obj("SacudidaRechazo", components=[
+        {"type": "SacudidaDeRechazo"},
+        listener("Rechazo", "SacudidaRechazo", "SacudidaDeRechazo", "Sacudir")])
+
+
 def hud(scene_name):
     # Why a level cannot start, in light letters over the counter's dark brick band.
     error = obj("MensajeError", active=False, components=[rect(640, L.MOSTRADOR[1], 1100, 90), text("", 30, TEXT_LIGHT)])
@@ -380,6 +388,7 @@ def kitchen(region, dishes_by_id):
         obj("Mostrador", L.world(*L.MOSTRADOR), [sprite_renderer("sprites/kitchen/mostrador.svg", "mostrador")]),
         table(), stove(0), stove(1),
     ] + trash() + [
+        refusal_shake(),
         buttons(region, dishes_by_id),
         customers(region, key),
         obj("Score", components=[{"type": "ScoreController", "fields": {

@@ -4,6 +4,7 @@
 #include "Presentation/Common/FPS.h"
 #include "Presentation/Common/MusicPlayer.h"
 #include "Presentation/Common/PanelAjustes.h"
+#include "Presentation/Common/SacudidaDeRechazo.h"
 #include "Presentation/Common/ShowHideBar.h"
 #include "Presentation/Common/SonidoDeToque.h"
 #include "Presentation/Common/VolumeController.h"
@@ -16,6 +17,7 @@ void registerCommonTypes() {
     SonidoDeToque::registerType();
     ShowHideBar::registerType();
     BarraDeRechazo::registerType();
+    SacudidaDeRechazo::registerType();
     MusicPlayer::registerType();
     FPS::registerType();
 }
