@@ -11,6 +11,7 @@
 #include "Presentation/Manager/ManagerTypes.h"
 #include "Presentation/Scenes/ScenesTypes.h"
 #include "Presentation/NPC/NPCTypes.h"
+#include "Presentation/Tienda/TiendaTypes.h"
 
 namespace zampira {
 
@@ -27,6 +28,7 @@ void registerGameTypes() {
     Presentation::Kitchen::registerKitchenTypes();
     Presentation::registerNPCTypes();
     Presentation::Common::registerCommonTypes();
+    Presentation::Tienda::registerTiendaTypes();
 }
 
 }  // namespace zampira

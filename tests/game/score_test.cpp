@@ -82,8 +82,9 @@ TEST_F(Score, ScoreAndMoneyRoundHalfToEven) {
     }
 }
 
-TEST_F(Score, MoneyRateFollowsTheMoneyUpgradeAndItsTwoFirstLevelsPayTheSame) {
-    const std::pair<int, int> casos[] = {{0, 500}, {1, 500}, {2, 650}, {3, 900}, {4, 1200}, {9, 1200}};
+TEST_F(Score, MoneyRateFollowsTheMoneyUpgradesBoughtLevelSoEveryLevelBoughtPaysMore) {
+    // Level 0 is never bought; each level the shop sells takes the next rate; past the list the best one.
+    const std::pair<int, int> casos[] = {{-2, 500}, {0, 500}, {1, 650}, {2, 900}, {3, 1200}, {4, 1200}, {9, 1200}};
     for (const auto& [nivelMejora, porPunto] : casos) {
         SCOPED_TRACE(nivelMejora);
         nuevoMundo();

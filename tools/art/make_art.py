@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 import utensils  # noqa: E402
 
-GROUPS = ("utensils", "kitchen", "sides", "dishes", "juices", "people", "ui", "inicio", "screens")
+GROUPS = ("utensils", "kitchen", "sides", "dishes", "juices", "people", "ui", "inicio", "screens", "shop")
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 

@@ -28,6 +28,7 @@ import kitchen_scene  # noqa: E402
 import map_scene  # noqa: E402
 import menu_scenes  # noqa: E402
 import settings_panel  # noqa: E402
+import shop_scene  # noqa: E402
 import templates  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -242,6 +243,7 @@ def main():
         write_json(os.path.join("scenes", region["escena"] + ".json"), kitchen_scene.kitchen(region, by_id), indent=1)
     write_scenes(menu_scenes, cat)
     write_scenes(map_scene, cat)
+    shop_scene.write_all(write_json, LEVELS)
     return 0
 
 

@@ -29,6 +29,7 @@ def entry(name, label, on_click, sprite="sprites/ui/boton_largo.svg", objects=()
 # The menu, top to bottom: add a screen with one entry.
 MENU = [
     entry("Jugar", "Jugar", go_to("Mapa")),
+    entry("Tienda", "Tienda", go_to("Tienda"), sprite="sprites/ui/boton_largo_secundario.svg"),
     entry("Ajustes", "Ajustes", [bind("Pantalla/Ajustes", "PanelAjustes", "Abrir")],
           sprite="sprites/ui/boton_largo_secundario.svg", objects=[{"template": "Ajustes"}]),
 ]

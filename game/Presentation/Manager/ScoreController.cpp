@@ -108,9 +108,10 @@ int ScoreController::MultiplicadorDeDinero() {
     int nivel = 0;
     if (upgradeEntityRepository)
         if (const auto upgrade = upgradeEntityRepository->GetUpgrade("MoneyMultiplier")) nivel = upgrade->Level;
-    // Levels 0 and 1 share the first rate. A level past the list keeps the best rate listed
+    // The rate of the level bought: 0 (never bought) takes the first, so every level bought in
+    // the shop raises the money per point. A level past the list keeps the best rate listed
     // rather than earning nothing.
-    const std::size_t indice = static_cast<std::size_t>(std::max(nivel - 1, 0));
+    const std::size_t indice = static_cast<std::size_t>(std::max(nivel, 0));
     return moneyMultiplierLevels[std::min(indice, moneyMultiplierLevels.size() - 1)];
 }
 

@@ -41,6 +41,7 @@ public:
     motor::Ref<motor::Image> barraProgresoFondo;  // optional: jumps straight to the target
     std::vector<motor::Ref<motor::GameObject>> estrellas;  // markers on the bar, in threshold order
     float velocidadLerp = 2.f;
+    // Money per point by the money upgrade's bought level (0 to 3).
     std::vector<int> moneyMultiplierLevels{500, 650, 900, 1200};
 
     void start() override;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Presentation/Scenes/VolverAOrigen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -21,7 +22,7 @@ motor::Sequence SceneChanger::CambiarEscena(std::string sceneName) {
     if (transition) transition->setTrigger("Start");
     co_await motor::waitSeconds(kSegundosTransicion);
     // A name the game does not hold is refused, and reported, by the engine.
-    world().loadScene(sceneName);
+    if (world().loadScene(sceneName)) RecordarEscenaDeOrigen(world().sceneName());
 }
 
 }  // namespace Presentation

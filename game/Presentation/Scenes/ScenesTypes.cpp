@@ -2,12 +2,14 @@
 
 #include "Presentation/Scenes/InitGame.h"
 #include "Presentation/Scenes/SceneChanger.h"
+#include "Presentation/Scenes/VolverAOrigen.h"
 
 namespace Presentation {
 
 void registerScenesTypes() {
     SceneChanger::registerType();
     InitGame::registerType();
+    VolverAOrigen::registerType();
 }
 
 }  // namespace Presentation

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Infraestructure/Content/Validation/AuthoringChecks.h"
 #include "Infraestructure/Content/Validation/FirstLevelStoves.h"
 #include "Infraestructure/Content/Validation/SvgArtCheck.h"
 #include "engine/core/Platform.h"
@@ -176,7 +177,10 @@ void checkScenes(motor::World& world, const fs::path& contentDir, const std::set
         json doc;
         if (!readJson(file, label, doc, problems)) continue;
         std::vector<std::string> errors;
-        motor::SceneBuilder(world).buildScene(doc, "scenes/" + file.filename().string(), errors);
+        const std::string sceneFile = "scenes/" + file.filename().string();
+        const auto roots = motor::SceneBuilder(world).buildScene(doc, sceneFile, errors);
+        // Settings that are each fine alone but wrong together (a row's prices and stars).
+        if (errors.empty()) RunAuthoringChecks(doc, roots, sceneFile, errors);
         for (const auto& e : errors)
             if (!refersToRefusedAsset(e, refusedIds)) problems.add(e);
     }

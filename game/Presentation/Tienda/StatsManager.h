@@ -1,0 +1,31 @@
+#pragma once
+// The shop's stars and money display: the player's total stars and money, money in the game's
+// money text ("1.234.567"). Refreshed on start and after every purchase.
+#include <optional>
+
+#include "Infraestructure/Database/player/PlayerEntityRepository.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace motor {
+class Text;
+}
+
+namespace Presentation::Tienda {
+
+class StatsManager : public motor::Component {
+public:
+    static void registerType();
+
+    motor::Ref<motor::Text> stars;
+    motor::Ref<motor::Text> money;
+
+    void start() override;
+    // Rereads player 1 and refreshes both labels.
+    void UpdateStats();
+
+private:
+    std::optional<Infraestructure::Database::PlayerEntityRepository> playerEntityRepository;
+};
+
+}  // namespace Presentation::Tienda
