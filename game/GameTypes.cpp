@@ -9,6 +9,7 @@
 #include "Presentation/MesaTypes.h"
 #include "Presentation/StoveTypes.h"
 #include "Presentation/Manager/ManagerTypes.h"
+#include "Presentation/Mapa/MapaTypes.h"
 #include "Presentation/Scenes/ScenesTypes.h"
 #include "Presentation/NPC/NPCTypes.h"
 #include "Presentation/Tienda/TiendaTypes.h"
@@ -25,6 +26,7 @@ void registerGameTypes() {
     Presentation::registerMesaTypes();
     Presentation::registerManagerTypes();
     Presentation::registerScenesTypes();
+    Presentation::registerMapaTypes();
     Presentation::Kitchen::registerKitchenTypes();
     Presentation::registerNPCTypes();
     Presentation::Common::registerCommonTypes();

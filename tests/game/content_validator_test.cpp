@@ -243,3 +243,25 @@ TEST(SvgArtCheck, APictureNeedsAnSvgRootAndASize) {
     ASSERT_EQ(sinTamano.size(), 1u);
     EXPECT_EQ(sinTamano[0].rfind("sprites/a.svg: line 1: <svg>: the picture has no size the game can read (", 0), 0u) << sinTamano[0];
 }
+
+TEST_F(ContentValidator, AMapThatFollowsTheProgressNeedsFivePicturesAndFiveLocks) {
+    const auto mapa = [](int pictures, int locks) {
+        json maps = json::array(), candados = json::array(), children = json::array();
+        for (int k = 0; k < pictures; ++k) maps.push_back("sprites/huevo.svg");
+        for (int k = 0; k < locks; ++k) {
+            candados.push_back("Pais/Candado" + std::to_string(k));
+            children.push_back({{"name", "Candado" + std::to_string(k)}});
+        }
+        return json{{"objects", json::array({{{"name", "Pais"}, {"children", children},
+                                              {"components", json::array({{{"type", "ChangingMaps"},
+                                                                           {"fields", {{"maps", maps}, {"botonesBloqueados", candados}}}}})}}})}};
+    };
+    write("scenes/Mapa.json", mapa(5, 5));
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+    write("scenes/Mapa.json", mapa(3, 4));
+    EXPECT_EQ(problems(), (std::vector<std::string>{
+        "scenes/Mapa.json: /objects/0/components/0/fields/maps: expected 5 map pictures (one per region the map follows: "
+        "Caribe, Centro_Oriente, Eje_Cafetero, Pacifico, Amazonas), got 3",
+        "scenes/Mapa.json: /objects/0/components/0/fields/botonesBloqueados: expected 5 lock overlays (one per region the map "
+        "follows: Caribe, Centro_Oriente, Eje_Cafetero, Pacifico, Amazonas), got 4"}));
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Infraestructure/Database/player/PlayerEntityRepository.h"
+#include "Presentation/Manager/GameManager.h"
 #include "Presentation/HUD/ItemsMultipliers.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,51 @@ TEST_F(WayIn, EveryEntryOfTheMenuColumnIsALabelledButton) {
         auto* texto = entrada->findChild("Texto");
         ASSERT_TRUE(texto && texto->getComponent<motor::Text>());
         EXPECT_FALSE(texto->getComponent<motor::Text>()->text().empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way in on the game's own scenes, by taps as a player makes them.
+TEST_F(WayIn, TapsFromTheStartScreenReachTheCaribbeanKitchenAtLevelOne) {
+    ASSERT_TRUE(abrir("Inicio"));
+    tocar("Pantalla/Menu/Jugar");
+    segundos(1.0);
+    ASSERT_EQ(world->sceneName(), "Mapa");
+    tocar("Pantalla/Pais/Mapa/Region_Caribe");
+    ASSERT_TRUE(world->find("Pantalla/Vista_Caribe"));
+    EXPECT_FALSE(world->find("Pantalla/Pais"));
+    tocar("Pantalla/Vista_Caribe/Nivel1");
+    ASSERT_TRUE(world->find("Pantalla/Vista_Caribe/MenuNivel"));
+    EXPECT_EQ(componente<motor::Text>("Pantalla/Vista_Caribe/MenuNivel/Cinta/Titulo")->text(), "Nivel 1");
+    tocar("Pantalla/Vista_Caribe/MenuNivel/Jugar");
+    segundos(1.0);
+    ASSERT_EQ(world->sceneName(), "Caribe");
+    frames(1);
+    auto* gm = componente<Presentation::GameManager>("GameManager");
+    ASSERT_TRUE(gm && gm->NivelListo());
+    EXPECT_EQ(gm->NivelActual()->numeroNivel, 1);
+}
+
+TEST_F(WayIn, ALockedRegionSaysWhichRegionToFinishFirst) {
+    ASSERT_TRUE(abrir("Mapa"));
+    const struct {
+        const char* region;
+        const char* linea;
+    } casos[] = {
+        {"Centro_Oriente", "Termina el nivel 5 de Caribe para abrir Centro Oriente."},
+        {"Eje_Cafetero", "Termina el nivel 5 de Centro Oriente para abrir Eje Cafetero."},
+        {"Pacifico", "Termina el nivel 5 de Eje Cafetero para abrir Pacífico."},
+        {"Amazonas", "Termina el nivel 5 de Pacífico para abrir Amazonas."},
+        {"Orinoquia", "Termina el nivel 5 de Amazonas para abrir Orinoquía."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.region);
+        componente<motor::Button>(std::string("Pantalla/Pais/Mapa/Region_") + c.region)->click();
+        EXPECT_EQ(componente<motor::Text>("Pantalla/Aviso/Caja/Texto")->text(), c.linea);
+        EXPECT_FALSE(world->find(std::string("Pantalla/Vista_") + c.region));
     }
 }
 

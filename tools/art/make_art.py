@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 import utensils  # noqa: E402
 
-GROUPS = ("utensils", "kitchen", "sides", "dishes", "juices", "people", "ui", "inicio", "screens", "shop")
+GROUPS = ("utensils", "kitchen", "sides", "dishes", "juices", "people", "ui", "inicio", "screens", "shop", "mapa")
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 

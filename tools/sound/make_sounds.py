@@ -14,6 +14,8 @@ writes the same bytes. Output: 16-bit PCM mono WAV at 22050 Hz.
   rechazo.wav          an action refused: a soft, short "uh-uh", two low notes going down
   musica_cocina.wav    the kitchen music: an 8-bar cumbia loop (guacharaca 8ths, bass on 1
                        and 3, llamador on the off-beats, marimba melody, accordion chords)
+  motor_chiva.wav      the chiva's engine while it drives on the map: a soft low diesel
+                       putter, one second that loops without a seam
 
 Usage: make_sounds.py [--out DIR]   (DIR defaults to content/sounds beside this tools/ folder)
 """
@@ -415,6 +417,22 @@ def make_musica(rng):
     return normalise(out, MUSIC_PEAK_DB)
 
 
+def make_motor_chiva():
+    """A low putter of 24 firings a second over a 48 Hz hum, lowpassed, quiet under the music.
+    Whole numbers of cycles in one second, so the loop has no seam."""
+    n = RATE
+    rng = random.Random(SEED + 12)
+    noise = lowpass([rng.uniform(-1.0, 1.0) for _ in range(n)], 300.0)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        phase = (t * 24.0) % 1.0
+        pulse = math.exp(-phase * 9.0)  # each firing: a quick thump that dies away
+        hum = 0.6 * math.sin(2 * math.pi * 48.0 * t) + 0.25 * math.sin(2 * math.pi * 96.0 * t)
+        out.append(pulse * (hum + 0.8 * noise[i]) + 0.15 * hum)
+    return normalise(lowpass(out, 420.0), MUSIC_PEAK_DB)
+
+
 # ---------------------------------------------------------------- main
 
 def main():
@@ -435,6 +453,7 @@ def main():
         ('tap.wav', make_tap(rng)),
         ('musica_cocina.wav', make_musica(rng)),
         ('rechazo.wav', make_rechazo()),
+        ('motor_chiva.wav', make_motor_chiva()),
     ]
     for name, samples in sounds:
         path = os.path.join(args.out, name)

@@ -50,11 +50,13 @@ protected:
         motor::ContentFolder::setPath(contenidoAnterior_);
         TempDataFolderTest::TearDown();
     }
-    // A fresh world (as after quitting the game), with every asset loaded.
+    // A fresh world (as after quitting the game), with every asset loaded (a small fixture may
+    // have none).
     void nuevoMundo() {
         world.reset();
         world = std::make_unique<motor::World>();
         motor::installEngineSystems(*world);
+        if (!std::filesystem::exists(motor::ContentFolder::path() / "assets")) return;
         ASSERT_TRUE(world->assets().loadFolder(motor::ContentFolder::path() / "assets", &world->templates()))
             << ::testing::PrintToString(world->assets().errors());
     }
@@ -74,7 +76,7 @@ protected:
     }
     template <class T>
     T* componente(const std::string& ruta) const {
-        auto* o = world->find(ruta);
+        auto* o = world->find(ruta, true);  // hidden objects too: a closed panel is still there
         return o ? o->getComponent<T>() : nullptr;
     }
 

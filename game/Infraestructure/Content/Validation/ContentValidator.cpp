@@ -8,6 +8,7 @@
 
 #include "Infraestructure/Content/Validation/AuthoringChecks.h"
 #include "Infraestructure/Content/Validation/FirstLevelStoves.h"
+#include "Infraestructure/Content/Validation/MapScenes.h"
 #include "Infraestructure/Content/Validation/SvgArtCheck.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneBuilder.h"
@@ -183,6 +184,7 @@ void checkScenes(motor::World& world, const fs::path& contentDir, const std::set
         if (errors.empty()) RunAuthoringChecks(doc, roots, sceneFile, errors);
         for (const auto& e : errors)
             if (!refersToRefusedAsset(e, refusedIds)) problems.add(e);
+        problems.add(CheckChangingMaps(doc, label));
     }
 }
 
