@@ -230,10 +230,17 @@ def text(value, size, color=TEXT_DARK, bold=True, align="MiddleCenter"):
     return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "bold": bold, "alignment": align}}
 
 
-def long_button(name, x, y, label, sprite, on_click):
-    return obj(name, components=[rect(x, y, 260, 80), image(sprite, raycast=True),
-                                 {"type": "Button", "fields": {"onClick": on_click}}],
-               children=[obj("Texto", components=[full_rect(), text(label, 30, TEXT_LIGHT)])])
+def long_button(name, x, y, label, sprite, on_click, width=260, size=30, active=True, extra=()):
+    return obj(name, active=active, components=[rect(x, y, width, 80), image(sprite, raycast=True),
+                                                {"type": "Button", "fields": {"onClick": on_click}}] + list(extra),
+               children=[obj("Texto", components=[full_rect(), text(label, size, TEXT_LIGHT)])])
+
+
+MAPA = "Mapa"  # the region map, where every way out of a kitchen leads
+
+
+def to_map():
+    return bind("Transicion", "SceneChanger", "ChangeScene", {"string": MAPA})
 
 
 STAR_FRACTIONS = (0.4, 0.7, 1.0)  # where the level's three thresholds sit on the bar (see make_content)
@@ -279,11 +286,14 @@ def pause(scene_name):
                     obj("Panel", components=[rect(640, 380, 720, 480), image("sprites/ui/panel.svg")]),
                     obj("Cinta", components=[rect(640, 170, 440, 96), image("sprites/ui/cinta.svg")],
                         children=[obj("Titulo", components=[full_rect(), text("Pausa", 40, TEXT_LIGHT)])]),
-                    long_button("Continuar", 640, 300, "Continuar", "sprites/ui/boton_largo.svg", [resume]),
-                    long_button("Ajustes", 640, 400, "Ajustes", "sprites/ui/boton_largo_secundario.svg",
+                    long_button("Continuar", 640, 272, "Continuar", "sprites/ui/boton_largo.svg", [resume]),
+                    long_button("Ajustes", 640, 362, "Ajustes", "sprites/ui/boton_largo_secundario.svg",
                                 [bind("HUD/Ajustes", "PanelAjustes", "Abrir")]),
-                    long_button("Reintentar", 640, 500, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
+                    long_button("Reintentar", 640, 452, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
                                 [resume, bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})]),
+                    # Time runs again first, or the transition's second would never pass.
+                    long_button("SalirAlMapa", 640, 542, "Salir al mapa", "sprites/ui/boton_largo_secundario.svg",
+                                [resume, to_map()]),
                 ])
     return [
         obj("BotonPausa", components=[rect(x, y, 88, 88, "arriba_derecha"), image("sprites/ui/boton_pausa.svg", raycast=True),
@@ -294,7 +304,8 @@ def pause(scene_name):
 
 
 def results(scene_name):
-    """The results panel; until the map exists, "Reintentar" plays the same level again."""
+    """The results panel: "Reintentar" plays the same level again, "Siguiente nivel" the next one
+    when this play earned a star, "Volver al mapa" leads back to the region map."""
     stars = []
     for k, (x, y) in enumerate(((500, 300), (640, 270), (780, 300))):
         stars.append(obj("Vacia%d" % (k + 1), components=[rect(x, y, 120, 120), image("sprites/ui/estrella_vacia.svg")]))
@@ -312,8 +323,15 @@ def results(scene_name):
                 children=[obj("Resultado", components=[full_rect(), text("", 40, TEXT_LIGHT)])]),
         ] + stars + [
             obj("Puntaje", components=[rect(640, 420, 400, 90), text("", 32)]),
-            long_button("Reintentar", 640, 530, "Reintentar", "sprites/ui/boton_largo.svg",
-                        [bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})]),
+            long_button("Reintentar", 410, 530, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
+                        [bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})], width=220, size=24),
+            # Shown by the level flow's end (SiguienteNivel.Decidir) when a star opens the next level.
+            long_button("Siguiente", 640, 530, "Siguiente nivel", "sprites/ui/boton_largo.svg",
+                        [bind("HUD/MenuNivel/Siguiente", "SiguienteNivel", "Jugar")], width=220, size=22, active=False,
+                        extra=[{"type": "SiguienteNivel", "fields": {"gameManager": "GameManager",
+                                                                     "sceneChanger": "Transicion"}}]),
+            long_button("VolverAlMapa", 870, 530, "Volver al mapa", "sprites/ui/boton_largo_secundario.svg",
+                        [to_map()], width=220, size=22),
         ])
 
 
@@ -343,7 +361,12 @@ def refusal_shake():
 
 def hud(scene_name):
     # Why a level cannot start, in light letters over the counter's dark brick band.
-    error = obj("MensajeError", active=False, components=[rect(640, L.MOSTRADOR[1], 1100, 90), text("", 30, TEXT_LIGHT)])
+    # Under it, the way back to the map: a level that cannot start leaves nothing else to do.
+    back = long_button("VolverAlMapa", 0, 0, "Volver al mapa", "sprites/ui/boton_largo.svg", [to_map()])
+    back["components"][0] = {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                                 "anchoredPosition": [0, -110], "sizeDelta": [260, 80]}}
+    error = obj("MensajeError", active=False, components=[rect(640, L.MOSTRADOR[1], 1100, 90), text("", 30, TEXT_LIGHT)],
+                children=[back])
     return obj("HUD", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
         "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}],
         children=score_bar() + level_clock() + [refusal_bar()] + pause(scene_name) +
@@ -397,7 +420,8 @@ def kitchen(region, dishes_by_id):
         obj("GameManager", components=[{"type": "GameManager", "fields": {
             "regionSO": "region_" + key, "timerTexto": "HUD/Tiempo", "manecilla": "HUD/RelojNivel/Manecilla",
             "menuNivel": "HUD/MenuNivel", "scoreController": "Score", "mensajeError": "HUD/MensajeError",
-            "onGameOver": [bind("Clientes", "ControllerNPC", "FinishSpawnNPC")]}}]),
+            "onGameOver": [bind("Clientes", "ControllerNPC", "FinishSpawnNPC"),
+                           bind("HUD/MenuNivel/Siguiente", "SiguienteNivel", "Decidir")]}}]),
         hud(scene_name),
         transition(),
     ]

@@ -5,6 +5,7 @@
 #include "Presentation/Manager/Manecilla.h"
 #include "Presentation/Manager/Pause.h"
 #include "Presentation/Manager/ScoreController.h"
+#include "Presentation/Manager/SiguienteNivel.h"
 
 namespace Presentation {
 
@@ -14,6 +15,7 @@ void registerManagerTypes() {
     Manecilla::registerType();
     Pause::registerType();
     GameManager::registerType();
+    SiguienteNivel::registerType();
 }
 
 }  // namespace Presentation
