@@ -156,4 +156,21 @@ TEST_F(Balance, WorkersPlayWhatOneProcessPlaysInTheOrderAsked) {
     EXPECT_EQ(grafico.find("<text>"), std::string::npos);
 }
 
+// The levels' tuning: every rule on the real content. The sanitizer build plays the first and
+// the last region only (a tenth of the plays), where the order rule compares those two.
+TEST_F(Balance, TheTunedLevelsMeetEveryRule) {
+    Seleccion s;
+#ifdef ZAMPIRA_BALANCE_REDUCED
+    s.escenas = {"Caribe", "Orinoquia"};
+#endif
+    std::string error;
+    const auto resultados = jugarTodas(partidas(s), trabajos(), error);
+    ASSERT_EQ(error, "");
+    for (const auto& r : resultados) ASSERT_EQ(r.error, "") << r.partida.escena << " " << r.partida.nivel;
+    const Resumen resumen(resultados);
+    const auto reglas = revisarReglas(resumen);
+    EXPECT_GE(reglas.size(), 2u * 13u);
+    for (const auto& g : reglas) EXPECT_TRUE(g.cumple) << g.region << ": " << g.regla << ": " << g.detalle;
+    if (HasFailure()) ADD_FAILURE() << tabla(resumen, reglas);
+}
 }  // namespace

@@ -31,7 +31,7 @@ void panel(std::string& out, const Resumen& r, const std::string& escena, double
             region = m.region;
         }
     tope = std::ceil(tope * 1.1 / 100.0) * 100.0;
-    const double izq = x0 + 48, der = x0 + w - 12, arriba = y0 + 28, abajo = y0 + h - 30;
+    const double izq = x0 + 48, der = x0 + w - 30, arriba = y0 + 28, abajo = y0 + h - 30;
     const auto X = [&](int nivel) {
         if (niveles.size() == 1) return (izq + der) / 2;
         return izq + (der - izq) * (nivel - niveles.front()) / double(niveles.back() - niveles.front());

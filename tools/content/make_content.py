@@ -54,6 +54,29 @@ LEVELS = [
 ]
 STAR_FRACTIONS = kitchen_scene.STAR_FRACTIONS
 
+# The regions grow harder in the order the map opens them: each asks more for its third star
+# and seats less patient customers than the one before. Per region: the factor on the LEVELS
+# table's third star and the one on its patience. Tuned with the balance simulator
+# (build/tools/zampira_balance; see the README) so that the average cook's margin narrows from
+# each region to the next while the expert still three-stars every level; Pacifico's dishes
+# (long pot dishes with sides) are hard on their own, so it asks a little less than its place.
+REGIONS = {
+    "Caribe": (1.00, 1.00),
+    "Centro_Oriente": (1.06, 0.97),
+    "Eje_Cafetero": (1.12, 0.94),
+    "Pacifico": (1.14, 0.92),
+    "Amazonas": (1.24, 0.89),
+    "Orinoquia": (1.28, 0.87),
+}
+
+
+def region_level(name, n, t):
+    """Level n's tuning in a region: the LEVELS entry made harder by the region's place. A
+    region's first level keeps the customers' patience: the player meets its dishes there."""
+    stars, patience = REGIONS[name]
+    espera = t["espera"] if n == 1 else round(t["espera"] * patience, 1)
+    return dict(t, estrella3=int(round(t["estrella3"] * stars / 10.0)) * 10, espera=espera)
+
 
 def stars_for(third):
     return tuple(int(round(third * f)) for f in STAR_FRACTIONS)
@@ -175,7 +198,7 @@ def region_assets(region, utensil_of):
     key = name.lower()
     out = []
     levels = []
-    for n, t in enumerate(LEVELS, start=1):
+    for n, t in enumerate((region_level(name, n, t) for n, t in enumerate(LEVELS, start=1)), start=1):
         level_id = "nivel_%s_%d" % (key, n)
         levels.append(level_id)
         s1, s2, s3 = stars_for(t["estrella3"])
