@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "BenchDataFolder.h"
 #include "GameTypes.h"
-#include "Infraestructure/Database/DBConnection.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
 #include "Presentation/Kitchen/CocineroAutomatico.h"
 #include "balance/Simulacion.h"
@@ -24,20 +24,9 @@
 namespace {
 const balance::Partida kPartida{"Caribe", 5, balance::Cocinero::Promedio, 0, 7};
 
-struct Carpeta {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("zampira-bench-balance-" + std::to_string(::getpid()));
-    Carpeta() {
-        std::filesystem::create_directories(data);
-        motor::DataFolder::setPath(data);
-    }
-    ~Carpeta() {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-};
 
 void BM_SimulatorLevel(benchmark::State& state) {
-    Carpeta carpeta;
+    BenchDataFolder carpeta("balance");
     int score = 0;
     for (auto _ : state) score = balance::jugar(kPartida).score;
     state.counters["score"] = score;
@@ -45,7 +34,7 @@ void BM_SimulatorLevel(benchmark::State& state) {
 BENCHMARK(BM_SimulatorLevel)->Unit(benchmark::kMillisecond);
 
 void BM_BinaryHeadlessLevel(benchmark::State& state) {
-    Carpeta carpeta;
+    BenchDataFolder carpeta("balance");
     // The cook's taps of the same play, for the binary to play back.
     const auto guion = carpeta.data / "taps.json";
     const std::string player = std::filesystem::path(ZAMPIRA_BINARY).parent_path().parent_path() / "tools" / "kitchen_player";

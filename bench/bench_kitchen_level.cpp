@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchDataFolder.h"
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
 #include "Infraestructure/Database/DBConnection.h"
@@ -35,18 +36,6 @@ constexpr int kLevel = 5;
 constexpr unsigned long long kSeed = 7;
 constexpr double kStep = 1.0 / 60.0;
 
-struct Folders {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("zampira-bench-level-" + std::to_string(::getpid()));
-    Folders() {
-        std::filesystem::create_directories(data);
-        motor::DataFolder::setPath(data);
-    }
-    ~Folders() {
-        Infraestructure::Database::DBConnection::CloseConnection();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-};
 
 struct Level {
     std::unique_ptr<motor::World> world;
@@ -85,7 +74,7 @@ std::vector<motor::InputStep> recordTaps() {
 }
 
 void BM_WholeLevelPlayedByScript(benchmark::State& state) {
-    Folders folders;
+    BenchDataFolder folders("level");
     motor::Log::setEcho(false);
     const auto taps = recordTaps();
     long long frames = 0, served = 0, points = 0, steadyFrames = 0, quietFrames = 0;
