@@ -206,7 +206,7 @@ def lock_overlay(name):
     d, x0, y0 = _region_doc(name)
     d.add(path(poly_d(_pts(G.REGIONS[name], x0, y0)), style(fill="#f4ede2", stroke=OUTLINE, sw=3, fop=0.6)))
     cx, cy = G.px(*G.LABELS[name])
-    d.add(g(_padlock(1.2), transform=tr(cx - x0, cy - y0 + 50)))
+    d.add(g(_padlock(1.2), transform=tr(cx - x0, cy - y0 + (78 if name in ("Eje_Cafetero", "Centro_Oriente") else 56))))
     return d
 
 

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The way in, in a window under Xvfb, with the default renderer and with --software: taps go
+# from the start screen to the map, into the Caribbean's view, onto level 1's spot and its play
+# button, and reach the Caribbean kitchen at level 1. The automatic cook's recorded taps (made
+# headless with the same seed, shifted to when the kitchen opens) finish the level with stars;
+# "Volver al mapa" leads back to the map, where the Caribbean's level 2 is now open: its record
+# is in the save and its spot shows the open sign.
+# usage: way_in.sh BINARY SOURCE_DIR   (WAY_IN_KEEP=DIR keeps the screenshots there)
+set -euo pipefail
+bin="$1"; src="$2"
+player="$(dirname "$bin")/../tools/kitchen_player"
+here="$(cd "$(dirname "$0")" && pwd)"
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
+  exit 0
+fi
+[ -x "$player" ] || { echo "FAIL: no kitchen_player beside the binary ($player)"; exit 1; }
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+"$player" --content-dir "$src/content" --seed 7 --script "$tmp/cook.json" Caribe 1 > "$tmp/cook_report.json"
+
+# The taps of the way in (the start screen's Jugar, the Caribbean, level 1, the menu's Jugar).
+cat > "$tmp/nav.json" <<'JSON'
+[{"at": 0.5, "tap": "Pantalla/Menu/Jugar"},
+ {"at": 2.0, "tap": "Pantalla/Pais/Mapa/Region_Caribe"},
+ {"at": 2.5, "tap": "Pantalla/Vista_Caribe/Nivel1"},
+ {"at": 3.0, "tap": "Pantalla/Vista_Caribe/MenuNivel/Jugar"}]
+JSON
+# The frame at whose end the kitchen opens: the fewest frames of a headless run of those taps
+# that end in the kitchen (both backends step the world alike).
+opened=""
+for frames in $(seq 235 270); do
+  rm -rf "$tmp/probe"
+  if "$bin" --headless --content-dir "$src/content" --data-dir "$tmp/probe" --seed 7 --input-script "$tmp/nav.json" \
+       --seconds "$(python3 -c "print($frames / 60)")" 2>&1 | grep -q "in scene Caribe$"; then
+    opened=$frames; break
+  fi
+done
+[ -n "$opened" ] || { echo "FAIL: the taps of the way in never reached the Caribbean kitchen"; exit 1; }
+
+python3 - "$tmp" "$opened" <<'PY'
+import json, sys
+tmp, opened = sys.argv[1], int(sys.argv[2])
+offset = opened / 60.0
+cook = json.load(open(f"{tmp}/cook_report.json"))
+assert cook["stars"] >= 1, cook
+steps = json.load(open(f"{tmp}/nav.json"))
+steps += [{"at": 0.4, "screenshot": f"{tmp}/inicio.png"}, {"at": 1.97, "screenshot": f"{tmp}/mapa.png"},
+          {"at": 2.35, "screenshot": f"{tmp}/vista.png"}, {"at": 2.85, "screenshot": f"{tmp}/menu.png"}]
+for s in json.load(open(f"{tmp}/cook.json")):
+    s["at"] = round(s["at"] + offset, 4)
+    steps.append(s)
+end = cook["endedAt"] + offset
+steps += [{"at": end + 2.5, "screenshot": f"{tmp}/resultados.png"},
+          {"at": end + 2.6, "tap": "HUD/MenuNivel/VolverAlMapa"},
+          {"at": end + 4.2, "tap": "Pantalla/Pais/Mapa/Region_Caribe"},
+          {"at": end + 4.7, "screenshot": f"{tmp}/vuelta.png"}]
+steps.sort(key=lambda s: s["at"])
+json.dump(steps, open(f"{tmp}/script.json", "w"))
+open(f"{tmp}/seconds", "w").write(str(round(end + 5.0, 2)))
+PY
+
+run() {  # $1: a name for the run; the rest: options of the window
+  local name="$1"; shift
+  mkdir -p "$tmp/$name"
+  (cd "$tmp/$name" && sed "s#$tmp/#$tmp/$name/#g" "$tmp/script.json" > script.json)
+  SDL_AUDIODRIVER=dummy "$here/support/with_xvfb.sh" "$bin" --content-dir "$src/content" --data-dir "$tmp/$name/data" \
+    --seed 7 --seconds "$(cat "$tmp/seconds")" --input-script "$tmp/$name/script.json" --report "$tmp/$name/report.json" \
+    "$@" > "$tmp/$name/out.txt" 2>&1
+}
+
+# Both renderers side by side, each on its own display.
+run default & a=$!
+run software --software & b=$!
+status=0
+wait $a || { echo "FAIL: the run with the default renderer exited with an error"; tail -20 "$tmp/default/out.txt"; status=1; }
+wait $b || { echo "FAIL: the run with --software exited with an error"; tail -20 "$tmp/software/out.txt"; status=1; }
+[ $status -eq 0 ] || exit 1
+if [ -n "${WAY_IN_KEEP:-}" ]; then
+  mkdir -p "$WAY_IN_KEEP"
+  for name in default software; do
+    for f in inicio mapa vista menu resultados vuelta; do cp "$tmp/$name/$f.png" "$WAY_IN_KEEP/${name}_$f.png" || true; done
+  done
+fi
+
+for name in default software; do
+  d="$tmp/$name"
+  python3 - "$d" "$name" <<'PY'
+import json, sys
+d, name = sys.argv[1], sys.argv[2]
+r = json.load(open(f"{d}/report.json"))
+assert r["scene"] == "Mapa", r["scene"]
+assert r["errors"] == [], r["errors"]
+if name == "software":
+    assert r["renderer"] == "software", r["renderer"]
+print("%s: renderer %s, %d frames, back on the map" % (name, r["renderer"], r["frames"]))
+PY
+  db="$d/data/ZampiraDB.db"
+  one=$(sqlite3 "$db" "SELECT json_extract(Document, '\$.Stars') FROM RegionLevel WHERE Id = 'caribe-1'")
+  two=$(sqlite3 "$db" "SELECT json_extract(Document, '\$.Stars') FROM RegionLevel WHERE Id = 'Caribe-2'")
+  [ "${one:-0}" -ge 1 ] || { echo "FAIL ($name): level 1 was not saved with a star (got '$one')"; exit 1; }
+  [ "$two" = "0" ] || { echo "FAIL ($name): level 2 is not open with 0 stars (got '$two')"; exit 1; }
+  # The start screen's green Jugar; the map's sea and the Caribbean's coral; the chiva's yellow
+  # body beside level 1; the level menu's cream panel and green Jugar; back on the Caribbean's
+  # view, level 2's sign is the open maize one, level 3's still the grey locked one.
+  python3 "$here/png_pixels.py" "$d/inicio.png" 640,352=7cb342~40
+  python3 "$here/png_pixels.py" "$d/mapa.png" 20,150,60,60=58c3d6~30 560,260,80,60=f3907a~40
+  python3 "$here/png_pixels.py" "$d/vista.png" 150,440,60,40=f6c445~50
+  python3 "$here/png_pixels.py" "$d/menu.png" 400,420=fff6e6~25 640,505=7cb342~40
+  python3 "$here/png_pixels.py" "$d/vuelta.png" 375,405,70,20=f6c445~30 605,520,70,20=b9b2a8~30
+done
+echo "the way in: start screen, map, Caribbean kitchen at level 1, results, back to the map with level 2 open"
