@@ -20,6 +20,8 @@ fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/data"
+# A player who has seen the first level's guide: the recorded cook plays without it.
+echo '{"GuiaVista": 1}' > "$tmp/data/prefs.json"
 
 "$player" --content-dir "$src/content" --seed 7 --script "$tmp/taps.json" Caribe 1 | tee "$tmp/headless.json"
 python3 - "$tmp" <<'PY'

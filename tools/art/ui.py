@@ -36,6 +36,8 @@ def write(w, cat):
     w.put("ui/boton_fondo.svg", tile_button(C.CREMA, WOOD))
     w.put("ui/boton_fondo_jugo.svg", tile_button("#e8f7f5", C.TURQUESA))
     w.put("ui/panel.svg", panel())
+    w.put("ui/guia_mano.svg", guide_hand())
+    w.put("ui/guia_panel.svg", guide_panel())
     w.put("ui/cinta.svg", ribbon())
     w.put("ui/plato_vacio.svg", utensils.plato())
     w.put("ui/vaso_vacio.svg", juices.empty_glass())
@@ -475,4 +477,34 @@ def coaster():
     d = Doc(w, h)
     d.add(ellipse(w / 2, h / 2, 36, 15, ol(C.TURQUESA_L)))
     d.add(ellipse(w / 2, h / 2, 26, 10, style(stroke="#ffffff", sw=2.5)))
+    return d
+
+
+# ---------------------------------------------------------------- the first level's guide
+
+def guide_hand():
+    """A pointing hand, the fingertip at the bottom centre: the guide sets it above what to tap."""
+    d = Doc(96, 120)
+    skin, skin_d = "#ffd6a8", "#e9ae78"
+    cx = 48
+    # the cuff, then the fist, then the pointing finger over it
+    cuff = rect(cx - 26, 6, 52, 22, ol(C.TURQUESA, sw=3), rx=6)
+    fist = path(P(("M", cx - 30, 32), ("C", cx - 34, 52, cx - 30, 70, cx - 14, 74), ("L", cx + 18, 74),
+                  ("C", cx + 34, 70, cx + 36, 50, cx + 30, 32), "Z"), ol(skin, sw=3))
+    knuckles = [path(P(("M", cx - 14 + k * 14, 40), ("Q", cx - 10 + k * 14, 50, cx - 14 + k * 14, 58)), style(stroke=skin_d, sw=2.5))
+                for k in range(3)]
+    finger = path(P(("M", cx - 9, 60), ("L", cx - 9, 104), ("C", cx - 9, 116, cx + 9, 116, cx + 9, 104), ("L", cx + 9, 60), "Z"),
+                  ol(skin, sw=3))
+    nail = path(P(("M", cx - 5, 104), ("C", cx - 5, 110, cx + 5, 110, cx + 5, 104), ("L", cx + 5, 98), ("L", cx - 5, 98), "Z"),
+                style(fill="#fff1e0"))
+    d.add(fist, cuff, *knuckles, finger, nail)
+    return d
+
+
+def guide_panel():
+    """The backdrop of the guide's line: a warm card with a turquoise edge."""
+    d = Doc(760, 64)
+    d.add(rect(4, 6, 752, 56, style(fill=C.SOMBRA, op=0.25), rx=20))
+    d.add(rect(4, 2, 752, 56, ol("#fff8e6", sw=4), rx=20))
+    d.add(rect(12, 9, 736, 42, style(fill="none", stroke=C.TURQUESA, sw=3), rx=14))
     return d

@@ -359,6 +359,27 @@ def refusal_shake():
         listener("Rechazo", "SacudidaRechazo", "SacudidaDeRechazo", "Sacudir")])
 
 
+GUIDE_LINE_Y = 244  # between the customers' bubbles and the counter, clear of seat 0's face and of every
+                    # hand target below (buttons, stoves, plates, glasses)
+
+
+def guide_line():
+    """The first level's hint line, hidden until the guide shows a step."""
+    return obj("Guia", active=False, components=[rect(640, GUIDE_LINE_Y, 760, 64), image("sprites/ui/guia_panel.svg")],
+               children=[obj("Texto", components=[{"type": "RectTransform", "fields": {
+                   "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 2], "sizeDelta": [-56, -16]}},
+                   text("", 24, TEXT_DARK)])])
+
+
+def guide():
+    """The guided first level (Caribe level 1 on a fresh save): the pointing hand over what to tap
+    and the line on the HUD. Created after the level flow and the customers, which it prepares."""
+    return [obj("GuiaMano", [0, 0, -1], active=False,
+                components=[sprite_renderer("sprites/ui/guia_mano.svg", "guia")]),
+            obj("GuiaPrimerNivel", components=[{"type": "GuiaPrimerNivel", "fields": {
+                "mano": "GuiaMano", "panel": "HUD/Guia", "texto": "HUD/Guia/Texto"}}])]
+
+
 def hud(scene_name):
     # Why a level cannot start, in light letters over the counter's dark brick band.
     # Under it, the way back to the map: a level that cannot start leaves nothing else to do.
@@ -369,7 +390,7 @@ def hud(scene_name):
                 children=[back])
     return obj("HUD", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
         "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}],
-        children=score_bar() + level_clock() + [refusal_bar()] + pause(scene_name) +
+        children=score_bar() + level_clock() + [guide_line(), refusal_bar()] + pause(scene_name) +
         [results(scene_name), error, {"template": "Ajustes"}])
 
 
@@ -422,6 +443,7 @@ def kitchen(region, dishes_by_id):
             "menuNivel": "HUD/MenuNivel", "scoreController": "Score", "mensajeError": "HUD/MensajeError",
             "onGameOver": [bind("Clientes", "ControllerNPC", "FinishSpawnNPC"),
                            bind("HUD/MenuNivel/Siguiente", "SiguienteNivel", "Decidir")]}}]),
+    ] + guide() + [
         hud(scene_name),
         transition(),
     ]

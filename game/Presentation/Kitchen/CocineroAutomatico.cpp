@@ -1,4 +1,5 @@
 #include "Presentation/Kitchen/CocineroAutomatico.h"
+#include "Presentation/Kitchen/GuiaPrimerNivel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,10 @@ struct CocineroAutomatico::Pedidos {
 };
 
 CocineroAutomatico::CocineroAutomatico(motor::World& world, RitmoDeCocinero ritmo, EstiloDeCocinero estilo)
-    : world_(world), ritmo_(ritmo), estilo_(estilo), azar_(estilo.semilla) {}
+    : world_(world), ritmo_(ritmo), estilo_(estilo), azar_(estilo.semilla) {
+    // The first level's guide is for people: the cook plays the level as drawn, clock running.
+    if (auto* guia = world_.findComponent<GuiaPrimerNivel>()) guia->Omitir();
+}
 
 std::uint64_t CocineroAutomatico::idDe(const std::shared_ptr<Domain::IngredienteEntity>& r) {
     // A record's address can be a newer record's once the first is gone: a record keeps its

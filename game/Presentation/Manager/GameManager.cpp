@@ -167,6 +167,11 @@ motor::Sequence GameManager::StartTimer() {
     const auto nivel = _nivelRegionSo;
     tiempoRestante = nivel->tiempoLimiteEnSegundos;
     if (manecilla) manecilla->tiempoInicial = tiempoRestante;
+    MostrarTiempo(tiempoRestante);
+    while (esperarPrimerServicio) {
+        if (manecilla) manecilla->tiempoTranscurrido = 0.f;
+        co_await motor::nextFrame();
+    }
     while (tiempoRestante >= 1 && PuntajeActual() < nivel->PuntajeParaStar3) {
         MostrarTiempo(tiempoRestante);
         co_await motor::waitSeconds(1.0);

@@ -37,6 +37,9 @@ public:
     // The one program-wide pause flag: set while the game is paused; the tap input ignores
     // taps while it is set. It outlives scene changes.
     static inline bool IsPaused = false;
+    // Set by the first level's guide: the countdown (and the level clock's hand) waits until
+    // the guided customer is served.
+    bool esperarPrimerServicio = false;
 
     // ---- authored
     std::shared_ptr<const Infraestructure::RegionSO> regionSO;

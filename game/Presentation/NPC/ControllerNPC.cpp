@@ -154,6 +154,13 @@ Infraestructure::PedidoNPC ControllerNPC::realizarPedido() {
     const auto& jugos = _nivelRegionSo->jugosNivel;
     if (PideJugo(_nivelRegionSo->probabilidadDeJugo, r) && !jugos.empty())
         jugo = jugos[static_cast<std::size_t>(motor::Random::range(0, static_cast<int>(jugos.size())))];
+    if (siguientePedidoGuiado && platos.front()) {
+        // The draws above are still made, so the customers after the guided one order as ever.
+        siguientePedidoGuiado = false;
+        const Infraestructure::JugoSO* guiado = jugos.empty() ? nullptr : jugos.front().get();
+        Logger::Info("Pedido guiado: " + platos.front()->nombrePlato + " con jugo: " + (guiado ? guiado->nombreJugo : ""));
+        return Infraestructure::PedidoNPC(*platos.front(), guiado);
+    }
     if (!plato) return {};
     Logger::Info("Pedido aleatorio seleccionado: " + plato->nombrePlato + " con jugo: " + (jugo ? jugo->nombreJugo : ""));
     return Infraestructure::PedidoNPC(*plato, jugo.get());

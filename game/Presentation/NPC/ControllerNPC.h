@@ -59,6 +59,10 @@ public:
     motor::AudioClipRef entregarsfx;  // part of an order arrived, the rest is still missing
     motor::AudioMixerGroupRef audioMixer;  // output of the controller's sounds
 
+    // The guided first level: the next order is the level's first dish with its first juice, so
+    // the guide teaches the road of one dish and one juice. Cleared once an order used it.
+    bool siguientePedidoGuiado = false;
+
     // ---- operations
     Infraestructure::PedidoNPC realizarPedido();
     // The same ingredients the same number of times, in any order, compared by name.
@@ -87,6 +91,8 @@ public:
     float TiempoEsperaNPC() const { return tiempoEsperaNPC; }
     bool GameOver() const { return gameover; }
     motor::GameObject* InstanciaEn(int i) const;
+    // Seat i (0 to 2), or null.
+    NPCPosition* AsientoEn(int i) const { return Asiento(i); }
     int ClientesAtendidos() const { return atendidos_; }
     int ClientesNoAtendidos() const { return noAtendidos_; }
 

@@ -28,6 +28,7 @@ void NPCPosition::update() {
         corriendo_ = false;
         return;
     }
+    if (pacienciaEnPausa) return;
     if (tiempo_ < tiempoEspera_)
         tiempo_ += motor::Time::deltaTime();
     else

@@ -42,6 +42,9 @@ public:
 
     void update() override;
 
+    // Held by the first level's guide: the guided customer waits as long as the lesson takes.
+    bool pacienciaEnPausa = false;
+
 private:
     motor::Ref<motor::GameObject> npc_;
     std::optional<Infraestructure::PedidoNPC> platopedido_;
