@@ -13,6 +13,7 @@
 #include "Presentation/Manager/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -41,6 +42,9 @@ protected:
         Presentation::GameManager::IsPaused = false;
         motor::Time::setTimeScale(1.f);
         motor::Random::seed(7);
+        // A player who has seen the first level's guide: Caribe level 1 plays as drawn, its clock
+        // running (the guide's own tests ask for it).
+        motor::Prefs::setFloat("GuiaVista", 1.f);
         nuevoMundo();
     }
     void TearDown() override {
