@@ -23,6 +23,20 @@ bool parseSize(const char* text, int& w, int& h) {
     h = static_cast<int>(b);
     return true;
 }
+// "L,T,R,B": four whole pixel counts from 0.
+bool parseInsets(const char* text, std::array<int, 4>& out) {
+    const char* p = text;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (*p < '0' || *p > '9') return false;
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (v > 16384) return false;
+        out[i] = static_cast<int>(v);
+        if (i + 1 < out.size() && *end != ',') return false;
+        p = end + (i + 1 < out.size() ? 1 : 0);
+    }
+    return *p == '\0';
+}
 }  // namespace
 
 const char* usageText() {
@@ -30,7 +44,8 @@ const char* usageText() {
            "               [--data-dir DIR] [--content-dir DIR]\n"
            "               [--input-script FILE] [--record FILE] [--dump-scene FILE] [--report FILE]\n"
            "               [--screenshot FILE [--at SECONDS]] (window only)\n"
-           "               [--software] [--fullscreen] [--size WxH] (window only)\n";
+           "               [--software] [--fullscreen] [--size WxH] (window only)\n"
+           "               [--safe-area L,T,R,B] (the screen's safe-area insets in pixels)\n";
 }
 
 std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error) {
@@ -102,6 +117,15 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
                 error = std::string("--size expects WIDTHxHEIGHT (64 to 16384 each), got \"") + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--safe-area") {
+            const char* v = value("--safe-area");
+            if (!v) return std::nullopt;
+            std::array<int, 4> insets{};
+            if (!parseInsets(v, insets)) {
+                error = std::string("--safe-area expects LEFT,TOP,RIGHT,BOTTOM in pixels (0 or more), got \"") + v + "\"";
+                return std::nullopt;
+            }
+            o.safeArea = insets;
         } else if (a == "--data-dir") {
             if (!text(o.dataDir)) return std::nullopt;
         } else if (a == "--content-dir") {

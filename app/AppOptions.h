@@ -1,5 +1,6 @@
 #pragma once
 // The command line of `zampira`.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct AppOptions {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    // Insets of the screen's safe area in pixels (left, top, right, bottom), as a notched phone has.
+    std::optional<std::array<int, 4>> safeArea;
     std::vector<std::string> rest;  // options another part of the app reads (backend, game)
     bool help = false;
 };

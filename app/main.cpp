@@ -70,9 +70,18 @@ void noteOtherSettings(const motor::InputScript& script, const AppOptions& o, mo
     zampira::app::noteOtherSettings(script, zampira::app::runSettings(o, kFirstScene), screen.width(), screen.height());
 }
 
+// --safe-area: insets that follow the window when it is resized or turned.
+void applySafeArea(motor::World& world, const AppOptions& o) {
+    if (!o.safeArea) return;
+    const auto& [l, t, r, b] = *o.safeArea;
+    motor::Screen::of(world).setSafeAreaInsets(static_cast<float>(l), static_cast<float>(t), static_cast<float>(r),
+                                               static_cast<float>(b));
+}
+
 // A kitchen opens as the level start menu would open it: level parameters first, then the
 // scene. Broken content refuses to start and says why on screen (and in the log): no crash.
 bool loadFirstScene(motor::World& world, const AppOptions& o) {
+    applySafeArea(world, o);
     const std::string asked = o.scene.empty() ? kFirstScene : o.scene;
     const auto kitchen = Presentation::Kitchen::EscenaDeCocina(asked);
     const std::string scene = kitchen ? *kitchen : asked;

@@ -3,6 +3,7 @@
 #include "Infraestructure/Content/ContentTypes.h"
 #include "Infraestructure/Content/EventChannels/EventChannelTypes.h"
 #include "Infraestructure/Helpers/Logger/RegistroDelJuego.h"
+#include "Presentation/Camera/CameraTypes.h"
 #include "Presentation/Common/CommonTypes.h"
 #include "Presentation/HUD/HudTypes.h"
 #include "Presentation/Kitchen/KitchenTypes.h"
@@ -31,6 +32,7 @@ void registerGameTypes() {
     Presentation::registerNPCTypes();
     Presentation::Common::registerCommonTypes();
     Presentation::Tienda::registerTiendaTypes();
+    Presentation::Camera::registerCameraTypes();
 }
 
 }  // namespace zampira

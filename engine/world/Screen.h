@@ -26,7 +26,13 @@ public:
     // The part of the screen clear of notches and rounded corners; the whole screen until set.
     Rect safeArea() const;
     void setSafeArea(Rect area);
-    void clearSafeArea() { m_hasSafeArea = false; }
+    void clearSafeArea() {
+        m_hasSafeArea = false;
+        m_hasInsets = false;
+    }
+    // The safe area as insets from each edge, in pixels: it follows every later change of size
+    // (a rotated phone keeps its notch's inset on the side it is on now).
+    void setSafeAreaInsets(float left, float top, float right, float bottom);
 
     // Frame pacing the game asks for; the window backend honours them.
     // vSyncCount: 0 off, 1 every refresh, 2 every second refresh. targetFrameRate: -1 platform default.
@@ -43,6 +49,8 @@ private:
     int m_height = 720;
     Rect m_safeArea{};
     bool m_hasSafeArea = false;
+    bool m_hasInsets = false;
+    float m_insets[4] = {0.f, 0.f, 0.f, 0.f};  // left, top, right, bottom
     int m_vSyncCount = 1;
     int m_targetFrameRate = -1;
     std::uint32_t m_revision = 0;

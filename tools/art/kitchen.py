@@ -14,6 +14,8 @@ def write(w, cat):
     for reg in cat["regiones"]:
         name = reg["region"]
         w.put("kitchen/fondo_%s.svg" % name.lower(), background(name))
+        w.put("kitchen/pared_%s.svg" % name.lower(), wall_bands(name))
+        w.put("kitchen/pared_alta_%s.svg" % name.lower(), wall_above(name))
     w.put("kitchen/estufa.svg", estufa())
     w.put("kitchen/mesa.svg", mesa())
     w.put("kitchen/mostrador.svg", mostrador())
@@ -35,6 +37,35 @@ def background(region):
     d.add(_bunting(t))
     d.add(_tiles(t))
     d.add(_floor(t))
+    return d
+
+
+def wall_bands(region):
+    """The kitchen's wall, tiles and floor without its furniture and window: stretched over the
+    whole view behind the background, it carries the room on at the sides of a wide phone."""
+    t = C.REGIONES[region]
+    d = Doc(BG_W, BG_H)
+    wall = d.lin([(0, t["wall"]), (1, t["wall2"])])
+    d.add(rect(0, 0, BG_W, RAIL_Y, style(fill=wall)))
+    d.add(_wall_texture(t))
+    d.add(_tiles(t))
+    d.add(_floor(t))
+    return d
+
+
+def wall_above(region):
+    """The wall above the background's top edge, in the colour that edge has, as wide as the
+    counter: what a screen narrower than 16:9 shows over the kitchen, behind the score and clock."""
+    t = C.REGIONES[region]
+    d = Doc(COUNTER_W, BG_H)
+    d.add(rect(0, 0, COUNTER_W, BG_H, style(fill=t["wall"])))
+    r = Rand("wall_above")
+    for _ in range(30):
+        x, y = r.f(20, COUNTER_W - 20), r.f(40, BG_H - 40)
+        d.add(ellipse(x, y, r.f(14, 34), r.f(4, 8), style(fill=t["wall2"], op=0.3)))
+    # a wooden beam along the kitchen's top edge, where the bunting hangs from
+    d.add(rect(-4, BG_H - 18, COUNTER_W + 8, 20, ol(t["wood"])))
+    d.add(rect(-4, BG_H - 14, COUNTER_W + 8, 4, style(fill=light(t["wood"], 0.3))))
     return d
 
 
@@ -272,7 +303,8 @@ def mesa():
     return d
 
 
-COUNTER_W, COUNTER_H = 1280, 90
+# Wider than the reference screen, so the counter runs on across the widest phones (21:9).
+COUNTER_W, COUNTER_H = 1920, 90
 
 
 def mostrador():
@@ -284,7 +316,7 @@ def mostrador():
     for j in range(3):
         y = 28 + j * 20
         off = 0 if j % 2 == 0 else 30
-        for i in range(-1, 22):
+        for i in range(-1, COUNTER_W // 60 + 2):
             x = i * 60 + off
             d.add(rect(x + 3, y + 2, 54, 16, style(fill=mix(C.LADRILLO, C.TERRACOTA, 0.5 + 0.2 * ((i + j) % 2)),
                                                    stroke=dark(C.LADRILLO, 0.3), sw=1.5), rx=3))

@@ -51,9 +51,7 @@ def listener(kind, target, component, operation):
 
 # ---------------------------------------------------------------- the world
 
-def camera():
-    return obj("Main Camera", [0, 0, -10], [{"type": "Camera", "fields": {
-        "orthographicSize": L.CAMERA_SIZE, "backgroundColor": [0.36, 0.22, 0.14, 1]}}])
+CAMERA_COLOUR = [0.36, 0.22, 0.14, 1]
 
 
 def stove(index):
@@ -263,8 +261,10 @@ def score_bar():
                                  image(inner, type="Filled", fillMethod="Horizontal", fillAmount=0)]),
         obj("BarraMarco", components=[rect(x, y, 420, 52, "arriba_izquierda"), image("sprites/ui/barra_marco.svg")]),
     ] + stars + [
-        obj("Puntos", components=[rect(L.SCORE_TEXT[0], L.SCORE_TEXT[1], 110, 48, "arriba_izquierda"),
-                                  text("0", 34, align="MiddleLeft")]),
+        # The score and the clock's digits sit on badges of their own, readable over any wall.
+        obj("InsigniaPuntos", components=[rect(L.SCORE_TEXT[0] + 6, L.SCORE_TEXT[1], 130, 60, "arriba_izquierda"),
+                                          image("sprites/ui/insignia.svg")]),
+        obj("Puntos", components=[rect(L.SCORE_TEXT[0] + 6, L.SCORE_TEXT[1] - 2, 110, 48, "arriba_izquierda"), text("0", 34)]),
     ]
 
 
@@ -274,6 +274,8 @@ def level_clock():
         obj("RelojNivel", components=[rect(x, y, 110, 110, "arriba_derecha"), image("sprites/ui/reloj_nivel.svg")],
             children=[obj("Manecilla", components=[full_rect(), image("sprites/ui/reloj_nivel_manecilla.svg"),
                                                    {"type": "Manecilla"}])]),
+        obj("InsigniaTiempo", components=[rect(L.TIMER_TEXT[0], L.TIMER_TEXT[1] + 2, 150, 60, "arriba_derecha"),
+                                          image("sprites/ui/insignia.svg")]),
         obj("Tiempo", components=[rect(L.TIMER_TEXT[0], L.TIMER_TEXT[1], 120, 48, "arriba_derecha"), text("--:--", 34)]),
     ]
 
@@ -389,8 +391,8 @@ def hud(scene_name):
     error = obj("MensajeError", active=False, components=[rect(640, L.MOSTRADOR[1], 1100, 90), text("", 30, TEXT_LIGHT)],
                 children=[back])
     return obj("HUD", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
-        "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}],
-        children=score_bar() + level_clock() + [guide_line(), refusal_bar()] + pause(scene_name) +
+        "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}, {"type": "AreaSegura"}],
+        children=[{"template": "Girar"}] + score_bar() + level_clock() + [guide_line(), refusal_bar()] + pause(scene_name) +
         [results(scene_name), error, {"template": "Ajustes"}])
 
 
@@ -421,14 +423,21 @@ def sound_objects():
 
 
 def kitchen(region, dishes_by_id):
+    import screen_fit
     key = region["region"].lower()
     scene_name = region["escena"]
     objects = [
-        camera(),
+        screen_fit.fitted_camera(CAMERA_COLOUR),
+        screen_fit.encuadre(),
         obj("Multiplicadores", components=[{"type": "ItemsMultipliers"}]),
         obj("InitGame", components=[{"type": "InitGame"}]),
     ] + sound_objects() + [
+        # The room's bands fill whatever the screen shows beyond the kitchen's own background.
+        obj("Pared", [0, 0, 0], [sprite_renderer("sprites/kitchen/pared_%s.svg" % key, "pared"),
+                                 {"type": "responsiveBackground", "fields": {"verticalOffset": 0}}]),
         obj("Fondo", [0, 0, 0], [sprite_renderer("sprites/kitchen/fondo_%s.svg" % key, "fondo")]),
+        # Above the background's top edge (screens narrower than 16:9) the wall goes on, plain.
+        obj("ParedAlta", L.world(L.SCREEN_W / 2, -L.SCREEN_H / 2), [sprite_renderer("sprites/kitchen/pared_alta_%s.svg" % key, "fondo")]),
         obj("Mostrador", L.world(*L.MOSTRADOR), [sprite_renderer("sprites/kitchen/mostrador.svg", "mostrador")]),
         table(), stove(0), stove(1),
     ] + trash() + [

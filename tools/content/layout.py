@@ -23,7 +23,7 @@ def offset(dx, dy):
 
 # Draw order, back to front.
 ORDER = {
-    "fondo": -100, "cliente": 0, "mostrador": 5, "mesa": 6, "individual": 7, "estufa": 8, "basura": 8,
+    "pared": -110, "fondo": -100, "cliente": 0, "mostrador": 5, "mesa": 6, "individual": 7, "estufa": 8, "basura": 8,
     "plato": 10, "servido": 11, "extra": 12, "vaso": 11, "utensilio": 13, "comida": 14, "vapor": 16,
     "reloj": 18, "manecilla": 19, "anillo": 20, "aviso": 22, "aviso_imagen": 23, "globo": 30,
     "pedido": 31, "boton": 40, "boton_icono": 41, "boton_insignia": 42, "basura_abierta": 45, "guia": 60,

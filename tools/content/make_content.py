@@ -27,6 +27,7 @@ import animations  # noqa: E402
 import kitchen_scene  # noqa: E402
 import map_scene  # noqa: E402
 import menu_scenes  # noqa: E402
+import screen_fit  # noqa: E402
 import settings_panel  # noqa: E402
 import shop_scene  # noqa: E402
 import templates  # noqa: E402
@@ -259,7 +260,7 @@ def main():
         dish_specs.append(dict(p, sprites=a["fields"]["spritesEstados"]))
     for tid, tree in templates.all_templates(cat, dish_specs).items():
         write_json(os.path.join("templates", tid + ".json"), tree, indent=1)
-    for tid, tree in settings_panel.all_templates().items():
+    for tid, tree in dict(settings_panel.all_templates(), **screen_fit.all_templates()).items():
         write_json(os.path.join("templates", tid + ".json"), tree, indent=1)
     by_id = {d["id"]: d for d in dish_specs}
     for region in cat["regiones"]:

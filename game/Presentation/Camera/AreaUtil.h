@@ -1,0 +1,19 @@
+#pragma once
+// The part of the screen the game lays itself out in: the safe area (clear of notches and
+// rounded corners), and on a portrait screen only a centred landscape band of the reference
+// shape inside it, so a rotated phone shows the whole landscape view letterboxed.
+#include "engine/world/Geometry.h"
+
+namespace motor {
+class Screen;
+}
+
+namespace Presentation::Camera {
+
+inline constexpr float kAspectoReferencia = 1280.f / 720.f;
+
+bool PantallaVertical(const motor::Screen& screen);
+// Pixels from the screen's lower-left corner, y up.
+motor::Rect AreaUtil(const motor::Screen& screen);
+
+}  // namespace Presentation::Camera

@@ -1,0 +1,21 @@
+#include "Presentation/Camera/CameraTypes.h"
+
+#include "Presentation/Camera/AreaSegura.h"
+#include "Presentation/Camera/AvisoGirar.h"
+#include "Presentation/Camera/MatchImageSize.h"
+#include "Presentation/Camera/PerspectivePan.h"
+#include "Presentation/Camera/cameraSize.h"
+#include "Presentation/Camera/responsiveBackground.h"
+
+namespace Presentation::Camera {
+
+void registerCameraTypes() {
+    cameraSize::registerType();
+    responsiveBackground::registerType();
+    MatchImageSize::registerType();
+    PerspectivePan::registerType();
+    AreaSegura::registerType();
+    AvisoGirar::registerType();
+}
+
+}  // namespace Presentation::Camera

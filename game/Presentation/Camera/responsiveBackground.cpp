@@ -1,0 +1,41 @@
+#include "Presentation/Camera/responsiveBackground.h"
+
+#include <cmath>
+
+#include "engine/core/Registry.h"
+#include "engine/world/Sprite.h"
+
+namespace {
+constexpr float kRadianesPorGrado = 3.14159265358979f / 180.f;
+}
+
+void responsiveBackground::registerType() {
+    motor::Registry::instance()
+        .component<responsiveBackground>("responsiveBackground")
+        .field("verticalOffset", &responsiveBackground::verticalOffset);
+}
+
+void responsiveBackground::start() {
+    cam = motor::Ref<motor::Camera>(motor::Camera::main(world()));
+    sr = motor::Ref<motor::SpriteRenderer>(gameObject().getComponent<motor::SpriteRenderer>());
+}
+
+void responsiveBackground::lateUpdate() {
+    const motor::Camera* c = cam.get();
+    const motor::SpriteRenderer* r = sr.get();
+    if (!c || !r || !r->sprite()) return;
+    const motor::Vec3 camPos = c->transform().position();
+    motor::Transform& t = transform();
+    const motor::Vec3 own = t.position();
+    t.setPosition({camPos.x, camPos.y + verticalOffset, own.z});
+    const float h = c->orthographic() ? 2.f * c->orthographicSize()
+                                      : std::fabs(own.z - camPos.z) * 2.f * std::tan(c->fieldOfView() * 0.5f * kRadianesPorGrado);
+    const float w = h * c->aspect();
+    const motor::Vec3 size = r->sprite()->bounds().extents * 2.f;
+    if (size.x <= 0.f || size.y <= 0.f) return;
+    const motor::Vec3 current = t.localScale();
+    const motor::Vec3 next{w / size.x, h / size.y, current.z};
+    const motor::Vec3 d = next - current;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return;
+    t.setLocalScale(next);
+}

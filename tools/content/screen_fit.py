@@ -1,0 +1,63 @@
+"""Fitting every scene to the phone's screen: the camera's markers, the background that fills
+the whole view, the interface kept inside the safe area, and the letterbox of a portrait screen.
+
+- `fitted_camera(colour)`: the main camera with `cameraSize`; its markers stand in the object
+  `encuadre()` returns (the reference screen's bottom corners and its top edge, so every shape
+  from 4:3 to 21:9 shows the whole 1280x720 layout: narrower screens show more wall above, wider
+  ones more room at the sides).
+- `interface_fit()`: the components a canvas root adds to keep its corner elements in the safe
+  area; `{"template": "Girar"}` as the canvas's first child draws the portrait letterbox bands
+  and the "Gira el teléfono" hint (content/templates/Girar.json, written from here).
+"""
+import layout as L
+from kitchen_scene import TEXT_LIGHT, full_rect, image, obj, text
+
+
+def world_px(x, y):
+    return L.world(x, y)
+
+
+def encuadre():
+    return obj("Encuadre", [0, 0, 0], children=[
+        obj("AbajoIzquierda", world_px(0, L.SCREEN_H)),
+        obj("AbajoDerecha", world_px(L.SCREEN_W, L.SCREEN_H)),
+        obj("Arriba", world_px(L.SCREEN_W / 2, 0)),
+    ])
+
+
+def fitted_camera(colour):
+    return obj("Main Camera", [0, 0, -10], [
+        {"type": "Camera", "fields": {"orthographicSize": L.CAMERA_SIZE, "backgroundColor": colour}},
+        {"type": "cameraSize", "fields": {"bottomLeftPos": "Encuadre/AbajoIzquierda", "bottomRightPos": "Encuadre/AbajoDerecha",
+                                          "topPos": "Encuadre/Arriba"}}])
+
+
+def interface_fit():
+    return [{"type": "AreaSegura"}]
+
+
+BAND = [0.16, 0.08, 0.04, 1]
+
+
+def _band(name, top):
+    y = 1 if top else 0
+    return obj(name, components=[
+        {"type": "RectTransform", "fields": {"anchorMin": [0, y], "anchorMax": [1, y], "pivot": [0.5, y], "sizeDelta": [0, 0]}},
+        image(color=BAND, raycast=True)])
+
+
+def girar_template():
+    top = _band("Arriba", True)
+    top["children"] = [obj("Aviso", components=[{"type": "RectTransform", "fields": {"sizeDelta": [900, 140]}}], children=[
+        obj("Icono", components=[{"type": "RectTransform", "fields": {"anchoredPosition": [-250, 0], "sizeDelta": [130, 130]}},
+                                 image("sprites/ui/gira_telefono.svg")]),
+        obj("Texto", components=[{"type": "RectTransform", "fields": {"anchoredPosition": [90, 0], "sizeDelta": [560, 80]}},
+                                 text("Gira el teléfono", 52, TEXT_LIGHT)]),
+    ])]
+    return {"name": "Girar", "components": [full_rect(), {"type": "AvisoGirar", "fields": {
+        "franjaArriba": "Contenido/Arriba", "franjaAbajo": "Contenido/Abajo", "contenido": "Contenido"}}],
+        "children": [obj("Contenido", active=False, components=[full_rect()], children=[top, _band("Abajo", False)])]}
+
+
+def all_templates():
+    return {"Girar": girar_template()}
