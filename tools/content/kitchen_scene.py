@@ -54,6 +54,12 @@ def listener(kind, target, component, operation):
 CAMERA_COLOUR = [0.36, 0.22, 0.14, 1]
 
 
+def camera():
+    """A camera of the reference screen's size, not fitted to the phone (see screen_fit.py)."""
+    return obj("Main Camera", [0, 0, -10], [{"type": "Camera", "fields": {
+        "orthographicSize": L.CAMERA_SIZE, "backgroundColor": CAMERA_COLOUR}}])
+
+
 def stove(index):
     name = "Estufa%d" % (index + 1)
     sx, sy = L.STOVES[index]
