@@ -64,7 +64,9 @@ PY
 
 run() {  # $1: a name for the run; the rest: options of the window
   local name="$1"; shift
-  mkdir -p "$tmp/$name"
+  mkdir -p "$tmp/$name/data"
+  # A player who has seen the first level's guide: the recorded cook plays without it.
+  echo '{"GuiaVista": 1}' > "$tmp/$name/data/prefs.json"
   (cd "$tmp/$name" && sed "s#$tmp/#$tmp/$name/#g" "$tmp/script.json" > script.json)
   SDL_AUDIODRIVER=dummy "$here/support/with_xvfb.sh" "$bin" --content-dir "$src/content" --data-dir "$tmp/$name/data" \
     --seed 7 --seconds "$(cat "$tmp/seconds")" --input-script "$tmp/$name/script.json" --report "$tmp/$name/report.json" \
