@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BareSdlFrame.h"
 #include "engine/Engine.h"
 #include "engine/backend/SceneDraw.h"
 #include "engine/backend/sdl/SdlRunner.h"
@@ -72,18 +73,10 @@ nlohmann::json benchScene() {
     return {{"objects", objects}};
 }
 
-// The bare program's frame: the same textures, rectangles and order, nothing else.
-struct Blit {
-    SDL_Texture* texture;
-    SDL_Rect src;
-    SDL_FRect dst;
-    double angle;
-};
-
 struct Bench {
     motor::World world;
     std::unique_ptr<motor::sdl::SdlRunner> runner;
-    std::vector<Blit> blits;
+    std::vector<benchsdl::Blit> blits;
     double openToFirstFrameMs = 0.0, windowMs = 0.0, loadMs = 0.0;
     motor::SceneDrawer drawer;
     motor::DrawList list;
@@ -113,39 +106,8 @@ struct Bench {
         return true;
     }
 
-    // Replays the draw list's texture lookups once, so the bare loop blits exactly what we drew.
-    void captureBlits() {
-        auto& ex = runner->executor();
-        for (const auto& c : runner->drawList().commands()) {
-            if (c.kind == motor::DrawKind::Sprite && c.image) {
-                const auto t = ex.textures().get(*c.image, c.imageW, c.imageH);
-                const SDL_Rect src{static_cast<int>(std::lround(c.uv.x * t.w)), static_cast<int>(std::lround(c.uv.y * t.h)),
-                                   static_cast<int>(std::lround(c.uv.w * t.w)), static_cast<int>(std::lround(c.uv.h * t.h))};
-                blits.push_back({t.texture, src, {c.dst.x, c.dst.y, c.dst.w, c.dst.h}, c.angle});
-            } else if (c.kind == motor::DrawKind::Text && c.text) {
-                const auto t = ex.texts().get(*c.font, c.fontSize, 0x331a0d, *c.text, static_cast<int>(c.dst.w), 1);
-                if (!t.texture) continue;
-                const float x = std::round(c.dst.x + (c.dst.w - t.w) * 0.5f), y = std::round(c.dst.y + (c.dst.h - t.h) * 0.5f);
-                blits.push_back({t.texture, {0, 0, t.w, t.h}, {x, y, static_cast<float>(t.w), static_cast<float>(t.h)}, 0.0});
-            }
-        }
-    }
-
-    void bareFrame() {
-        SDL_Renderer* r = runner->window().renderer();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const Blit& b : blits) {
-            if (b.angle == 0.0)
-                SDL_RenderCopyF(r, b.texture, &b.src, &b.dst);
-            else
-                SDL_RenderCopyExF(r, b.texture, &b.src, &b.dst, b.angle, nullptr, SDL_FLIP_NONE);
-        }
-        SDL_RenderPresent(r);
-    }
+    void captureBlits() { blits = benchsdl::captureBlits(*runner); }
+    void bareFrame() { benchsdl::bareFrame(*runner, blits); }
 };
 
 Bench* g_bench = nullptr;
@@ -173,26 +135,6 @@ void BM_OurWorkOutsideSdl(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// Keeps each benchmark's time per frame for the figures printed at the end.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::vector<double>> msPerFrame;
-    FigureReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                msPerFrame[r.run_name.function_name].push_back(r.GetAdjustedRealTime() /
-                                                               benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name) const {
-        const auto it = msPerFrame.find(name);
-        if (it == msPerFrame.end() || it->second.empty()) return 0.0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,7 +162,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("BM_OurWorkOutsideSdl", BM_OurWorkOutsideSdl)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    benchsdl::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ours = reporter.median("BM_FrameOurRenderer"), bare = reporter.median("BM_FrameBareSdl"),
                  work = reporter.median("BM_OurWorkOutsideSdl");
