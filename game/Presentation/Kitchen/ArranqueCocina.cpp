@@ -1,18 +1,13 @@
 #include "Presentation/Kitchen/ArranqueCocina.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Infraestructure/Database/level/LevelEntityRepository.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
+#include "Presentation/Common/Minusculas.h"
 
 namespace Presentation::Kitchen {
-namespace {
-std::string enMinusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-}  // namespace
+using Common::EnMinusculas;
 
 const std::vector<std::string>& EscenasDeCocina() {
     static const std::vector<std::string> escenas = {"Caribe",       "Amazonas",       "Pacifico",
@@ -21,16 +16,16 @@ const std::vector<std::string>& EscenasDeCocina() {
 }
 
 std::optional<std::string> EscenaDeCocina(const std::string& nombre) {
-    const std::string buscado = enMinusculas(nombre);
+    const std::string buscado = EnMinusculas(nombre);
     for (const auto& escena : EscenasDeCocina())
-        if (enMinusculas(escena) == buscado) return escena;
+        if (EnMinusculas(escena) == buscado) return escena;
     return std::nullopt;
 }
 
 void PrepararNivel(const std::string& escena, int nivel) {
     using Infraestructure::Helpers::GameParams;
     // The level id's region part is the scene name in lower case, as on the map ("eje_cafetero-2").
-    const std::string region = enMinusculas(escena);
+    const std::string region = EnMinusculas(escena);
     const std::string numero = std::to_string(nivel);
     GameParams::SetLevelParams(region, numero);
     Infraestructure::Database::LevelEntityRepository niveles;

@@ -1,11 +1,11 @@
 #include "Presentation/Manager/SiguienteNivel.h"
 
-#include <cctype>
 #include <string>
 
 #include "Infraestructure/Database/level/LevelEntityRepository.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
+#include "Presentation/Common/Minusculas.h"
 #include "Presentation/Manager/GameManager.h"
 #include "Presentation/Scenes/SceneChanger.h"
 #include "engine/core/GameObject.h"
@@ -43,9 +43,7 @@ void SiguienteNivel::Jugar() {
     const std::string id = Infraestructure::Database::LevelId(gameManager->regionSO->nombreRegion, siguiente);
     const auto registro = Infraestructure::Database::LevelEntityRepository().GetOrCreateRegionLevel(id);
     // The region as the map's play button passes it: the region part of the id, in lower case.
-    std::string region = gameManager->regionSO->nombreRegion;
-    for (char& c : region) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    GameParams::SetLevelParams(region, std::to_string(siguiente));
+    GameParams::SetLevelParams(Common::EnMinusculas(gameManager->regionSO->nombreRegion), std::to_string(siguiente));
     GameParams::SetActualStars(registro.Stars);
     sceneChanger->ChangeScene(world().sceneName());
 }

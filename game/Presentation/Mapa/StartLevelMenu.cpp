@@ -1,11 +1,11 @@
 #include "Presentation/Mapa/StartLevelMenu.h"
 
 #include <cctype>
-
 #include <fmt/format.h>
 
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
+#include "Presentation/Common/Minusculas.h"
 #include "Presentation/Scenes/SceneChanger.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
@@ -17,15 +17,10 @@ namespace Presentation {
 using Infraestructure::Database::RegionLevel;
 using Infraestructure::Helpers::GameParams;
 using Infraestructure::Helpers::Logger;
+using Common::EnMinusculas;
 
 namespace {
 constexpr float kAlfaEstrellaOpaca = 0.25f;
-
-std::string EnMinusculas(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 }  // namespace
 
 void StartLevelMenu::registerType() {
