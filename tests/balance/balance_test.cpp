@@ -163,13 +163,18 @@ TEST_F(Balance, TheTunedLevelsMeetEveryRule) {
 #ifdef ZAMPIRA_BALANCE_REDUCED
     s.escenas = {"Caribe", "Orinoquia"};
 #endif
+    // The rules read the upgrades of the novice only: the other cooks play without them.
+    auto todas = partidas(s);
+    std::erase_if(todas, [](const Partida& p) { return p.mejoras != 0 && p.cocinero != Cocinero::Novato; });
     std::string error;
-    const auto resultados = jugarTodas(partidas(s), trabajos(), error);
+    const auto resultados = jugarTodas(todas, trabajos(), error);
     ASSERT_EQ(error, "");
     for (const auto& r : resultados) ASSERT_EQ(r.error, "") << r.partida.escena << " " << r.partida.nivel;
     const Resumen resumen(resultados);
     const auto reglas = revisarReglas(resumen);
-    EXPECT_GE(reglas.size(), 2u * 13u);
+    // Per region: the novice's two, the expert's five, four rises, the upgrades; then the order.
+    const std::size_t regiones = resumen.escenas().size();
+    EXPECT_EQ(reglas.size(), 12 * regiones + regiones - 1);
     for (const auto& g : reglas) EXPECT_TRUE(g.cumple) << g.region << ": " << g.regla << ": " << g.detalle;
     if (HasFailure()) ADD_FAILURE() << tabla(resumen, reglas);
 }
