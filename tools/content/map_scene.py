@@ -158,7 +158,7 @@ def view(region):
             "screenPositionTransforms": [base + "/Nivel%d" % n for n in range(1, 6)],
             "startLevelMenu": base + "/MenuNivel", "startLevelMenuBg": base + "/MenuFondo",
             "closemapbutton": base + "/BotonCerrar", "moveDuration": BUS_SECONDS,
-            "smokeParticles": "Humo", "moveAudioSource": base + "/Chiva", "escape": [-84, -44]}}])
+            "smokeParticles": "Humo", "moveAudioSource": base + "/Chiva", "escape": [-81, 78]}}])
     close = obj("BotonCerrar", components=[rect(70, 62, 88, 88), image("sprites/mapa/boton_volver.svg", raycast=True),
                                            {"type": "Button", "fields": {"onClick": [hide(base), show("Pantalla/Pais")]}}])
     title = obj("Cinta", components=[rect(640, 62, 440, 96), image("sprites/ui/cinta.svg")],

@@ -59,6 +59,7 @@ void MovimientoChiva::MoveToPosition(int targetIndex) {
 motor::Sequence MovimientoChiva::Andar(int targetIndex) {
     andando_ = true;
     const int direccion = targetIndex > currentPositionIndex ? 1 : -1;
+    SeguirHumo();  // the first puffs leave from the exhaust, not from where the smoke last was
     if (smokeParticles) smokeParticles->play();
     if (moveAudioSource && !moveAudioSource->isPlaying()) moveAudioSource->play();
     motor::Transform& t = transform();
@@ -68,6 +69,8 @@ motor::Sequence MovimientoChiva::Andar(int targetIndex) {
         const motor::Vec2 hasta = screenPositions[static_cast<std::size_t>(siguiente)];
         t.setLocalScale({1.f, desde.x > hasta.x ? -1.f : 1.f, 1.f});
         t.setLocalRotation(static_cast<float>(std::atan2(hasta.y - desde.y, hasta.x - desde.x) * 180.0 / std::numbers::pi));
+        if (rectTransform) rectTransform->setAnchoredPosition(desde);
+        SeguirHumo();
         if (smokeParticles) smokeParticles->play();
         for (double pasado = 0.0; pasado < moveDuration - kCasiNada;) {
             const float f = std::clamp(static_cast<float>(pasado / moveDuration), 0.f, 1.f);

@@ -35,7 +35,7 @@ public:
     float moveDuration = 3.f;
     motor::Ref<motor::ParticleSystem> smokeParticles;  // optional
     motor::Ref<motor::AudioSource> moveAudioSource;    // optional
-    // Where the smoke leaves the bus, in the bus's own unscaled pixels from its centre.
+    // Where the smoke leaves the bus, in the bus's own unscaled pixels from its pivot.
     motor::Vec2 escape{-70.f, -20.f};
 
     void awake() override;
