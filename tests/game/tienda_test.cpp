@@ -373,3 +373,18 @@ TEST(TextoEnMayusculas, SpanishLettersKeepTheirAccentsAndOtherBytesStay) {
         {std::string("a\xC3"), std::string("A\xC3")}, {std::string("\xC3(b"), std::string("\xC3(B")}, {"", ""}};
     for (const auto& [entrada, salida] : casos) EXPECT_EQ(TextoEnMayusculas(entrada), salida) << entrada;
 }
+
+TEST_F(ShopTest, APriceOutOfReachReadsDimmedAndEveryPurchaseLooksAgain) {
+    abrir({}, 0, 250);
+    auto tinte = [&] { return world.find("Tienda/Sartén rápida/Precio")->getComponent<motor::Text>()->tint().a; };
+    EXPECT_EQ(texto("Tienda/Sartén rápida/Precio"), "100");
+    EXPECT_FLOAT_EQ(tinte(), 1.f);  // 250 reaches 100
+    runFor(1.0);
+    comprar();
+    EXPECT_EQ(dineroGuardado(), 150);
+    EXPECT_EQ(texto("Tienda/Sartén rápida/Precio"), "200");
+    EXPECT_LT(tinte(), 1.f);  // what is left, 150, does not reach 200
+    // Opening the panel again (a copy of the row wakes) keeps it so.
+    tapAndStep(kBoton);
+    EXPECT_LT(tinte(), 1.f);
+}

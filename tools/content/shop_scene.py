@@ -187,6 +187,7 @@ def scene(levels):
         K.camera(),
         K.obj("Multiplicadores", components=[{"type": "ItemsMultipliers"}]),
         K.obj("InitGame", components=[{"type": "InitGame"}]),
+    ] + K.sound_objects() + [
         canvas(levels),
         K.transition(),
     ]}

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Infraestructure/Database/kitchenUtensil/Upgrades.h"
+#include "Infraestructure/Database/player/PlayerEntityRepository.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Presentation/HUD/ItemsMultipliers.h"
 #include "engine/anim/Animator.h"
@@ -53,6 +54,10 @@ void MejorarItems::awake() {
         Logger::Warning(fmt::format("No hay registro de la mejora {}: la fila empieza en el nivel 0.", upgradeId));
     }
     Logger::Info(fmt::format("MejorarItems Awake: {} {}, index: {}", NumeroMejora, upgradeId, index));
+    // The money decides how the price reads; the copy in the panel reads it too, so both agree.
+    if (const auto jugador = Infraestructure::Database::PlayerEntityRepository().GetPlayer(
+            Infraestructure::Database::PlayerEntityRepository::DefaultPlayerId))
+        dinero_ = jugador->Money;
     BloquearSiCompleta();
     MostrarPrecio();
 }
@@ -128,13 +133,22 @@ motor::Sequence MejorarItems::EsperarEstrella(motor::Ref<motor::Animator> estrel
     if (StopPressing) StopPressing->setActive(false);
 }
 
+void MejorarItems::MostrarAlcance(std::int32_t dinero) {
+    dinero_ = dinero;
+    MostrarPrecio();
+}
+
 void MejorarItems::MostrarPrecio() {
     if (precioMoneda) precioMoneda->setActive(!Completa());
     if (!precioTexto) return;
-    if (const auto precio = PrecioSiguiente())
+    const auto precio = PrecioSiguiente();
+    if (precio)
         precioTexto->setText(motor::formatCurrency(*precio));
     else
         precioTexto->setText(Completa() ? "¡Completa!" : "Sin precio");
+    // Out of reach: the same colour, half seen; the tint leaves the authored colour alone.
+    const bool alcanza = !precio || dinero_ < 0 || dinero_ >= *precio;
+    precioTexto->setTint(alcanza ? motor::Color::white() : motor::Color{1.f, 1.f, 1.f, 0.45f});
 }
 
 void MejorarItems::BloquearSiCompleta() {

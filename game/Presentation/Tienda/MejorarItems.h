@@ -65,6 +65,10 @@ public:
     // The price of the next level, or nothing when the row is full or has no price for it.
     std::optional<std::int32_t> PrecioSiguiente() const;
 
+    // Greys the price out while the player's money does not reach it (the display calls this
+    // whenever it shows the money), so a player sees at a glance what can be bought.
+    void MostrarAlcance(std::int32_t dinero);
+
     // The seconds one star's change lasts: its "SimpleChange" clip over the player's speed.
     static double EsperaDeEstrella(const motor::Animator& estrella);
 
@@ -75,6 +79,7 @@ private:
     void BloquearSiCompleta();
 
     int esperasEnCurso_ = 0;
+    std::int32_t dinero_ = -1;  // the money last shown; below 0 until the display says
     motor::Ref<HUD::ItemsMultipliers> mults;
     std::optional<Infraestructure::Database::UpgradeEntityRepository> upgradeEntityRepository;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The shop's stars and money display: the player's total stars and money, money in the game's
-// money text ("1.234.567"). Refreshed on start and after every purchase.
+// money text ("1.234.567"). Refreshed on start and after every purchase; each row is told the
+// money too, so it can show whether its next level is within reach.
 #include <optional>
+#include <vector>
 
 #include "Infraestructure/Database/player/PlayerEntityRepository.h"
 #include "engine/core/Component.h"
@@ -12,6 +14,8 @@ class Text;
 }
 
 namespace Presentation::Tienda {
+
+class MejorarItems;
 
 class StatsManager : public motor::Component {
 public:
@@ -26,6 +30,7 @@ public:
 
 private:
     std::optional<Infraestructure::Database::PlayerEntityRepository> playerEntityRepository;
+    std::vector<MejorarItems*> filas_;  // only inside UpdateStats
 };
 
 }  // namespace Presentation::Tienda
