@@ -49,8 +49,8 @@ void MejorarItems::awake() {
         // A level below zero never lights a star nor skips a price.
         index = std::max(upgrade->Level, 0);
     } else {
-        // The multiplier table makes the six records on its creation; without it the row
-        // starts at level 0 and a purchase is refused until the table exists.
+        // The multiplier table makes the six records on its creation; a row that finds none
+        // starts at level 0.
         Logger::Warning(fmt::format("No hay registro de la mejora {}: la fila empieza en el nivel 0.", upgradeId));
     }
     Logger::Info(fmt::format("MejorarItems Awake: {} {}, index: {}", NumeroMejora, upgradeId, index));
