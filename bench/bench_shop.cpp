@@ -6,13 +6,12 @@
 //   database's own two commits alone. Both report ns per purchase.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchDataFolder.h"
 #include "GameTypes.h"
 #include "Infraestructure/Database/DBConnection.h"
 #include "Infraestructure/Database/kitchenUtensil/UpgradeEntityRepository.h"
@@ -36,12 +35,9 @@ constexpr double kFrame = 1.0 / 60.0;
 // The game's content and a save of the bench's own.
 class Shop {
 public:
-    Shop() : m_data(std::filesystem::temp_directory_path() / ("zampira-bench-shop-" + std::to_string(::getpid()))) {
+    Shop() {
         motor::Log::setEcho(false);
-        std::filesystem::remove_all(m_data);
-        std::filesystem::create_directories(m_data);
         Infraestructure::Database::DBConnection::CloseConnection();
-        motor::DataFolder::setPath(m_data);
         motor::registerEngineTypes();
         zampira::registerGameTypes();
         world = std::make_unique<motor::World>();
@@ -49,12 +45,7 @@ public:
         motor::Screen::of(*world).setSize(1280, 720);
         ok = world->assets().loadFolder(motor::ContentFolder::path() / "assets", &world->templates());
     }
-    ~Shop() {
-        world.reset();
-        Infraestructure::Database::DBConnection::CloseConnection();
-        std::error_code ec;
-        std::filesystem::remove_all(m_data, ec);
-    }
+    ~Shop() { world.reset(); }
     bool open(int money) {
         UpgradeEntityRepository upgrades;
         upgrades.InitializeUpgrades();
@@ -71,11 +62,9 @@ public:
         motor::ScriptedInput::of(*world).add(motor::InputStep::tap(motor::Time::time(), motor::InputTarget::path(path)));
     }
 
+    BenchDataFolder folder{"shop"};  // made before the world, removed after it
     std::unique_ptr<motor::World> world;
     bool ok = false;
-
-private:
-    std::filesystem::path m_data;
 };
 
 void BM_SteadyShopFrame(benchmark::State& state) {
