@@ -13,6 +13,7 @@
 #include "Presentation/Mapa/MapaTypes.h"
 #include "Presentation/Scenes/ScenesTypes.h"
 #include "Presentation/NPC/NPCTypes.h"
+#include "Presentation/Recetario/RecetarioTypes.h"
 #include "Presentation/Tienda/TiendaTypes.h"
 
 namespace zampira {
@@ -33,6 +34,7 @@ void registerGameTypes() {
     Presentation::Common::registerCommonTypes();
     Presentation::Tienda::registerTiendaTypes();
     Presentation::Camera::registerCameraTypes();
+    Presentation::Recetario::registerRecetarioTypes();
 }
 
 }  // namespace zampira

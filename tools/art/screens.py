@@ -19,6 +19,16 @@ def write(w, cat):
     w.put("ui/barra_rechazo.svg", refusal_bar())
     w.put("ui/insignia.svg", badge())
     w.put("ui/gira_telefono.svg", turn_phone())
+    w.put("ui/boton_anterior.svg", round_icon_button(lambda: _i_arrow(-1), C.PLATANO))
+    w.put("ui/boton_siguiente.svg", round_icon_button(lambda: _i_arrow(1), C.PLATANO))
+    w.put("ui/boton_volver.svg", round_icon_button(_i_back, C.TERRACOTA))
+    w.put("ui/brillo_sol.svg", sun_glow())
+    w.put("recetario/libro.svg", open_book())
+    w.put("recetario/pagina_izquierda.svg", page(-1))
+    w.put("recetario/pagina_derecha.svg", page(1))
+    w.put("recetario/marco.svg", picture_frame())
+    w.put("recetario/portada.svg", cover_pot())
+    w.put("recetario/mesa.svg", table_top())
 
 
 def slider_track():
@@ -115,4 +125,82 @@ def turn_phone():
     d.add(path(dd, style(stroke=C.MAIZ, sw=6)))
     x, y = arc[-1]
     d.add(path(P(("M", x + 14, y - 4), ("L", x - 4, y + 14), ("L", x - 8, y - 10), "Z"), ol(C.MAIZ)))
+    return d
+
+
+def _i_arrow(direction):
+    d = direction
+    return [path(P(("M", -14 * d, -18), ("L", 14 * d, 0), ("L", -14 * d, 18), "Z"), ol(C.BLANCO))]
+
+
+def _i_back():
+    return [path(P(("M", -20, 0), ("L", -4, -16), ("L", -4, -7), ("L", 18, -7), ("L", 18, 7), ("L", -4, 7), ("L", -4, 16), "Z"),
+                 ol(C.BLANCO))]
+
+
+def open_book():
+    """The open book's leather cover behind the two pages."""
+    w, h = 1120, 660
+    d = Doc(w, h)
+    d.add(rect(10, 18, w - 20, h - 20, style(fill=C.SOMBRA, op=0.3), rx=30))
+    d.add(rect(6, 6, w - 12, h - 16, ol("#7a3b22"), rx=30))
+    d.add(rect(18, 18, w - 36, h - 40, style(fill="#8e4a2c", stroke="#a85d3a", sw=3), rx=22))
+    d.add(rect(w / 2 - 10, 14, 20, h - 32, style(fill="#5e2b17")))
+    return d
+
+
+def page(side):
+    w, h = 500, 600
+    d = Doc(w, h)
+    paper = d.lin([(0, "#fffaf0"), (1, "#f6e8cc")], 0 if side > 0 else 1, 0, 1 if side > 0 else 0, 0)
+    d.add(rect(2, 2, w - 4, h - 4, style(fill=paper, stroke="#d9c39a", sw=2), rx=10))
+    # a thin border of the market's colours along the outer edge
+    x = w - 22 if side > 0 else 14
+    for k, col in enumerate((C.BUGANVILLA, C.MAIZ, C.TURQUESA, C.PLATANO, C.LADRILLO)):
+        d.add(rect(x, 40 + k * 106, 8, 90, style(fill=col, op=0.7), rx=3))
+    return d
+
+
+def picture_frame():
+    w, h = 300, 190
+    d = Doc(w, h)
+    d.add(rect(4, 6, w - 8, h - 8, style(fill=C.SOMBRA, op=0.2), rx=18))
+    d.add(rect(3, 3, w - 6, h - 8, ol("#fff3dc"), rx=18))
+    d.add(rect(14, 14, w - 28, h - 30, style(fill="#fbe9c8", stroke="#e2c797", sw=2), rx=12))
+    return d
+
+
+def cover_pot():
+    """A clay pot with steam: the cover's picture."""
+    s = 220
+    d = Doc(s, s)
+    d.add(path(P(("M", 40, 110), ("Q", 40, 190, 110, 196), ("Q", 180, 190, 180, 110), "Z"), ol(C.BARRO)))
+    d.add(rect(28, 96, 164, 24, ol(dark(C.BARRO, 0.15)), rx=12))
+    d.add(path(P(("M", 60, 150), ("Q", 110, 170, 160, 150)), style(stroke=C.MAIZ, sw=6)))
+    for k, x in enumerate((80, 110, 140)):
+        d.add(path(P(("M", x, 86), ("Q", x - 12, 66, x, 50), ("Q", x + 12, 34, x, 14)), style(stroke="#ffffff", sw=7, sop=0.9)))
+        d.add(path(P(("M", x, 86), ("Q", x - 12, 66, x, 50), ("Q", x + 12, 34, x, 14)), style(stroke=C.METAL_L, sw=2.5)))
+    return d
+
+
+def table_top():
+    """The wooden kitchen table the book lies on."""
+    w, h = 1280, 720
+    d = Doc(w, h)
+    d.add(rect(0, 0, w, h, style(fill=WOOD)))
+    for k in range(9):
+        y = k * 80
+        d.add(rect(0, y, w, 80, style(fill=WOOD if k % 2 else light(WOOD, 0.08), stroke=WOOD_D, sw=2)))
+        for j in range(4):
+            x = (k * 173 + j * 311) % w
+            d.add(path(P(("M", x, y + 30), ("Q", x + 60, y + 20, x + 140, y + 34)), style(stroke=WOOD_D, sw=2, sop=0.5)))
+    return d
+
+
+def sun_glow():
+    """A soft ring of light laid over the start screen's sun."""
+    s = 200
+    d = Doc(s, s)
+    for r, op in ((96, 0.18), (84, 0.22), (72, 0.28)):
+        d.add(circle(s / 2, s / 2, r, style(fill="#ffe27a", op=op)))
     return d

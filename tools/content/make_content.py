@@ -24,6 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import animations  # noqa: E402
+import book_scene  # noqa: E402
 import kitchen_scene  # noqa: E402
 import map_scene  # noqa: E402
 import menu_scenes  # noqa: E402
@@ -253,6 +254,7 @@ def main():
     for region in cat["regiones"]:
         write("regiones/%s.json" % region["region"].lower(), region_assets(region, utensil_of))
     write("animaciones/cocina.json", animations.all_assets(cat["jugos"]))
+    write("animaciones/pantallas.json", screen_fit.animation_assets())
 
     # Templates and scenes read the catalogue's dishes with their state sprites.
     dish_specs = []
@@ -266,6 +268,7 @@ def main():
     for region in cat["regiones"]:
         write_json(os.path.join("scenes", region["escena"] + ".json"), kitchen_scene.kitchen(region, by_id), indent=1)
     write_scenes(menu_scenes, cat)
+    write_scenes(book_scene, cat)
     write_scenes(map_scene, cat)
     shop_scene.write_all(write_json, LEVELS)
     return 0

@@ -61,3 +61,34 @@ def girar_template():
 
 def all_templates():
     return {"Girar": girar_template()}
+
+
+# ---------------------------------------------------------------- the start screen's life
+
+def start_screen_life(dishes):
+    """A framed slideshow of the regions' dishes beside the menu, and the sun's slow glow."""
+    frame = obj("Vitrina", components=[
+        {"type": "RectTransform", "fields": {"anchoredPosition": [-400, -60], "sizeDelta": [300, 190]}},
+        image("sprites/recetario/marco.svg")],
+        children=[obj("Plato", components=[{"type": "RectTransform", "fields": {"sizeDelta": [240, 150]}},
+                                           image("sprites/dishes/%s/icono.svg" % dishes[0], preserveAspect=True),
+                                           {"type": "ChangingImages", "fields": {
+                                               "images": ["sprites/dishes/%s/icono.svg" % d for d in dishes],
+                                               "changeInterval": 2.5, "fadeDuration": 0.5, "imageComponent": "Pantalla/Vitrina/Plato"}}])])
+    glow = obj("Brillo", components=[
+        {"type": "RectTransform", "fields": {"anchoredPosition": [420, 210], "sizeDelta": [200, 200]}},
+        image("sprites/ui/brillo_sol.svg"),
+        {"type": "Animator", "fields": {"controller": "brillo_sol"}},
+        {"type": "AnimBackground", "fields": {"nombreAnimacion": "FondoInicio", "duracionDeseada": 6}}])
+    return [glow, frame]
+
+
+def animation_assets():
+    """The sun's glow: one slow breath, played by AnimBackground over a wanted length."""
+    breath = {"type": "AnimationClip", "id": "brillo-sol", "fields": {"name": "FondoInicio", "length": 4, "loop": True, "tracks": [
+        {"path": "", "property": "localScale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 2, "value": [1.15, 1.15]},
+                                                        {"time": 4, "value": [1, 1]}]},
+        {"path": "", "property": "alpha", "keys": [{"time": 0, "value": 0.55}, {"time": 2, "value": 0.9}, {"time": 4, "value": 0.55}]}]}}
+    controller = {"type": "AnimatorController", "id": "brillo_sol", "fields": {
+        "defaultState": "FondoInicio", "states": [{"name": "FondoInicio", "clip": "brillo-sol"}]}}
+    return [breath, controller]

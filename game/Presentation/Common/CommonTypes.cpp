@@ -1,6 +1,8 @@
 #include "Presentation/Common/CommonTypes.h"
 
+#include "Presentation/Common/AnimBackground.h"
 #include "Presentation/Common/BarraDeRechazo.h"
+#include "Presentation/Common/ChangingImages.h"
 #include "Presentation/Common/FPS.h"
 #include "Presentation/Common/MusicPlayer.h"
 #include "Presentation/Common/PanelAjustes.h"
@@ -20,6 +22,8 @@ void registerCommonTypes() {
     SacudidaDeRechazo::registerType();
     MusicPlayer::registerType();
     FPS::registerType();
+    AnimBackground::registerType();
+    ChangingImages::registerType();
 }
 
 }  // namespace Presentation::Common

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Presentation::Recetario {
+
+void registerRecetarioTypes();
+
+}  // namespace Presentation::Recetario
