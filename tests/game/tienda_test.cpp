@@ -244,6 +244,7 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingKeepThePanelOpenAndSayWhy) {
         std::string aviso;
         std::string linea;  // in the engine log
         motor::LogSeverity gravedad;
+        bool sinMultiplicadores = false;  // only the purchase itself finds that out
     };
     Tienda sinTabla;
     sinTabla.multiplicadores = false;
@@ -253,7 +254,7 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingKeepThePanelOpenAndSayWhy) {
         {"one short of the price", {}, 1499, "Dinero insuficiente para realizar la mejora.",
          "Dinero insuficiente para realizar la mejora.", motor::LogSeverity::Warning},
         {"no multiplier table", sinTabla, 5000, "La mejora no se pudo aplicar; no se cobró nada.",
-         "No se encontró ItemsMultipliers en la escena.", motor::LogSeverity::Error},
+         "No se encontró ItemsMultipliers en la escena.", motor::LogSeverity::Error, true},
         {"no price for the next level", preciosCortos, 5000,
          "Esta mejora no tiene precio para el siguiente nivel; no se cobró nada.", "no tiene precio para el nivel 3",
          motor::LogSeverity::Error},
@@ -262,7 +263,9 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingKeepThePanelOpenAndSayWhy) {
         SCOPED_TRACE(c.caso);
         abrir(c.tienda, 2, c.dinero);
         runFor(1.0);
-        comprar();
+        tapAndStep(kBoton);
+        EXPECT_EQ(texto("Tienda/Panel/Aviso"), c.sinMultiplicadores ? "" : c.aviso);  // said on opening already
+        tapAndStep("Tienda/Panel/Confirmar");
         EXPECT_TRUE(activo(kPanel));
         EXPECT_EQ(texto("Tienda/Panel/Aviso"), c.aviso);
         EXPECT_TRUE(logged(c.linea, c.gravedad));

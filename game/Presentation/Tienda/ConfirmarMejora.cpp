@@ -93,6 +93,10 @@ void ConfirmarMejora::setPlaceHolder(motor::Ref<motor::GameObject> placeHolder) 
         precio->setText(p ? "Precio: " + motor::formatCurrency(*p) : "Precio: —");
         if (!p) Avisar(kSinPrecio);
     }
+    // Said before the tap on Confirmar too, so the player is not left to find out.
+    if (const auto p = fila->PrecioSiguiente();
+        p && Jugadores().GetOrCreatePlayer(PlayerEntityRepository::DefaultPlayerId).Money < *p)
+        Avisar(kSinDinero);
 }
 
 void ConfirmarMejora::Confirmar(motor::Ref<motor::Component> statsManager) {
