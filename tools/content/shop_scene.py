@@ -177,8 +177,8 @@ def canvas(levels):
     # Over the cards while a star lights up, under the panel: the panel's buttons stay live.
     stop = K.obj("StopPressing", active=False, components=[K.full_rect(), K.image(color=[0, 0, 0, 0], raycast=True)])
     return K.obj(ROOT, components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
-        "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}],
-        children=[K.obj("Fondo", components=[K.full_rect(), K.image("sprites/shop/fondo.svg")])] + header() +
+        "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}, {"type": "AreaSegura"}],
+        children=[{"template": "Girar"}, K.obj("Fondo", components=[K.full_rect(), K.image("sprites/shop/fondo.svg")])] + header() +
         [cards(levels), stop, panel()])
 
 
