@@ -45,7 +45,8 @@ const char* usageText() {
            "               [--input-script FILE] [--record FILE] [--dump-scene FILE] [--report FILE]\n"
            "               [--screenshot FILE [--at SECONDS]] (window only)\n"
            "               [--software] [--fullscreen] [--size WxH] (window only)\n"
-           "               [--safe-area L,T,R,B] (the screen's safe-area insets in pixels)\n";
+           "               [--safe-area L,T,R,B] (the screen's safe-area insets in pixels)\n"
+           "               [--left-handed] (the kitchen mirrored for the left hand, this run only)\n";
 }
 
 std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error) {
@@ -126,6 +127,8 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
                 return std::nullopt;
             }
             o.safeArea = insets;
+        } else if (a == "--left-handed") {
+            o.leftHanded = true;
         } else if (a == "--data-dir") {
             if (!text(o.dataDir)) return std::nullopt;
         } else if (a == "--content-dir") {

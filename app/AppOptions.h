@@ -30,6 +30,7 @@ struct AppOptions {
     int height = 720;
     // Insets of the screen's safe area in pixels (left, top, right, bottom), as a notched phone has.
     std::optional<std::array<int, 4>> safeArea;
+    bool leftHanded = false;  // --left-handed: the kitchen mirrored for this run only
     std::vector<std::string> rest;  // options another part of the app reads (backend, game)
     bool help = false;
 };

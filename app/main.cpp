@@ -9,6 +9,7 @@
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
+#include "Presentation/Kitchen/ManoIzquierda.h"
 #include "RefusedContent.h"
 #include "ReplaySettings.h"
 #include "ValidateCommand.h"
@@ -192,6 +193,8 @@ int main(int argc, char** argv) {
     motor::registerEngineTypes();
     zampira::app::registerDemoTypes();
     zampira::registerGameTypes();
+    // --left-handed: the mirrored kitchen for this run, whatever the stored setting says.
+    if (options->leftHanded) Presentation::Kitchen::ManoIzquierda::SoloEstaVez(true);
     if (options->level && !Presentation::Kitchen::EscenaDeCocina(options->scene)) {
         std::fprintf(stderr, "zampira: --level goes with a kitchen scene (Caribe, Amazonas, Pacifico, Eje_cafetero, "
                              "Centro_oriente, Orinoquia)\n");

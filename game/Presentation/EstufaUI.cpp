@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Infraestructure/Helpers/Logger/Logger.h"
+#include "Presentation/Common/AjusteSiNo.h"
 #include "Presentation/Common/Rechazo.h"
 #include "Presentation/HUD/ItemsMultipliers.h"
 #include "Presentation/Operations.h"
@@ -205,7 +206,11 @@ void EstufaUI::ActualizarTiemposIngredientes(int indice) {
     } else if (utensilio->name() == "Caldero(Clone)") {
         ing.tiempoCoccionMULT = ing.TiempoCoccion * multiplicadorDe(kCookingTimeOlla);
         ing.tiempoQuemaMULT = ing.TiempoQuema;
+    } else {
+        return;
     }
+    // The calm mode (a setting): dishes take half as long again to burn.
+    ing.tiempoQuemaMULT *= Common::FactorTranquilo();
 }
 
 void EstufaUI::escribirLineaTiempos(float tiempoCoccion, float tiempoQuemado, int indice) {

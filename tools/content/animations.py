@@ -126,10 +126,18 @@ def transition_assets():
 
 
 def mixer_assets():
+    """Master (the main volume) over the music and the effects, each with its own player's
+    level ("VolumeMusica", "VolumeEfectos") above the authored mix: the music sits 9 dB under
+    the effects whatever the sliders say."""
     return [asset("AudioMixer", "mezcla", {
-        "groups": [{"name": "Master"}, {"name": "Musica", "parent": "Master", "volume": -9},
-                   {"name": "Efectos", "parent": "Master"}],
-        "exposedParameters": [{"name": "Volume", "group": "Master"}]})]
+        "groups": [{"name": "Master"},
+                   {"name": "AjusteMusica", "parent": "Master"},
+                   {"name": "Musica", "parent": "AjusteMusica", "volume": -9},
+                   {"name": "AjusteEfectos", "parent": "Master"},
+                   {"name": "Efectos", "parent": "AjusteEfectos"}],
+        "exposedParameters": [{"name": "Volume", "group": "Master"},
+                              {"name": "VolumeMusica", "group": "AjusteMusica"},
+                              {"name": "VolumeEfectos", "group": "AjusteEfectos"}]})]
 
 
 def all_assets(juices):

@@ -359,6 +359,13 @@ def refusal_bar():
         text("", 28, TEXT_LIGHT[:3] + [0])])])
 
 
+def left_hand():
+    """The left-handed kitchen (a setting, or --left-handed): stoves, table, trash and the button
+    row trade sides as the scene starts; the customers and the HUD stay."""
+    return obj("ManoIzquierda", components=[{"type": "ManoIzquierda", "fields": {
+        "objetos": ["BasuraFondo", "Basura"], "conHijos": ["Estufa1", "Estufa2", "Mesa", "Botones"]}}])
+
+
 def refusal_shake():
     """Beside the bar and its sound, the thing that refused (a stove, a dish, the table) gives a
     short shake: the same refusal channel, one more listener."""
@@ -447,6 +454,7 @@ def kitchen(region, dishes_by_id):
         obj("Mostrador", L.world(*L.MOSTRADOR), [sprite_renderer("sprites/kitchen/mostrador.svg", "mostrador")]),
         table(), stove(0), stove(1),
     ] + trash() + [
+        left_hand(),
         refusal_shake(),
         buttons(region, dishes_by_id),
         customers(region, key),

@@ -20,7 +20,7 @@ from templates import bind
 Fila = namedtuple("Fila", "objeto componentes")
 
 PANEL_W = 760
-FILA_ALTO = 76
+FILA_ALTO = 62  # six rows fit the reference screen
 TITULO_ALTO = 96
 
 
@@ -53,17 +53,47 @@ def fila_deslizador(nombre, etiqueta, valor=0.75):
 
 def fila_boton(nombre, etiqueta, texto_boton, on_click):
     """A label and a button (its text is ruta(nombre, "Boton", "Texto"))."""
-    boton = obj("Boton", components=[rect(640 + 150, 360, 240, 64), image("sprites/ui/boton_largo_secundario.svg", raycast=True),
+    boton = obj("Boton", components=[rect(640 + 150, 360, 240, 54), image("sprites/ui/boton_largo_secundario.svg", raycast=True),
                                      {"type": "Button", "fields": {"onClick": on_click}}],
                 children=[obj("Texto", components=[full_rect(), text(texto_boton, 26, TEXT_LIGHT)])])
     return obj(nombre, components=[rect(640, 360, PANEL_W - 120, FILA_ALTO)], children=[_etiqueta(etiqueta), boton])
+
+
+AVISO = [bind(".", "PanelAjustes", "MostrarAviso")]
+
+
+def _volumen(nombre, etiqueta, clave):
+    """The music's and the effects' own level beside the main volume: full until moved."""
+    return Fila(fila_deslizador(nombre, etiqueta, 1.0), [
+        {"type": "VolumeController", "fields": {
+            "clave": clave, "valorInicial": 1.0, "audioMixer": "mezcla", "volumeSlider": ruta(nombre, "Deslizador"),
+            "alFallarGuardado": AVISO}}])
+
+
+def _si_no(nombre, etiqueta, clave):
+    """A yes/no setting: its button shows "Sí" or "No" and flips the stored preference. The
+    component sits on the row's own button, so every such row has its own."""
+    fila = fila_boton(nombre, etiqueta, "No", [bind(ruta(nombre, "Boton"), "AjusteSiNo", "Alternar")])
+    boton = fila["children"][1]
+    boton["components"].append({"type": "AjusteSiNo", "fields": {
+        "clave": clave, "texto": ruta(nombre, "Boton", "Texto"), "alFallarGuardado": AVISO}})
+    return Fila(fila, [])
 
 
 FILAS = [
     Fila(fila_deslizador("Volumen", "Volumen"), [
         {"type": "VolumeController", "fields": {
             "audioMixer": "mezcla", "volumeSlider": ruta("Volumen", "Deslizador"),
-            "alFallarGuardado": [bind(".", "PanelAjustes", "MostrarAviso")]}}]),
+            "alFallarGuardado": AVISO}}]),
+    _volumen("Musica", "Música", "VolumeMusica"),
+    _volumen("Efectos", "Efectos", "VolumeEfectos"),
+    # Customers wait, and dishes take to burn, 1.5 times longer; stars and money count as ever.
+    _si_no("Tranquilo", "Modo tranquilo", "ModoTranquilo"),
+    # The kitchen mirrored left to right for the left thumb (the HUD stays).
+    _si_no("Zurdo", "Mano izquierda", "ManoIzquierda"),
+    Fila(fila_boton("Guia", "Guía del primer nivel", "Ver otra vez", [bind(".", "RepetirGuia", "Pedir")]), [
+        {"type": "RepetirGuia", "fields": {"texto": ruta("Guia", "Boton", "Texto"), "alFallarGuardado": AVISO,
+                                           "alPedir": AVISO}}]),
 ]
 
 

@@ -1,5 +1,6 @@
 #include "Presentation/Common/CommonTypes.h"
 
+#include "Presentation/Common/AjusteSiNo.h"
 #include "Presentation/Common/AnimBackground.h"
 #include "Presentation/Common/BarraDeRechazo.h"
 #include "Presentation/Common/ChangingImages.h"
@@ -19,6 +20,7 @@ void registerCommonTypes() {
     SonidoDeToque::registerType();
     ShowHideBar::registerType();
     BarraDeRechazo::registerType();
+    AjusteSiNo::registerType();
     SacudidaDeRechazo::registerType();
     MusicPlayer::registerType();
     FPS::registerType();

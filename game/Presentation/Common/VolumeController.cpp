@@ -10,6 +10,8 @@
 void VolumeController::registerType() {
     motor::Registry::instance()
         .component<VolumeController>("VolumeController")
+        .field("clave", &VolumeController::clave)
+        .field("valorInicial", &VolumeController::valorInicial)
         .field("audioMixer", &VolumeController::audioMixer)
         .field("volumeSlider", &VolumeController::volumeSlider)
         .field("alFallarGuardado", &VolumeController::alFallarGuardado)
@@ -19,7 +21,7 @@ void VolumeController::registerType() {
 float VolumeController::Decibelios(float volume) { return 20.f * std::log10(std::max(volume, kVolumenMinimo)); }
 
 void VolumeController::start() {
-    const float v = motor::Prefs::getFloat(VolumePrefKey, kVolumenInicial);
+    const float v = motor::Prefs::getFloat(clave, valorInicial);
     if (volumeSlider) volumeSlider->setValue(v);
     SetVolume(v);
     if (volumeSlider) m_listener = volumeSlider->onValueChanged.addListener([this](float value) { SetVolume(value); });
@@ -32,7 +34,7 @@ void VolumeController::onDestroy() {
 }
 
 void VolumeController::SetVolume(float volume) {
-    if (audioMixer) audioMixer->setFloat(VolumePrefKey, Decibelios(volume));
+    if (audioMixer) audioMixer->setFloat(clave, Decibelios(volume));
     std::string mensaje;
-    if (!Presentation::Common::GuardarPreferencia(VolumePrefKey, volume, mensaje)) alFallarGuardado.invoke(mensaje);
+    if (!Presentation::Common::GuardarPreferencia(clave, volume, mensaje)) alFallarGuardado.invoke(mensaje);
 }

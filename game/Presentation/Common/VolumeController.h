@@ -2,7 +2,9 @@
 // Links the volume slider, the stored preference "Volume" (the slider's value, 0.75 when
 // there is none yet) and the mixer's exposed level "Volume" in decibels. On start it applies
 // the stored value (and shows it on the slider); every change of the slider is applied and
-// saved at once. Without a slider it only applies the stored value.
+// saved at once. Without a slider it only applies the stored value. The music's and the
+// effects' own sliders are the same component with another `clave` (preference and exposed
+// level alike: "VolumeMusica", "VolumeEfectos") and `valorInicial` 1.
 #include <memory>
 #include <string>
 
@@ -20,6 +22,8 @@ public:
     static constexpr float kVolumenInicial = 0.75f;
     static constexpr float kVolumenMinimo = 0.0001f;  // and below: -80 dB, silence
 
+    std::string clave = VolumePrefKey;  // the preference and the mixer's exposed level
+    float valorInicial = kVolumenInicial;
     std::shared_ptr<motor::AudioMixer> audioMixer;
     motor::Ref<motor::Slider> volumeSlider;  // optional
     // Raised with the words to show when the preference could not be written.

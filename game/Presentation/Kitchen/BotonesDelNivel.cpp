@@ -5,6 +5,7 @@
 
 #include "Domain/Ingrediente/Ubicacion.h"
 #include "Infraestructure/Content/Regiones/NivelRegionSO.h"
+#include "Presentation/Kitchen/ManoIzquierda.h"
 #include "Presentation/Manager/GameManager.h"
 #include "Presentation/MesaBtnIngredienteUI.h"
 #include "engine/core/GameObject.h"
@@ -62,10 +63,12 @@ void BotonesDelNivel::start() {
     if (visibles.empty()) return;
     // The authored row is centred on this object: keep each button's height, close the gaps.
     const float ancho = espaciado * static_cast<float>(visibles.size() - 1);
+    // The left-handed kitchen runs the row the other way: the juices at the left thumb.
+    const float lado = ManoIzquierda::Activa() ? -1.f : 1.f;
     for (std::size_t k = 0; k < visibles.size(); ++k) {
         motor::Transform& t = visibles[k]->transform();
         motor::Vec3 p = t.localPosition();
-        p.x = -ancho * 0.5f + espaciado * static_cast<float>(k);
+        p.x = lado * (-ancho * 0.5f + espaciado * static_cast<float>(k));
         t.setLocalPosition(p);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "Infraestructure/Database/kitchenUtensil/Upgrades.h"
 #include "Infraestructure/Database/level/RegionLevel.h"
+#include "Presentation/Common/AjusteSiNo.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Infraestructure/Helpers/Params/GameParams.h"
 #include "Presentation/HUD/ItemsMultipliers.h"
@@ -146,7 +147,8 @@ void GameManager::PrepararEspera() {
     // The shop sells longer customer patience: 1, 1.25, 1.5 and 1.75 times the authored one for
     // upgrade levels 0 to 3, the same rule as the pan's burning time.
     const float t = _nivelRegionSo->tiempoEsperaNPC;
-    tiempoEsperaNPCmult = t * (2.f - m);
+    // The calm mode (a setting) gives every customer half as much patience again.
+    tiempoEsperaNPCmult = t * (2.f - m) * Common::FactorTranquilo();
     motor::Log::plain(fmt::format("multiplicador: {}", m));
     motor::Log::plain(fmt::format("tiempo espera NPC despues del multiplicador {}", tiempoEsperaNPCmult));
 }
