@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Presentation/Camera/AreaUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,7 @@ public:
 
 private:
     std::vector<std::pair<motor::Ref<motor::RectTransform>, motor::Vec2>> m_elementos;  // and where they were authored
-    std::uint32_t m_revision = 0;
+    Presentation::Camera::CambiosDePantalla m_pantalla;
     bool m_tomados = false;
 };
 

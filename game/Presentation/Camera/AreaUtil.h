@@ -2,7 +2,10 @@
 // The part of the screen the game lays itself out in: the safe area (clear of notches and
 // rounded corners), and on a portrait screen only a centred landscape band of the reference
 // shape inside it, so a rotated phone shows the whole landscape view letterboxed.
+#include <cstdint>
+
 #include "engine/world/Geometry.h"
+#include "engine/world/Screen.h"
 
 namespace motor {
 class Screen;
@@ -15,5 +18,16 @@ inline constexpr float kAspectoReferencia = 1280.f / 720.f;
 bool PantallaVertical(const motor::Screen& screen);
 // Pixels from the screen's lower-left corner, y up.
 motor::Rect AreaUtil(const motor::Screen& screen);
+
+// Tells a fitting component when the screen's size or safe area changed since it last looked.
+struct CambiosDePantalla {
+    std::uint32_t revision = 0;
+    void Tomar(const motor::Screen& screen) { revision = screen.revision(); }
+    bool Cambio(const motor::Screen& screen) {
+        if (screen.revision() == revision) return false;
+        revision = screen.revision();
+        return true;
+    }
+};
 
 }  // namespace Presentation::Camera

@@ -16,15 +16,12 @@ void AvisoGirar::registerType() {
 }
 
 void AvisoGirar::start() {
-    m_revision = motor::Screen::of(world()).revision();
+    m_pantalla.Tomar(motor::Screen::of(world()));
     Aplicar();
 }
 
 void AvisoGirar::update() {
-    const std::uint32_t revision = motor::Screen::of(world()).revision();
-    if (revision == m_revision) return;
-    m_revision = revision;
-    Aplicar();
+    if (m_pantalla.Cambio(motor::Screen::of(world()))) Aplicar();
 }
 
 void AvisoGirar::Aplicar() {

@@ -3,6 +3,7 @@
 // "Gira el teléfono" hint in the top band. Hidden on a landscape screen. Follows rotations.
 #include <cstdint>
 
+#include "Presentation/Camera/AreaUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -23,7 +24,7 @@ public:
     void Aplicar();
 
 private:
-    std::uint32_t m_revision = 0;
+    Presentation::Camera::CambiosDePantalla m_pantalla;
 };
 
 }  // namespace Presentation::Camera

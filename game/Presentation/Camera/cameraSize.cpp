@@ -21,16 +21,13 @@ void cameraSize::awake() {
 }
 
 void cameraSize::start() {
-    m_revision = motor::Screen::of(world()).revision();
+    m_pantalla.Tomar(motor::Screen::of(world()));
     Ajustar();
 }
 
 void cameraSize::update() {
     // A new size or safe area since the last fit: refit before anything draws this frame.
-    const std::uint32_t revision = motor::Screen::of(world()).revision();
-    if (revision == m_revision) return;
-    m_revision = revision;
-    Ajustar();
+    if (m_pantalla.Cambio(motor::Screen::of(world()))) Ajustar();
 }
 
 void cameraSize::FitStep(motor::Vec3 L, motor::Vec3 R) {

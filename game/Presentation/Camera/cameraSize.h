@@ -9,6 +9,7 @@
 // or markers at the same x, cannot be fitted: one warning, and the view stays as it was.
 #include <cstdint>
 
+#include "Presentation/Camera/AreaUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -33,6 +34,6 @@ public:
     void FitStep(motor::Vec3 L, motor::Vec3 R);
 
 private:
-    std::uint32_t m_revision = 0;
+    Presentation::Camera::CambiosDePantalla m_pantalla;
     bool m_fitted = false;
 };
