@@ -73,8 +73,10 @@ run() {  # $1: a name for the run; the rest: options of the window
     "$@" > "$tmp/$name/out.txt" 2>&1
 }
 
-# Both renderers side by side, each on its own display.
-run default & a=$!
+# Both renderers side by side, each on its own display. Under the sanitizer, the default
+# renderer's run leaves out the leak check: the GL driver it loads keeps blocks that the checker
+# only sees once the driver is unloaded (frames in no known module); the software run keeps it.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run default & a=$!
 run software --software & b=$!
 status=0
 wait $a || { echo "FAIL: the run with the default renderer exited with an error"; tail -20 "$tmp/default/out.txt"; status=1; }
