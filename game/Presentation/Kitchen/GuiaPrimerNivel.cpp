@@ -108,7 +108,11 @@ void GuiaPrimerNivel::onDestroy() { SoltarEspera(); }
 
 void GuiaPrimerNivel::Omitir() {
     if (m_paso == Paso::Inactiva || m_paso == Paso::Terminada) return;
-    m_paso = Paso::Inactiva;
+    Retirar(Paso::Inactiva);
+}
+
+void GuiaPrimerNivel::Retirar(Paso final) {
+    m_paso = final;
     m_objetivo = {};
     if (mano) mano->setActive(false);
     if (panel) panel->setActive(false);
@@ -265,12 +269,7 @@ void GuiaPrimerNivel::Apuntar(motor::GameObject* objetivo) {
 
 void GuiaPrimerNivel::Terminar() {
     if (m_paso == Paso::Terminada) return;
-    m_paso = Paso::Terminada;
-    m_objetivo = {};
-    if (mano) mano->setActive(false);
-    if (panel) panel->setActive(false);
-    if (NPCPosition* a = m_asiento.get()) a->pacienciaEnPausa = false;
-    SoltarEspera();
+    Retirar(Paso::Terminada);
     // Seen once: a preference that cannot be written only means the guide shows again.
     std::string mensaje;
     Common::GuardarPreferencia(kPreferencia, 1.f, mensaje);

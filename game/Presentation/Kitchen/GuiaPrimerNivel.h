@@ -74,6 +74,8 @@ private:
     void Activar();
     void Ir(Paso paso);
     void Terminar();
+    // Hides the hand and the line and lets the clock and the customer go.
+    void Retirar(Paso final);
     void Avanzar();
     void Apuntar(motor::GameObject* objetivo);
     motor::GameObject* Boton(const std::string& nombre, bool jugo, bool mesa) const;
