@@ -3,7 +3,9 @@
 namespace motor {
 
 HandleTable& HandleTable::instance() {
-    static HandleTable table;
+    // One per thread: objects are made, found and destroyed on the thread of their world, so
+    // two worlds on two threads never share a slot.
+    static thread_local HandleTable table;
     return table;
 }
 

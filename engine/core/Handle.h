@@ -1,7 +1,7 @@
 #pragma once
 // Weak handles: a `Ref<T>` tests false as soon as its object or component is destroyed.
-// Every object and component takes a slot {index, generation} in one handle table; a
-// destroyed one bumps its slot's generation, so a stale handle is detected and never
+// Every object and component takes a slot {index, generation} in its thread's handle table;
+// a destroyed one bumps its slot's generation, so a stale handle is detected and never
 // dereferenced.
 #include <cstdint>
 #include <type_traits>

@@ -2,11 +2,11 @@
 
 namespace motor {
 
-void Random::seed(std::uint64_t seed) { s_state = seed ^ 0x9E3779B97F4A7C15ull; }
+void Random::seed(std::uint64_t seed) { generator().state = seed ^ 0x9E3779B97F4A7C15ull; }
 
 // splitmix64: tiny, fast, and good enough for games.
 std::uint64_t Random::next() {
-    std::uint64_t z = (s_state += 0x9E3779B97F4A7C15ull);
+    std::uint64_t z = (generator().state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);

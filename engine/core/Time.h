@@ -1,9 +1,25 @@
 #pragma once
-// Frame time as the game reads it. The world advances it once per step; everything the
-// game times (cooking, patience, waits) reads the scaled values.
+// Frame time as the game reads it. Each world keeps its own clock and advances it once per
+// step; `Time` reads the clock of the world this thread is stepping (or made last), so two
+// worlds on two threads keep two times. Without a world, a thread has a clock of its own
+// (plain tests of timers use it). Everything the game times (cooking, patience, waits) reads
+// the scaled values.
 #include <cstdint>
 
 namespace motor {
+
+// One world's time. Summed in double precision so thirty steps of 1/60 s make 0.5 s.
+struct Clock {
+    double delta = 0.0;
+    double unscaledDelta = 0.0;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    float timeScale = 1.f;
+    std::uint64_t frame = 0;
+
+    void advance(double realSeconds);
+    void reset() { *this = Clock{}; }
+};
 
 class Time {
 public:
@@ -11,28 +27,29 @@ public:
     static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
 
     // Scaled seconds of the current frame (32-bit, as game code stores its timers).
-    static float deltaTime() { return static_cast<float>(s_delta); }
-    static double deltaTimeExact() { return s_delta; }
-    static float unscaledDeltaTime() { return static_cast<float>(s_unscaledDelta); }
+    static float deltaTime() { return static_cast<float>(clock().delta); }
+    static double deltaTimeExact() { return clock().delta; }
+    static float unscaledDeltaTime() { return static_cast<float>(clock().unscaledDelta); }
     // Sum of scaled frame times since start ("game time"), summed in double precision.
-    static double time() { return s_time; }
-    static double unscaledTime() { return s_unscaledTime; }
-    static float timeScale() { return s_timeScale; }
-    static void setTimeScale(float scale) { s_timeScale = scale < 0.f ? 0.f : scale; }
-    static std::uint64_t frameCount() { return s_frame; }
+    static double time() { return clock().time; }
+    static double unscaledTime() { return clock().unscaledTime; }
+    static float timeScale() { return clock().timeScale; }
+    static void setTimeScale(float scale) { clock().timeScale = scale < 0.f ? 0.f : scale; }
+    static std::uint64_t frameCount() { return clock().frame; }
 
     // Called by the world at the start of each step with the real frame time.
-    static void advance(double realSeconds);
+    static void advance(double realSeconds) { clock().advance(realSeconds); }
     // A fresh clock (a new world, a test).
-    static void reset();
+    static void reset() { clock().reset(); }
+
+    // The clock this thread reads: its current world's, or its own.
+    static Clock& clock() { return t_clock ? *t_clock : t_own; }
+    // Worlds point the thread at their clock; null goes back to the thread's own.
+    static void use(Clock* clock) { t_clock = clock; }
 
 private:
-    static inline double s_delta = 0.0;
-    static inline double s_unscaledDelta = 0.0;
-    static inline double s_time = 0.0;
-    static inline double s_unscaledTime = 0.0;
-    static inline float s_timeScale = 1.f;
-    static inline std::uint64_t s_frame = 0;
+    static inline thread_local Clock t_own{};
+    static inline thread_local Clock* t_clock = nullptr;
 };
 
 // Waits compare against this tolerance, far below one frame, so that thirty steps of

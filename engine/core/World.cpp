@@ -6,12 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Time.h"
 
 namespace motor {
 namespace {
-World* g_current = nullptr;
+// Per thread: a world is stepped on one thread, and two worlds may run on two.
+thread_local World* g_current = nullptr;
 
 void forEachPreorder(GameObject* o, const auto& fn) {
     fn(o);
@@ -27,8 +29,14 @@ std::size_t detail::nextServiceId() {
 }
 
 World::World() : m_templates(this) {
+    m_random = Random::generator();  // a seed set before the world is made is its seed
+    makeCurrent();
+}
+
+void World::makeCurrent() {
     g_current = this;
-    Time::reset();
+    Time::use(&m_clock);
+    Random::use(&m_random);
 }
 
 World::~World() {
@@ -40,7 +48,14 @@ World::~World() {
     m_lateUpdaters.clear();
     m_sceneRoots.clear();
     m_persistentRoots.clear();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        // The thread keeps this world's last time and generator, as if it had been its own.
+        g_current = nullptr;
+        Time::use(nullptr);
+        Time::clock() = m_clock;
+        Random::use(nullptr);
+        Random::generator() = m_random;
+    }
 }
 
 // ---------------------------------------------------------------- hooks and lifecycle
@@ -460,8 +475,8 @@ void World::runSystems(FramePhase phase) {
 }
 
 void World::step(double realSeconds) {
-    g_current = this;
-    Time::advance(realSeconds);
+    makeCurrent();
+    m_clock.advance(realSeconds);
     runSystems(FramePhase::Input);
     runStarts();
     // Only started, enabled components on active objects are in these lists; components

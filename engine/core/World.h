@@ -22,6 +22,8 @@
 #include "engine/core/Notification.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/Random.h"
 
 namespace motor {
 
@@ -106,8 +108,11 @@ public:
     // A detached object becomes a root again: persistent if it was kept alive.
     void attachRoot(std::unique_ptr<GameObject> o);
 
-    // The world being stepped or most recently made; one per process is the norm.
+    // The world this thread is stepping or made last. Its clock is what `Time` reads and its
+    // generator what `Random` draws from.
     static World* current();
+    void makeCurrent();
+    const Clock& clock() const { return m_clock; }
 
 private:
     void runStarts();
@@ -128,6 +133,8 @@ private:
     GameObject* instantiateImpl(const Template& t, GameObject* parent, const Vec3* worldPosition);
     GameObject* adoptInstance(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
 
+    Clock m_clock;
+    RandomState m_random;
     std::vector<std::unique_ptr<GameObject>> m_sceneRoots;
     std::vector<std::unique_ptr<GameObject>> m_persistentRoots;
     std::vector<Component*> m_components;  // creation order; null once freed
