@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/AppEvents.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -18,6 +19,8 @@ std::uint64_t HeadlessRunner::run(const HeadlessOptions& options, const std::fun
         m_world.step(step);
         ++frames;
         if (afterFrame) afterFrame();
+        // The game ends the run itself, as the window's runner lets it.
+        if (m_world.service<AppEvents>().quitRequested) break;
     }
     return frames;
 }

@@ -17,8 +17,9 @@ struct HeadlessOptions {
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(World& world) : m_world(world) {}
-    // Steps until the game time has passed `seconds`, or the frame limit is reached when the
-    // game keeps time paused. Calls `afterFrame` after each step (scripted input, dumps).
+    // Steps until the game time has passed `seconds`, the game asks to end the run
+    // (AppEvents::quitRequested, at the end of that frame), or the frame limit is reached when
+    // the game keeps time paused. Calls `afterFrame` after each step (scripted input, dumps).
     std::uint64_t run(const HeadlessOptions& options, const std::function<void()>& afterFrame = {});
 
 private:
