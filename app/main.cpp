@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "AppOptions.h"
 #include "DemoScene.h"
@@ -172,6 +173,13 @@ int runWindow(const AppOptions& options) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "validate") return zampira::app::runValidateCommand(argc - 2, argv + 2);
     std::string error;
+#ifdef ZAMPIRA_HEADLESS_ONLY
+    // This program has no window: every run is headless, checked as `zampira --headless` is.
+    std::vector<char*> headlessArgs(argv, argv + argc);
+    headlessArgs.insert(headlessArgs.begin() + 1, const_cast<char*>("--headless"));
+    argc = static_cast<int>(headlessArgs.size());
+    argv = headlessArgs.data();
+#endif
     const auto options = zampira::app::parseOptions(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "zampira: %s\n%s", error.c_str(), zampira::app::usageText());
