@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchHits.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
 #include "engine/world/SpriteRenderer.h"
@@ -14,19 +15,14 @@ namespace Presentation {
 
 bool tappableObject::tappedThisFrame() const {
     const motor::Input& input = motor::Input::of(world());
-    const motor::Camera* camera = nullptr;
     // Every finger is its own tap: a thumb on the fish button and another on a juice in the
-    // same frame both count, and neither hides the other.
+    // same frame both count, and neither hides the other. Each touch's ray is cast once a frame
+    // and shared by every tappable object; the ray test reports no hit where an interface
+    // element covers the point, so a tap on a button never also reaches the kitchen behind it.
+    motor::TouchHits& hits = motor::TouchHits::of(world());
     for (int i = 0; i < input.touchCount(); ++i) {
-        const motor::Touch& touch = input.touch(i);
-        if (touch.phase != motor::TouchPhase::Began) continue;
-        if (!camera) camera = motor::Camera::main(world());
-        if (!camera) return false;
-        const motor::Ray ray = camera->screenPointToRay(touch.position);
-        // The ray test reports no hit where an interface element covers the point, so a tap on a
-        // button or a menu never also reaches the kitchen behind it.
-        const motor::RaycastHit2D hit = motor::Physics2D::of(world()).raycast(ray.origin.xy(), ray.direction.xy());
-        if (hit && hit.gameObject() == &gameObject()) return true;
+        if (input.touch(i).phase != motor::TouchPhase::Began) continue;
+        if (hits.objectUnder(i) == &gameObject()) return true;
     }
     return false;
 }
