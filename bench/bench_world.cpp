@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchHits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,8 +35,8 @@ struct TapReader : Component {
     void update() override {
         const Touch* t = Input::of(world()).firstTouch();
         if (!t || t->phase != TouchPhase::Began) return;
-        const Ray ray = Camera::main(world())->screenPointToRay(t->position);
-        if (Physics2D::of(world()).raycast(ray.origin.xy(), ray.direction.xy()).gameObject() == &gameObject()) ++hits;
+        // As the game's tappable objects read a tap: the touch's one shared ray test a frame.
+        if (TouchHits::of(world()).objectUnder(0) == &gameObject()) ++hits;
     }
 };
 
