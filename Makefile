@@ -1,10 +1,11 @@
 # Quick start: `make play` plays the game, `make test` runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: play test deps configure build asan-test bench validate clean
+.PHONY: play test deps configure build asan-test bench validate clean web web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,5 +33,13 @@ asan-test: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The game as a web page: $(WEB_BUILD)/zampira.html (installs Emscripten and builds the libraries once).
+web:
+	@bash scripts/build-web.sh $(WEB_BUILD) $(if $(filter command line environment,$(origin JOBS)),$(JOBS),5)
+
+# The page in headless Chromium at a phone's size, played by touch; the save must survive a reload.
+web-test: web
+	node tests/web/web_test.mjs $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

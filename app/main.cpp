@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/backend/InputScript.h"
 #include "engine/backend/ScriptedRun.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/compat/Browser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
@@ -29,6 +32,9 @@
 
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlRunner.h"
+#endif
+#if defined(__EMSCRIPTEN__)
+#include "web/PageProbe.h"
 #endif
 
 namespace {
@@ -125,10 +131,20 @@ int runHeadless(const AppOptions& options) {
 }
 
 #ifdef ZAMPIRA_HAS_SDL
+// A window run's world, window and scripted run. In a web page the browser runs the frames
+// after main has returned, so there the session outlives runWindow.
+struct WindowSession {
+    motor::World world;
+    std::unique_ptr<motor::sdl::SdlRunner> runner;
+    std::unique_ptr<motor::InputRecorder> recorder;
+    std::optional<motor::ScriptedRun> run;
+};
+
 int runWindow(const AppOptions& options) {
     motor::InputScript script;
     if (!readScript(options, true, script)) return kExitBadInput;
-    motor::World world;
+    auto session = std::make_unique<WindowSession>();
+    motor::World& world = session->world;
     motor::installEngineSystems(world);
     motor::sdl::WindowOptions w;
     w.width = options.width;
@@ -136,7 +152,8 @@ int runWindow(const AppOptions& options) {
     w.software = options.software;
     w.fullscreen = options.fullscreen;
     std::string why;
-    auto runner = motor::sdl::SdlRunner::open(world, w, why);
+    auto& runner = session->runner;
+    runner = motor::sdl::SdlRunner::open(world, w, why);
     if (!runner) {
         std::fprintf(stderr, "zampira: %s; to play without a window run: zampira --headless --seconds 10\n", why.c_str());
         return kExitNoDisplay;
@@ -144,9 +161,10 @@ int runWindow(const AppOptions& options) {
 
     motor::sdl::installSdlAudio(world);
     noteOtherSettings(script, options, world);
-    const auto recorder = startRecording(world, options);
-    motor::ScriptedRun run(world, std::move(script), outputsOf(options),
-                           [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
+    const auto& recorder = session->recorder = startRecording(world, options);
+    motor::ScriptedRun& run = session->run.emplace(
+        world, std::move(script), outputsOf(options),
+        [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
     const bool loaded = loadFirstScene(world, options);
     std::uint64_t frames = 0;
     {  // refused content is shown in the window, not a closed window
@@ -154,6 +172,16 @@ int runWindow(const AppOptions& options) {
         motor::sdl::WindowRunOptions r;
         r.seconds = options.seconds;
         r.step = options.step;
+#if defined(__EMSCRIPTEN__)
+        WindowSession* page = session.release();  // lives as long as the page
+        static zampira::web::PageProbe probe(page->world);
+        page->runner->setStep(r.step);
+        motor::browser::runFrames([page] {
+            page->runner->frame([page] { page->run->afterDraw(); }, [page] { return page->run->afterStep(); });
+            probe.frameDone();
+        });
+        return loaded ? 0 : 1;
+#endif
         frames = runner->run(r, [&run] { run.afterDraw(); }, [&run] { return run.afterStep(); });
         if (run.wantsExitScreenshot()) runner->redraw([&run] { run.exitScreenshot(); });
         run.figures()["renderer"] = runner->window().rendererName();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/compat/Browser.h"
+
 namespace motor {
 
 FramePacer::Clock::duration FramePacer::periodFor(int framesPerSecond) {
@@ -36,6 +38,7 @@ double FramePacer::beginFrame() {
 }
 
 void FramePacer::waitForNextFrame(int framesPerSecond) {
+    if constexpr (browser::kInPage) return;  // the browser paces; waiting would freeze the page
     const Clock::duration period = periodFor(framesPerSecond);
     if (period == Clock::duration::zero()) {
         m_hasDue = false;

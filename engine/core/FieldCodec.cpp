@@ -83,11 +83,13 @@ bool checkObject(const Json& j, std::initializer_list<const char*> known, std::i
         return false;
     }
     bool ok = true;
-    for (const auto& [key, v] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             ctx.error(joinPath(path, key), "unknown key \"" + key + "\"");
             ok = false;
         }
+    }
     for (const char* k : required)
         if (!j.contains(k)) {
             ctx.error(path, std::string("missing \"") + k + "\"");

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/compat/Browser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
@@ -55,6 +56,7 @@ bool Prefs::save() {
         Log::error("Cannot save preferences to " + prefsFile().string() + ": " + err);
         return false;
     }
+    browser::persistDataSoon();
     return true;
 }
 

@@ -13,12 +13,12 @@
 // only, and is logged at error severity with the owner's type and object name.
 // Write sequences as member functions or free functions taking parameters by value: a
 // coroutine lambda's captures die with the lambda object.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
 
+#include "engine/compat/Std.h"
 #include "engine/core/Handle.h"
 
 namespace motor {

@@ -1,12 +1,12 @@
 #include "Presentation/EstufaUI.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Presentation/Common/AjusteSiNo.h"
 #include "Presentation/Common/Rechazo.h"
+#include "Presentation/Common/TextoDeLog.h"
 #include "Presentation/HUD/ItemsMultipliers.h"
 #include "Presentation/Operations.h"
 #include "Presentation/ingredienteUI.h"
@@ -27,13 +27,6 @@ namespace {
 constexpr int kCookingTimeSarten = 0;
 constexpr int kCookingTimeOlla = 1;
 constexpr int kBurningTime = 4;
-
-// A number as the log lines write it: the shortest form that reads back the same (4.5, 10, 7.25).
-std::string numero(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
 
 bool contiene(const std::vector<Domain::IngredienteSORef>& lista, const Domain::IngredienteSORef& so) {
     return std::find(lista.begin(), lista.end(), so) != lista.end();
@@ -214,8 +207,8 @@ void EstufaUI::ActualizarTiemposIngredientes(int indice) {
 }
 
 void EstufaUI::escribirLineaTiempos(float tiempoCoccion, float tiempoQuemado, int indice) {
-    motor::Log::plain("Tiempo cocción: " + numero(tiempoCoccion) + ", Tiempo quemado: " + numero(tiempoQuemado) +
-                      ", Índice posición: " + std::to_string(indice));
+    motor::Log::plain("Tiempo cocción: " + Common::Numero(tiempoCoccion) +
+                      ", Tiempo quemado: " + Common::Numero(tiempoQuemado) + ", Índice posición: " + std::to_string(indice));
 }
 
 void EstufaUI::ActivarReloj(float tiempoCoccion, float tiempoQuemado, int indicePosicion) {

@@ -3,6 +3,7 @@
 // an alpha hit threshold takes the pointer only where it is drawn (a round button's corners
 // let the tap through).
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"

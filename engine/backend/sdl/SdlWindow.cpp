@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/compat/Browser.h"
+
 namespace motor::sdl {
 namespace {
 // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display;
@@ -51,6 +53,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A page's canvas draws with WebGL: made so at once, SDL need not remake it for the renderer
+    // (which hides and shows it again, and the game would pause at the hiding).
+    if (browser::kInPage) flags |= SDL_WINDOW_OPENGL;
     w->m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags));
     if (!w->m_window) {

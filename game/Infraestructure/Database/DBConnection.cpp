@@ -1,15 +1,15 @@
 #include "Infraestructure/Database/DBConnection.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "Infraestructure/Helpers/Logger/Logger.h"
+#include "engine/compat/Std.h"
 #include "engine/core/Platform.h"
 
 namespace Infraestructure::Database {
 namespace {
-std::atomic<std::shared_ptr<DocumentStore>>& handle() {
-    static std::atomic<std::shared_ptr<DocumentStore>> database;
+motor::compat::AtomicSharedPtr<DocumentStore>& handle() {
+    static motor::compat::AtomicSharedPtr<DocumentStore> database;
     return database;
 }
 std::mutex& openLock() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Infraestructure/Database/DatabaseError.h"
+#include "engine/compat/Browser.h"
 
 namespace Infraestructure::Database {
 namespace fs = std::filesystem;
@@ -132,6 +133,8 @@ std::shared_ptr<DocumentStore> DocumentStore::Open(const fs::path& file) {
     store->exec("PRAGMA journal_mode=WAL", "cannot switch the save database to WAL");
     store->exec("PRAGMA synchronous=FULL", "cannot set synchronous=FULL");
     sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // In a web page the file lives in memory until it is copied to IndexedDB: after each commit.
+    sqlite3_commit_hook(store->db_, motor::browser::persistAfterCommit, nullptr);
     return store;
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 // How the kitchen writes values into its log lines: numbers in their shortest form (0.75, 1,
 // 0.25), booleans as True and False, and "{0}"-style placeholders filled in order.
-#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "engine/compat/Std.h"
+
 namespace Presentation::Common {
 
-inline std::string Numero(float valor) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, valor);
-    return std::string(buffer, result.ptr);
-}
+inline std::string Numero(float valor) { return motor::compat::shortestText(valor); }
 
 inline std::string Numero(int valor) { return std::to_string(valor); }
 

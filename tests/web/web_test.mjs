@@ -1,0 +1,273 @@
+// The game in headless Chromium at a phone's size with touch emulation: the page opens its first
+// screen, the automatic cook plays through real touches on the canvas (dish buttons, the stove,
+// the table, the customers) until a customer is served, a screenshot is checked, the page is
+// reloaded and the save must have come back from IndexedDB. Prints the download size, the
+// first frame's time and the busy kitchen's frame rate (figures, not pass/fail: speed is for
+// benchmarks).
+//
+// usage: node tests/web/web_test.mjs BUILD_WEB_DIR [OUT_DIR]
+// Needs only node and Chromium (DevTools protocol over a pipe; no package). No browser: SKIP.
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { Cdp } from './support/cdp.mjs';
+import { decodePng, colourShare, distinctColours } from './support/png.mjs';
+import { serveFolder } from './support/serve.mjs';
+
+const PHONE = { width: 915, height: 412, deviceScaleFactor: 1 };
+const MAX_DOWNLOAD_BYTES = 15 * 1024 * 1024;
+const SAVE_FILE = 'ZampiraDB.db';
+const KITCHENS = ['Caribe', 'Centro_oriente', 'Eje_cafetero', 'Pacifico', 'Amazonas', 'Orinoquia'];
+
+const buildDir = path.resolve(process.argv[2] || 'build-web');
+const outDir = path.resolve(process.argv[3] || path.join(buildDir, 'web-test'));
+fs.mkdirSync(outDir, { recursive: true });
+
+function fail(message) {
+  console.error('FAIL: ' + message);
+  process.exitCode = 1;
+  throw new Error(message);
+}
+function check(condition, message) { if (!condition) fail(message); }
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function findChromium() {
+  for (const name of [process.env.CHROMIUM, 'chromium', 'chromium-browser', 'google-chrome']) {
+    if (!name) continue;
+    const found = spawnSync('sh', ['-c', `command -v ${JSON.stringify(name).slice(1, -1)}`], { encoding: 'utf8' });
+    if (found.status === 0 && found.stdout.trim()) return found.stdout.trim();
+  }
+  return null;
+}
+
+async function launch(chromium, profile) {
+  const args = [
+    '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
+    '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--autoplay-policy=document-user-activation-required', `--window-size=${PHONE.width},${PHONE.height}`,
+    'about:blank',
+  ];
+  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
+  const child = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+  let stderr = '';
+  child.stderr.on('data', (d) => { stderr += d; });
+  const cdp = new Cdp(child.stdio[3], child.stdio[4]);
+  try {
+    await cdp.send('Browser.getVersion', {}, undefined, 20000);
+  } catch (e) {
+    child.kill('SIGKILL');
+    return { error: `${e.message}\n${stderr.slice(-2000)}` };
+  }
+  return { child, cdp };
+}
+
+// One tab, seen as a phone held sideways.
+async function openPage(cdp) {
+  const { targetInfos } = await cdp.send('Target.getTargets');
+  const page = targetInfos.find((t) => t.type === 'page');
+  const { sessionId } = await cdp.send('Target.attachToTarget', { targetId: page.targetId, flatten: true });
+  const s = (method, params) => cdp.send(method, params, sessionId);
+  await s('Page.enable');
+  await s('Runtime.enable');
+  await s('Network.enable');
+  await s('Network.setCacheDisabled', { cacheDisabled: true });
+  await s('Emulation.setDeviceMetricsOverride', {
+    ...PHONE, mobile: true, screenOrientation: { type: 'landscapePrimary', angle: 90 },
+  });
+  await s('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  // A headless tab never has the focus a phone's open page has; without it the game pauses.
+  await s('Emulation.setFocusEmulationEnabled', { enabled: true });
+  return { sessionId, s };
+}
+
+async function evaluate(s, expression) {
+  const r = await s('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+  if (r.exceptionDetails) throw new Error(`page script failed: ${expression}: ${r.exceptionDetails.text}`);
+  return r.result.value;
+}
+const probe = async (s, fn, ...args) => JSON.parse(await evaluate(s,
+  `Module.ccall(${JSON.stringify(fn)}, 'string', ${JSON.stringify(args.map(() => 'string'))}, ${JSON.stringify(args)})`));
+const gameState = (s) => evaluate(s,
+  `typeof Module !== 'undefined' && Module.calledRun ? JSON.parse(Module.ccall('zampira_probe_state', 'string')) : null`);
+
+async function waitFor(what, seconds, test) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const v = await test();
+    if (v) return v;
+    if (Date.now() > end) fail(`gave up waiting ${seconds} s for ${what}`);
+    await sleep(50);
+  }
+}
+
+// A finger on the canvas: down and up at the object's place, as a player's tap.
+async function touch(s, x, y) {
+  const point = { x: x / PHONE.deviceScaleFactor, y: y / PHONE.deviceScaleFactor, id: 1 };
+  await s('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await sleep(40);
+  await s('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+async function tapObject(s, objectPath) {
+  const at = await probe(s, 'zampira_probe_where', objectPath);
+  if (at.error) return false;
+  await touch(s, at.x, at.y);
+  return true;
+}
+
+// From the first screen to a kitchen: the start screen and the map when they exist.
+async function goToKitchen(s, log) {
+  const route = [
+    ['Inicio', ['Jugar', 'Canvas/Jugar', 'Menu/Jugar']],
+  ];
+  for (let i = 0; i < 40; ++i) {
+    const st = await gameState(s);
+    if (KITCHENS.includes(st.scene)) return st;
+    const step = route.find(([scene]) => scene === st.scene);
+    check(step, `the first screen "${st.scene}" has no known way to a kitchen`);
+    let tapped = false;
+    for (const p of step[1]) if (!tapped && await tapObject(s, p)) { tapped = true; log.push(`${st.scene}: ${p}`); }
+    check(tapped, `nothing to tap on "${st.scene}"`);
+    await sleep(500);
+  }
+  fail('no kitchen reached');
+}
+
+async function visit(cdp, url, tag) {
+  const { s, sessionId } = await openPage(cdp);
+  const console_ = [];
+  let downloaded = 0;
+  const off = cdp.on(sessionId, (method, params) => {
+    if (method === 'Runtime.consoleAPICalled')
+      console_.push(`${params.type}: ${params.args.map((a) => a.value ?? a.description ?? '').join(' ')}`);
+    if (method === 'Runtime.exceptionThrown') console_.push(`exception: ${params.exceptionDetails.text} ${params.exceptionDetails.exception?.description ?? ''}`);
+    if (method === 'Network.loadingFinished') downloaded += params.encodedDataLength;
+  });
+  await s('Page.navigate', { url });
+  const first = await waitFor('the first frame', 60, async () => {
+    const st = await gameState(s).catch(() => null);
+    return st && st.frames > 0 ? st : null;
+  });
+  return { s, first, console: console_, downloaded: () => downloaded, off };
+}
+
+async function screenshot(s, file) {
+  const { data } = await s('Page.captureScreenshot', { format: 'png' });
+  const bytes = Buffer.from(data, 'base64');
+  fs.writeFileSync(file, bytes);
+  return decodePng(bytes);
+}
+
+const audioState = (s) => evaluate(s, `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`);
+const saveListing = (s) => evaluate(s, `(() => {
+  const out = {};
+  for (const n of Module.FS.readdir('/datos')) if (n !== '.' && n !== '..') out[n] = Module.FS.stat('/datos/' + n).size;
+  return out; })()`);
+
+async function main() {
+  for (const f of ['zampira.html', 'zampira.js', 'zampira.wasm', 'zampira.data'])
+    check(fs.existsSync(path.join(buildDir, f)), `${f} is missing in ${buildDir} (make web builds it)`);
+  const chromium = findChromium();
+  if (!chromium) {
+    console.log('SKIP: no Chromium found (scripts/install-web-deps.sh installs it)');
+    return;
+  }
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zampira-web-profile-'));
+  const server = await serveFolder(buildDir);
+  const url = `http://127.0.0.1:${server.port}/zampira.html?seed=7`;
+  const browser = await launch(chromium, profile);
+  if (browser.error) {
+    console.log(`SKIP: Chromium (${chromium}) could not be started: ${browser.error}`);
+    server.close();
+    return;
+  }
+  const { child, cdp } = browser;
+  const figures = {};
+  let pageLog = [];
+  try {
+    // First visit, fresh profile: nothing saved yet.
+    const v1 = await visit(cdp, url, 'first');
+    pageLog = v1.console;
+    const s = v1.s;
+    figures.firstFrameMs = Math.round(v1.first.firstFrameAt);
+    check(v1.first.width === PHONE.width * PHONE.deviceScaleFactor && v1.first.height === PHONE.height * PHONE.deviceScaleFactor,
+      `the canvas should fill the screen (${PHONE.width}x${PHONE.height}), the game sees ${v1.first.width}x${v1.first.height}`);
+    check(JSON.stringify(await evaluate(s, 'Module.zampiraSavedFiles')) === '[]', 'a fresh browser profile already had a save');
+    const route = [];
+    const kitchen = await goToKitchen(s, route);
+    console.log(`kitchen ${kitchen.scene} after ${route.length ? route.join(', ') : 'no taps (the first screen is the kitchen)'}`);
+    // Browsers keep sound off until the first touch.
+    if (route.length === 0) check(await audioState(s) !== 'running', 'sound was running before any touch');
+
+    // The automatic cook decides, the page's finger taps: until a customer has been served.
+    const taps = [];
+    let served = 0, busyFrom = null;
+    const cookStart = Date.now();
+    while (served < 1) {
+      check(Date.now() - cookStart < 150000, `no customer served after ${taps.length} taps: ${taps.slice(-8).join(', ')}`);
+      const next = await probe(s, 'zampira_probe_cook');
+      for (const t of next) {
+        await waitFor(`game time ${t.at}`, 10, async () => (await gameState(s)).time >= t.at);
+        const ok = await tapObject(s, t.tap);
+        taps.push(`${t.tap}${ok ? '' : ' (not found)'}`);
+      }
+      const st = await gameState(s);
+      served = st.figures.customersServed || 0;
+      // The busy kitchen: a dish on the stove, customers seated; frames counted over 3 s.
+      if (busyFrom === null && taps.some((t) => t.startsWith('Botones/'))) busyFrom = { at: Date.now(), frames: st.frames };
+      if (busyFrom && figures.busyFps === undefined && Date.now() - busyFrom.at >= 3000)
+        figures.busyFps = Math.round((st.frames - busyFrom.frames) * 10000 / (Date.now() - busyFrom.at)) / 10;
+      await sleep(60);
+    }
+    figures.tapsToServe = taps.length;
+    check(taps.some((t) => t.startsWith('Botones/')), `no dish button was tapped: ${taps.join(', ')}`);
+    console.log(`served a customer with ${taps.length} touches: ${taps.join(', ')}`);
+    figures.audio = await audioState(s);
+    check(figures.audio === 'running', `sound did not start with the first touch (audio: ${figures.audio})`);
+
+    // What the player sees: the kitchen, drawn, at the phone's size.
+    const shot = await screenshot(s, path.join(outDir, 'kitchen.png'));
+    check(shot.width === PHONE.width && shot.height === PHONE.height, `screenshot is ${shot.width}x${shot.height}`);
+    figures.colours = distinctColours(shot);
+    check(figures.colours >= 40, `the screenshot has only ${figures.colours} colours: nothing is drawn`);
+    const wall = colourShare(shot, 0xb8794a, 40);   // the kitchen's wooden wall
+    const counter = colourShare(shot, 0xf1d9b0, 40); // the cream button row
+    const blank = colourShare(shot, 0x1b1b1b, 8);    // the page behind the canvas
+    check(wall > 0.05, `the kitchen wall covers ${(wall * 100).toFixed(1)}% of the screen`);
+    check(counter > 0.01, `the button row covers ${(counter * 100).toFixed(1)}% of the screen`);
+    check(blank < 0.02, `${(blank * 100).toFixed(1)}% of the screen is the empty page: the canvas does not fill it`);
+
+    figures.downloadBytes = v1.downloaded();
+    check(figures.downloadBytes <= MAX_DOWNLOAD_BYTES, `the page downloads ${figures.downloadBytes} bytes, more than 15 MB`);
+
+    // Everything committed reaches IndexedDB; then a reload must find it there.
+    await waitFor('the save to reach IndexedDB', 20, async () =>
+      await evaluate(s, 'Module.zampiraPersisted > 0 && !Module.zampiraPersisting'));
+    const saved = await saveListing(s);
+    check(saved[SAVE_FILE] > 0, `no save database in the data folder: ${JSON.stringify(saved)}`);
+    v1.off();
+
+    const v2 = await visit(cdp, url, 'reload');
+    pageLog = pageLog.concat(['--- reload ---'], v2.console);
+    const back = await evaluate(v2.s, 'Module.zampiraSavedFiles');
+    check(back.includes(SAVE_FILE), `after a reload the save did not come back from IndexedDB (found: ${JSON.stringify(back)})`);
+    figures.saveBytes = saved[SAVE_FILE];
+    figures.reloadFirstFrameMs = Math.round(v2.first.firstFrameAt);
+    const errors = pageLog.filter((l) => l.startsWith('error') || l.startsWith('exception'));
+    check(errors.length === 0, `the page logged errors:\n${errors.join('\n')}`);
+    console.log('figures: ' + JSON.stringify(figures));
+    console.log('PASS');
+  } catch (e) {
+    if (!process.exitCode) { console.error('FAIL: ' + e.stack); process.exitCode = 1; }
+    console.error('--- page log (last 40 lines) ---\n' + pageLog.slice(-40).join('\n'));
+  } finally {
+    fs.writeFileSync(path.join(outDir, 'page.log'), pageLog.join('\n') + '\n');
+    child.kill('SIGKILL');
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+await main();
