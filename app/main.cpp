@@ -177,6 +177,7 @@ int runWindow(const AppOptions& options) {
         static zampira::web::PageProbe probe(page->world);
         page->runner->setStep(r.step);
         motor::browser::runFrames([page] {
+            probe.frameBegins();
             page->runner->frame([page] { page->run->afterDraw(); }, [page] { return page->run->afterStep(); });
             probe.frameDone();
         });

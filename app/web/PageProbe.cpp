@@ -24,8 +24,12 @@ PageProbe::~PageProbe() {
     if (g_probe == this) g_probe = nullptr;
 }
 
+void PageProbe::frameBegins() { m_frameBegan = emscripten_get_now(); }
+
 void PageProbe::frameDone() {
-    if (m_frames++ == 0) m_firstFrameAt = emscripten_get_now();
+    const double now = emscripten_get_now();
+    if (m_frames++ == 0) m_firstFrameAt = now;
+    m_workMs += now - m_frameBegan;
 }
 
 const char* PageProbe::state() {
@@ -34,7 +38,8 @@ const char* PageProbe::state() {
     m_world.service<motor::ReportFields>().contribute(figures);
     const motor::AppEvents& app = m_world.service<motor::AppEvents>();
     const nlohmann::json j = {{"scene", m_world.sceneName()},  {"frames", m_frames},
-                              {"firstFrameAt", m_firstFrameAt}, {"time", motor::Time::time()},
+                              {"firstFrameAt", m_firstFrameAt}, {"workMs", m_workMs},
+                              {"time", motor::Time::time()},
                               {"timeScale", motor::Time::timeScale()}, {"focus", app.hasFocus},
                               {"paused", app.paused},           {"width", screen.width()},
                               {"height", screen.height()},      {"figures", std::move(figures)}};

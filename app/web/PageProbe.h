@@ -27,7 +27,8 @@ public:
     PageProbe(const PageProbe&) = delete;
     PageProbe& operator=(const PageProbe&) = delete;
 
-    // After each presented frame.
+    // Around each frame's work (events, steps, drawing).
+    void frameBegins();
     void frameDone();
 
     const char* state();
@@ -38,6 +39,8 @@ private:
     motor::World& m_world;
     std::uint64_t m_frames = 0;
     double m_firstFrameAt = -1.0;  // the page's clock (ms since navigation)
+    double m_frameBegan = 0.0;
+    double m_workMs = 0.0;         // the frames' work, summed (the page divides by frames)
     std::unique_ptr<Presentation::Kitchen::CocineroAutomatico> m_cook;
     std::string m_cookScene;
     std::size_t m_tapsSeen = 0;

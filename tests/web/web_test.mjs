@@ -48,6 +48,9 @@ async function launch(chromium, profile) {
     '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
     '--autoplay-policy=document-user-activation-required', `--window-size=${PHONE.width},${PHONE.height}`,
+    // Headless Chromium paces frames at about 30 a second by itself; uncapped, the frame rate
+    // measures what the game and software WebGL can do.
+    '--disable-gpu-vsync', '--disable-frame-rate-limit',
     'about:blank',
   ];
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
@@ -120,7 +123,8 @@ async function tapObject(s, objectPath) {
 // From the first screen to a kitchen: the start screen and the map when they exist.
 async function goToKitchen(s, log) {
   const route = [
-    ['Inicio', ['Jugar', 'Canvas/Jugar', 'Menu/Jugar']],
+    ['Inicio', ['Pantalla/Menu/Jugar']],
+    ['Mapa', ['Pantalla/Caribe']],
   ];
   for (let i = 0; i < 40; ++i) {
     const st = await gameState(s);
@@ -130,7 +134,9 @@ async function goToKitchen(s, log) {
     let tapped = false;
     for (const p of step[1]) if (!tapped && await tapObject(s, p)) { tapped = true; log.push(`${st.scene}: ${p}`); }
     check(tapped, `nothing to tap on "${st.scene}"`);
-    await sleep(500);
+    // The next screen comes after the scene's closing fade; a second tap only if it does not.
+    const end = Date.now() + 4000;
+    while (Date.now() < end && (await gameState(s)).scene === st.scene) await sleep(50);
   }
   fail('no kitchen reached');
 }
@@ -138,19 +144,23 @@ async function goToKitchen(s, log) {
 async function visit(cdp, url, tag) {
   const { s, sessionId } = await openPage(cdp);
   const console_ = [];
-  let downloaded = 0;
+  const urls = new Map(), sizes = {};
   const off = cdp.on(sessionId, (method, params) => {
     if (method === 'Runtime.consoleAPICalled')
       console_.push(`${params.type}: ${params.args.map((a) => a.value ?? a.description ?? '').join(' ')}`);
     if (method === 'Runtime.exceptionThrown') console_.push(`exception: ${params.exceptionDetails.text} ${params.exceptionDetails.exception?.description ?? ''}`);
-    if (method === 'Network.loadingFinished') downloaded += params.encodedDataLength;
+    if (method === 'Network.requestWillBeSent') urls.set(params.requestId, path.basename(new URL(params.request.url).pathname));
+    if (method === 'Network.loadingFinished') {
+      const name = urls.get(params.requestId) || params.requestId;
+      sizes[name] = (sizes[name] || 0) + params.encodedDataLength;
+    }
   });
   await s('Page.navigate', { url });
   const first = await waitFor('the first frame', 60, async () => {
     const st = await gameState(s).catch(() => null);
     return st && st.frames > 0 ? st : null;
   });
-  return { s, first, console: console_, downloaded: () => downloaded, off };
+  return { s, first, console: console_, downloads: () => sizes, off };
 }
 
 async function screenshot(s, file) {
@@ -195,11 +205,12 @@ async function main() {
     check(v1.first.width === PHONE.width * PHONE.deviceScaleFactor && v1.first.height === PHONE.height * PHONE.deviceScaleFactor,
       `the canvas should fill the screen (${PHONE.width}x${PHONE.height}), the game sees ${v1.first.width}x${v1.first.height}`);
     check(JSON.stringify(await evaluate(s, 'Module.zampiraSavedFiles')) === '[]', 'a fresh browser profile already had a save');
+    // Browsers keep sound off until the first touch.
+    figures.audioBeforeTouch = await audioState(s);
+    check(figures.audioBeforeTouch !== 'running', 'sound was running before any touch');
     const route = [];
     const kitchen = await goToKitchen(s, route);
     console.log(`kitchen ${kitchen.scene} after ${route.length ? route.join(', ') : 'no taps (the first screen is the kitchen)'}`);
-    // Browsers keep sound off until the first touch.
-    if (route.length === 0) check(await audioState(s) !== 'running', 'sound was running before any touch');
 
     // The automatic cook decides, the page's finger taps: until a customer has been served.
     const taps = [];
@@ -216,9 +227,12 @@ async function main() {
       const st = await gameState(s);
       served = st.figures.customersServed || 0;
       // The busy kitchen: a dish on the stove, customers seated; frames counted over 3 s.
-      if (busyFrom === null && taps.some((t) => t.startsWith('Botones/'))) busyFrom = { at: Date.now(), frames: st.frames };
-      if (busyFrom && figures.busyFps === undefined && Date.now() - busyFrom.at >= 3000)
-        figures.busyFps = Math.round((st.frames - busyFrom.frames) * 10000 / (Date.now() - busyFrom.at)) / 10;
+      if (busyFrom === null && taps.some((t) => t.startsWith('Botones/'))) busyFrom = { at: Date.now(), st };
+      if (busyFrom && figures.busyFps === undefined && Date.now() - busyFrom.at >= 3000) {
+        const frames = st.frames - busyFrom.st.frames;
+        figures.busyFps = Math.round(frames * 10000 / (Date.now() - busyFrom.at)) / 10;
+        figures.busyFrameWorkMs = Math.round((st.workMs - busyFrom.st.workMs) * 100 / frames) / 100;
+      }
       await sleep(60);
     }
     figures.tapsToServe = taps.length;
@@ -239,7 +253,8 @@ async function main() {
     check(counter > 0.01, `the button row covers ${(counter * 100).toFixed(1)}% of the screen`);
     check(blank < 0.02, `${(blank * 100).toFixed(1)}% of the screen is the empty page: the canvas does not fill it`);
 
-    figures.downloadBytes = v1.downloaded();
+    figures.downloads = v1.downloads();
+    figures.downloadBytes = Object.values(figures.downloads).reduce((a, b) => a + b, 0);
     check(figures.downloadBytes <= MAX_DOWNLOAD_BYTES, `the page downloads ${figures.downloadBytes} bytes, more than 15 MB`);
 
     // Everything committed reaches IndexedDB; then a reload must find it there.
@@ -264,9 +279,11 @@ async function main() {
     console.error('--- page log (last 40 lines) ---\n' + pageLog.slice(-40).join('\n'));
   } finally {
     fs.writeFileSync(path.join(outDir, 'page.log'), pageLog.join('\n') + '\n');
+    const exited = new Promise((r) => child.once('exit', r));
     child.kill('SIGKILL');
+    await exited;
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 

@@ -7,7 +7,7 @@ namespace Domain {
 namespace {
 class RegistroDeConsola final : public Registro {
 public:
-    void Escribir(NivelDeRegistro nivel, std::string_view mensaje, const std::source_location&) override {
+    void Escribir(NivelDeRegistro nivel, std::string_view mensaje, const LugarEnElCodigo&) override {
         const char* prefijo = nivel == NivelDeRegistro::Error         ? "[error] "
                               : nivel == NivelDeRegistro::Advertencia ? "[warning] "
                                                                       : "";

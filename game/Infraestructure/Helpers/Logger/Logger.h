@@ -10,20 +10,11 @@
 #include <string>
 #include <string_view>
 
-#if __has_include(<source_location>)
-#include <source_location>
-#endif
+#include "Domain/Registro/Registro.h"
 
 namespace Infraestructure::Helpers {
 
-#if defined(__cpp_lib_source_location)
-using LogOrigin = std::source_location;
-#else
-struct LogOrigin {
-    static constexpr LogOrigin current() noexcept { return {}; }
-    constexpr const char* function_name() const noexcept { return ""; }
-};
-#endif
+using LogOrigin = Domain::LugarEnElCodigo;
 
 class Logger {
 public:

@@ -8,7 +8,7 @@ namespace Infraestructure::Helpers {
 namespace {
 class RegistroDelJuego final : public Domain::Registro {
 public:
-    void Escribir(Domain::NivelDeRegistro nivel, std::string_view mensaje, const std::source_location& origen) override {
+    void Escribir(Domain::NivelDeRegistro nivel, std::string_view mensaje, const Domain::LugarEnElCodigo& origen) override {
         switch (nivel) {
             case Domain::NivelDeRegistro::Plano: motor::Log::plain(mensaje); break;
             case Domain::NivelDeRegistro::Info: Logger::Info(mensaje, origen); break;
