@@ -14,6 +14,7 @@ export PKG_CONFIG_LIBDIR="$ZAMPIRA_WEB_PREFIX/lib/pkgconfig" PKG_CONFIG_PATH=""
 if [ ! -f "$BUILD/build.ninja" ]; then
   emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$ZAMPIRA_WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$ZAMPIRA_WEB_PREFIX" \
+    -DZAMPIRA_WEB_PREFIX="$ZAMPIRA_WEB_PREFIX" \
     -DZAMPIRA_CONTENT_DIR=/content -DZAMPIRA_BENCH=OFF ${CMAKE_ARGS:-}
 fi
 cmake --build "$BUILD" -j "$JOBS" --target zampira

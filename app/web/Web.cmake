@@ -7,6 +7,13 @@ add_compile_options(-fwasm-exceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 
+# The web libraries' headers are on every target's path, as /usr/include is on the desktop's
+# (the game's layers precompile the JSON reader without linking it).
+set(ZAMPIRA_WEB_PREFIX "" CACHE PATH "Where scripts/install-web-deps.sh installed the web libraries")
+if(ZAMPIRA_WEB_PREFIX)
+  include_directories(SYSTEM ${ZAMPIRA_WEB_PREFIX}/include)
+endif()
+
 # The page runs on the browser's one thread: without -pthread it needs no shared memory, which
 # a plain web server (or a phone opening it over the local network) could not allow.
 add_library(Threads::Threads INTERFACE IMPORTED)

@@ -202,6 +202,10 @@ async function main() {
     pageLog = v1.console;
     const s = v1.s;
     figures.firstFrameMs = Math.round(v1.first.firstFrameAt);
+    figures.pageTimesMs = await evaluate(s, `(() => { const t = Module.zampiraTimes, out = {};
+      for (const k in t) out[k] = Math.round(t[k]);
+      for (const e of performance.getEntriesByType('resource')) out[e.name.split('/').pop() + 'Loaded'] = Math.round(e.responseEnd);
+      return out; })()`);
     check(v1.first.width === PHONE.width * PHONE.deviceScaleFactor && v1.first.height === PHONE.height * PHONE.deviceScaleFactor,
       `the canvas should fill the screen (${PHONE.width}x${PHONE.height}), the game sees ${v1.first.width}x${v1.first.height}`);
     check(JSON.stringify(await evaluate(s, 'Module.zampiraSavedFiles')) === '[]', 'a fresh browser profile already had a save');
