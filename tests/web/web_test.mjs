@@ -120,25 +120,27 @@ async function tapObject(s, objectPath) {
   return true;
 }
 
-// From the first screen to a kitchen: the start screen and the map when they exist.
+// From the first screen to a kitchen, as a player taps: the start screen's Jugar, the map's
+// Caribbean, its level 1 and the level menu's Jugar.
+const WAY_IN = [
+  ['Inicio', 'Pantalla/Menu/Jugar'],
+  ['Mapa', 'Pantalla/Pais/Mapa/Region_Caribe'],
+  ['Mapa', 'Pantalla/Vista_Caribe/Nivel1'],
+  ['Mapa', 'Pantalla/Vista_Caribe/MenuNivel/Jugar'],
+];
 async function goToKitchen(s, log) {
-  const route = [
-    ['Inicio', ['Pantalla/Menu/Jugar']],
-    ['Mapa', ['Pantalla/Caribe']],
-  ];
-  for (let i = 0; i < 40; ++i) {
-    const st = await gameState(s);
-    if (KITCHENS.includes(st.scene)) return st;
-    const step = route.find(([scene]) => scene === st.scene);
-    check(step, `the first screen "${st.scene}" has no known way to a kitchen`);
-    let tapped = false;
-    for (const p of step[1]) if (!tapped && await tapObject(s, p)) { tapped = true; log.push(`${st.scene}: ${p}`); }
-    check(tapped, `nothing to tap on "${st.scene}"`);
-    // The next screen comes after the scene's closing fade; a second tap only if it does not.
-    const end = Date.now() + 4000;
-    while (Date.now() < end && (await gameState(s)).scene === st.scene) await sleep(50);
+  for (const [scene, target] of WAY_IN) {
+    await waitFor(`the scene ${scene}`, 15, async () => (await gameState(s)).scene === scene);
+    // What to tap appears with the scene's opening, or slides in after the previous tap.
+    await waitFor(`"${target}" on ${scene}`, 10, async () => !(await probe(s, 'zampira_probe_where', target)).error);
+    await sleep(700);
+    check(await tapObject(s, target), `"${target}" vanished before the tap`);
+    log.push(`${scene}: ${target}`);
   }
-  fail('no kitchen reached');
+  return waitFor('a kitchen', 15, async () => {
+    const st = await gameState(s);
+    return KITCHENS.includes(st.scene) ? st : null;
+  });
 }
 
 async function visit(cdp, url, tag) {
@@ -170,6 +172,11 @@ async function screenshot(s, file) {
   return decodePng(bytes);
 }
 
+// When the page's parts had arrived and were ready, in ms since it was opened.
+const pageTimes = (s) => evaluate(s, `(() => { const t = Module.zampiraTimes, out = {};
+  for (const k in t) out[k] = Math.round(t[k]);
+  for (const e of performance.getEntriesByType('resource')) out[e.name.split('/').pop() + 'Loaded'] = Math.round(e.responseEnd);
+  return out; })()`);
 const audioState = (s) => evaluate(s, `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`);
 const saveListing = (s) => evaluate(s, `(() => {
   const out = {};
@@ -202,10 +209,7 @@ async function main() {
     pageLog = v1.console;
     const s = v1.s;
     figures.firstFrameMs = Math.round(v1.first.firstFrameAt);
-    figures.pageTimesMs = await evaluate(s, `(() => { const t = Module.zampiraTimes, out = {};
-      for (const k in t) out[k] = Math.round(t[k]);
-      for (const e of performance.getEntriesByType('resource')) out[e.name.split('/').pop() + 'Loaded'] = Math.round(e.responseEnd);
-      return out; })()`);
+    figures.pageTimesMs = await pageTimes(s);
     check(v1.first.width === PHONE.width * PHONE.deviceScaleFactor && v1.first.height === PHONE.height * PHONE.deviceScaleFactor,
       `the canvas should fill the screen (${PHONE.width}x${PHONE.height}), the game sees ${v1.first.width}x${v1.first.height}`);
     check(JSON.stringify(await evaluate(s, 'Module.zampiraSavedFiles')) === '[]', 'a fresh browser profile already had a save');
@@ -274,6 +278,7 @@ async function main() {
     check(back.includes(SAVE_FILE), `after a reload the save did not come back from IndexedDB (found: ${JSON.stringify(back)})`);
     figures.saveBytes = saved[SAVE_FILE];
     figures.reloadFirstFrameMs = Math.round(v2.first.firstFrameAt);
+    figures.reloadPageTimesMs = await pageTimes(v2.s);
     const errors = pageLog.filter((l) => l.startsWith('error') || l.startsWith('exception'));
     check(errors.length === 0, `the page logged errors:\n${errors.join('\n')}`);
     console.log('figures: ' + JSON.stringify(figures));
