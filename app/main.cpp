@@ -11,6 +11,8 @@
 #include "DemoScene.h"
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
+#include "Infraestructure/Database/SaveStatus.h"
+#include "Presentation/Common/AvisoDelGuardado.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
 #include "Presentation/Kitchen/ManoIzquierda.h"
 #include "RefusedContent.h"
@@ -41,9 +43,21 @@ namespace {
 constexpr const char* kFirstScene = "Inicio";  // the start screen; --scene opens any scene directly
 constexpr int kExitBadInput = 2;
 constexpr int kExitNoDisplay = 3;
+constexpr int kExitSaveFailed = 4;  // the run played, but what it earned could not be saved
 const auto kLaunched = std::chrono::steady_clock::now();
 
 using zampira::app::AppOptions;
+
+// The save's trouble goes into the report; a save that could not be written fails the run.
+int saveOutcome(motor::ScriptedRun& run) {
+    using Infraestructure::Database::SaveStatus;
+    const auto& notice = SaveStatus::current();
+    if (notice.condition != Infraestructure::Database::SaveCondition::Sound)
+        run.figures()["saveNotice"] = {{"message", notice.message}, {"detail", notice.detail}};
+    if (!SaveStatus::failed()) return 0;
+    run.figures()["saveError"] = notice.detail;
+    return kExitSaveFailed;
+}
 
 motor::RunOutputs outputsOf(const AppOptions& o) {
     return {o.dumpScene, o.report, o.screenshot, o.screenshotAt};
@@ -114,6 +128,7 @@ int runHeadless(const AppOptions& options) {
     noteOtherSettings(script, options, world);
     const auto recorder = startRecording(world, options);
     motor::ScriptedRun run(world, std::move(script), outputsOf(options));
+    Presentation::Common::InstalarAvisoDelGuardado(world);
     const bool loaded = loadFirstScene(world, options);
     std::uint64_t frames = 0;
     if (loaded) {
@@ -126,8 +141,10 @@ int runHeadless(const AppOptions& options) {
                           " s of game time, in scene " + world.sceneName());
     }
     const bool recorded = finishRecording(recorder.get(), options);
+    const int saved = saveOutcome(run);
     const bool written = run.finish(frames);
-    return loaded && written && recorded ? 0 : 1;
+    if (!loaded || !written || !recorded) return 1;
+    return saved;
 }
 
 #ifdef ZAMPIRA_HAS_SDL
@@ -165,6 +182,7 @@ int runWindow(const AppOptions& options) {
     motor::ScriptedRun& run = session->run.emplace(
         world, std::move(script), outputsOf(options),
         [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
+    Presentation::Common::InstalarAvisoDelGuardado(world);
     const bool loaded = loadFirstScene(world, options);
     std::uint64_t frames = 0;
     {  // refused content is shown in the window, not a closed window
@@ -193,8 +211,10 @@ int runWindow(const AppOptions& options) {
             std::chrono::duration<double, std::milli>(runner->firstFrameTime() - kLaunched).count();
     }
     const bool recorded = finishRecording(recorder.get(), options);
+    const int saved = saveOutcome(run);
     const bool written = run.finish(frames);
-    return loaded && written && recorded ? 0 : 1;
+    if (!loaded || !written || !recorded) return 1;
+    return saved;
 }
 #endif
 }  // namespace

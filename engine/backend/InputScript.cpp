@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Registry.h"
 
@@ -160,6 +161,11 @@ bool parseInputScript(const nlohmann::json& top, const std::string& label, const
         return false;
     }
     const Json& doc = *steps;
+    if (doc.size() > kInputScriptMaxSteps) {
+        errors.push_back(label + ": " + std::to_string(doc.size()) + " steps, more than the " +
+                         std::to_string(kInputScriptMaxSteps) + " a script may have");
+        return false;
+    }
     for (std::size_t i = 0; i < doc.size(); ++i)
         if (std::string why = readStep(doc[i], rules, out, i); !why.empty())
             errors.push_back(label + ": step " + std::to_string(i) + ": " + why);
@@ -170,16 +176,11 @@ bool parseInputScript(const nlohmann::json& top, const std::string& label, const
 
 bool loadInputScript(const std::filesystem::path& file, const InputScriptRules& rules, InputScript& out,
                      std::vector<std::string>& errors) {
-    std::string text;
-    if (!readTextFile(file, text)) {
-        errors.push_back(file.string() + ": the input script could not be read");
-        return false;
-    }
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        errors.push_back(file.string() + ": not valid JSON (" + e.what() + ")");
+    JsonReadLimits limits;
+    limits.bytes = kInputScriptMaxBytes;
+    if (std::string why; !readJsonFile(file, doc, why, limits)) {
+        errors.push_back(file.string() + ": the input script was refused: " + why);
         return false;
     }
     return parseInputScript(doc, file.string(), rules, out, errors);

@@ -54,6 +54,10 @@ nlohmann::json settingsJson(const ScriptSettings& s);
 // setting that differs: "recorded with --seed 7 --step 0.0166667, this run has --seed 8 --step 0.02".
 // The screen size is named too, though taps on objects play the same at any size.
 std::string settingsDifference(const ScriptSettings& recorded, const ScriptSettings& now);
+// A recorded hour of play is a few thousand steps and well under a megabyte; anything past
+// these is refused before it is read.
+constexpr std::size_t kInputScriptMaxBytes = std::size_t{8} << 20;
+constexpr std::size_t kInputScriptMaxSteps = 200000;
 
 struct InputScriptRules {
     bool screenshots = false;  // the backend draws

@@ -13,16 +13,20 @@ ScriptedRun::ScriptedRun(World& world, InputScript script, RunOutputs outputs, S
 void ScriptedRun::start() { ScriptedInput::of(m_world).setSteps(std::move(m_script.input)); }
 
 void ScriptedRun::save(OutputStep::Kind kind, const std::filesystem::path& file) {
+    // A step that asked for a file and did not get it fails the run, not just its log.
     if (kind == OutputStep::Kind::Dump) {
-        writeSceneDump(m_world, file);
+        if (!writeSceneDump(m_world, file)) ++m_failedOutputs;
         return;
     }
     if (!m_screenshot) {
         Log::error("screenshot \"" + file.string() + "\": this run draws nothing");
+        ++m_failedOutputs;
         return;
     }
-    if (const std::string why = m_screenshot(file); !why.empty())
+    if (const std::string why = m_screenshot(file); !why.empty()) {
         Log::error("screenshot \"" + file.string() + "\": " + why);
+        ++m_failedOutputs;
+    }
 }
 
 bool ScriptedRun::commandShotDue(double now) const {
@@ -67,7 +71,7 @@ void ScriptedRun::exitScreenshot() {
 }
 
 bool ScriptedRun::finish(std::uint64_t frames) {
-    bool ok = true;
+    bool ok = m_failedOutputs == 0;
     for (; m_nextOutput < m_script.outputs.size(); ++m_nextOutput)
         Log::warning("input script: step " + std::to_string(m_script.outputs[m_nextOutput].index) + " at " +
                      std::to_string(m_script.outputs[m_nextOutput].at) + " s never came: the run ended first");

@@ -42,7 +42,8 @@ public:
     // the window backend draws the last state once more and calls this.
     bool wantsExitScreenshot() const { return !m_outputs.screenshot.empty() && !m_commandShotTaken; }
     void exitScreenshot();
-    // Writes the exit dump and the report. False when one of them could not be written.
+    // Writes the exit dump and the report. False when one of them, or a dump or screenshot
+    // asked for during the run, could not be written.
     bool finish(std::uint64_t frames);
 
     std::size_t outputsDone() const { return m_nextOutput; }
@@ -60,6 +61,7 @@ private:
     std::size_t m_nextOutput = 0;
     bool m_commandShotTaken = false;
     nlohmann::json m_figures = nlohmann::json::object();
+    int m_failedOutputs = 0;  // dumps and screenshots that could not be written
 };
 
 }  // namespace motor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Registry.h"
@@ -48,18 +49,19 @@ bool AssetDatabase::loadFolder(const fs::path& folder, TemplateLibrary* template
     std::vector<std::string> parseErrors;
     for (const auto& f : files) {
         const std::string label = "assets/" + fs::relative(f, folder).generic_string();
-        std::string text;
-        if (!readTextFile(f, text)) {
-            parseErrors.push_back(label + ": /: cannot read the file");
-            continue;
-        }
-        try {
-            docs.emplace_back(label, nlohmann::json::parse(text));
-        } catch (const nlohmann::json::parse_error& e) {
-            parseErrors.push_back(label + ": /: malformed JSON: " + e.what());
-        }
+        nlohmann::json doc;
+        std::string why;
+        if (readJsonFile(f, doc, why))
+            docs.emplace_back(label, std::move(doc));
+        else
+            parseErrors.push_back(label + ": " + why);
     }
-    const bool ok = loadDocuments(docs, templates);
+    bool ok = false;
+    try {
+        ok = loadDocuments(docs, templates);
+    } catch (const std::exception& e) {  // a reader that met a value it did not expect
+        m_errors.push_back(folder.string() + ": /: cannot be read: " + e.what());
+    }
     m_errors.insert(m_errors.begin(), parseErrors.begin(), parseErrors.end());
     return ok && parseErrors.empty();
 }

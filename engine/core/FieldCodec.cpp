@@ -11,8 +11,8 @@ bool readFloats(const Json& j, float* out, std::size_t count, LoadContext& ctx, 
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) {
-            ctx.error(joinPath(path, i), "expected a number, got " + describeJson(j[i]));
+        if (!j[i].is_number() || !fitsFloat<float>(j[i])) {
+            ctx.error(joinPath(path, i), "expected a number a float can hold, got " + describeJson(j[i]));
             return false;
         }
         out[i] = j[i].get<float>();
@@ -84,8 +84,8 @@ bool checkObject(const Json& j, std::initializer_list<const char*> known, std::i
     }
     bool ok = true;
     for (const auto& item : j.items()) {
-        const std::string& key = item.key();
-        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
+        const std::string& key = item.key();  // a plain name: older compilers cannot capture a binding
+        if (std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; })) {
             ctx.error(joinPath(path, key), "unknown key \"" + key + "\"");
             ok = false;
         }

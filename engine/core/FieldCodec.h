@@ -49,8 +49,11 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
         if (j.is_number_integer() || j.is_number_unsigned()) {
-            const auto v = j.get<long long>();
-            if (v >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+            // An unsigned number past the signed range would wrap round to a small one.
+            const bool huge = j.is_number_unsigned() &&
+                              j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+            const auto v = huge ? std::numeric_limits<long long>::max() : j.get<long long>();
+            if (!huge && v >= static_cast<long long>(std::numeric_limits<T>::min()) &&
                 v <= static_cast<long long>(std::numeric_limits<T>::max())) {
                 out = static_cast<T>(v);
                 return true;
@@ -64,11 +67,23 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static Json write(const T& v) { return v; }
 };
 
+// A number a T holds without becoming infinite (a float field authored as 1e300 is refused).
+template <class T>
+bool fitsFloat(const Json& j) {
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
         if (!j.is_number()) {
             ctx.error(path, "expected a number, got " + describeJson(j));
+            return false;
+        }
+        if (!fitsFloat<T>(j)) {
+            ctx.error(path, "expected a number a " + std::string(sizeof(T) == 4 ? "float" : "double") +
+                                " can hold, got " + j.dump());
             return false;
         }
         out = j.get<T>();

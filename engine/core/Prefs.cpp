@@ -1,9 +1,12 @@
 #include "engine/core/Prefs.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/compat/Browser.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
@@ -24,15 +27,22 @@ PrefsState& loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     s.values.clear();
-    std::string text;
-    if (!readTextFile(prefsFile(), text)) return s;
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::warning("Ignoring unreadable preferences file " + prefsFile().string());
+    std::error_code ec;
+    if (!std::filesystem::exists(prefsFile(), ec)) return s;
+    nlohmann::json doc;
+    std::string why;
+    JsonReadLimits limits;
+    limits.bytes = std::size_t{1} << 20;  // a few numbers by key
+    if (!readJsonFile(prefsFile(), doc, why, limits) || !doc.is_object()) {
+        Log::warning("Ignoring unreadable preferences file " + prefsFile().string() + ": " +
+                     (why.empty() ? "/: expected an object of numbers by key" : why));
         return s;
     }
+    // A value a float cannot hold is not a setting anyone chose: it is skipped, the default stands.
     for (const auto& [key, value] : doc.items())
-        if (value.is_number()) s.values[key] = value.get<float>();
+        if (value.is_number() && std::isfinite(value.get<double>()) &&
+            std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
+            s.values[key] = value.get<float>();
     return s;
 }
 }  // namespace

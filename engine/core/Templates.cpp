@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/World.h"
@@ -43,16 +44,15 @@ TemplateRef TemplateLibrary::get(const std::string& id, std::vector<std::string>
         errors.push_back(label + ": /: the template contains itself");
         return nullptr;
     }
-    std::string text;
-    if (!readTextFile(ContentFolder::path() / "templates" / (id + ".json"), text)) {
+    const auto file = ContentFolder::path() / "templates" / (id + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
         errors.push_back(label + ": /: no such template file");
         return nullptr;
     }
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        errors.push_back(label + ": /: malformed JSON: " + e.what());
+    if (std::string why; !readJsonFile(file, doc, why)) {
+        errors.push_back(label + ": " + why);
         return nullptr;
     }
     auto t = std::make_shared<Template>();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
@@ -414,18 +415,17 @@ bool World::loadSceneNow(const std::string& name) {
 }
 
 bool World::loadSceneFromFile(const std::filesystem::path& file, const std::string& sceneName) {
-    std::string text;
     const std::string label = "scenes/" + file.filename().string();
-    if (!readTextFile(file, text)) {
-        m_lastLoadErrors = {label + ": cannot read the scene file " + file.string()};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        m_lastLoadErrors = {label + ": /: there is no scene \"" + sceneName + "\" (no file " + file.string() + ")"};
         Log::error(m_lastLoadErrors.front());
         return false;
     }
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        m_lastLoadErrors = {label + ": malformed JSON: " + e.what()};
+    std::string why;
+    if (!readJsonFile(file, doc, why)) {
+        m_lastLoadErrors = {label + ": " + why};
         Log::error(m_lastLoadErrors.front());
         return false;
     }
@@ -434,7 +434,13 @@ bool World::loadSceneFromFile(const std::filesystem::path& file, const std::stri
 
 bool World::loadSceneFromJson(const nlohmann::json& doc, const std::string& fileLabel, const std::string& sceneName) {
     std::vector<std::string> errors;
-    auto roots = SceneBuilder(*this).buildScene(doc, fileLabel, errors);
+    std::vector<std::unique_ptr<GameObject>> roots;
+    try {
+        roots = SceneBuilder(*this).buildScene(doc, fileLabel, errors);
+    } catch (const std::exception& e) {  // a reader that met a value it did not expect
+        roots.clear();
+        errors.push_back(fileLabel + ": /: cannot be read: " + e.what());
+    }
     if (!errors.empty()) {
         m_lastLoadErrors = errors;
         Log::error("Scene \"" + sceneName + "\" was not loaded:");

@@ -183,8 +183,10 @@ TEST_F(Loading, MalformedJsonNamesTheFile) {
     ContentFolder::setPath(dir);
     EXPECT_FALSE(world.loadSceneNow("Rota"));
     ASSERT_FALSE(world.lastLoadErrors().empty());
-    EXPECT_EQ(world.lastLoadErrors()[0].rfind("scenes/Rota.json: malformed JSON", 0), 0u);
+    EXPECT_EQ(world.lastLoadErrors()[0].rfind("scenes/Rota.json: /objects/0/name: malformed JSON", 0), 0u)
+        << world.lastLoadErrors()[0];
     EXPECT_FALSE(world.loadSceneNow("NoExiste"));
+    EXPECT_NE(world.lastLoadErrors().at(0).find("there is no scene \"NoExiste\""), std::string::npos);
     ContentFolder::setPath(ZAMPIRA_DEFAULT_CONTENT_DIR);
     fs::remove_all(dir);
 }

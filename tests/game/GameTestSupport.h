@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Infraestructure/Database/DBConnection.h"
+#include "Infraestructure/Database/SaveStatus.h"
 #include "Infraestructure/Helpers/Logger/RegistroDelJuego.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -29,12 +30,14 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Infraestructure::Database::DBConnection::CloseConnection();
+        Infraestructure::Database::SaveStatus::reset();
         motor::DataFolder::setPath(dir);
         Infraestructure::Helpers::InstalarRegistroDelJuego();
         motor::Log::clear();
     }
     void TearDown() override {
         Infraestructure::Database::DBConnection::CloseConnection();
+        Infraestructure::Database::SaveStatus::reset();
         motor::DataFolder::reset();
         std::error_code ec;
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);

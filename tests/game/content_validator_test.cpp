@@ -185,7 +185,7 @@ TEST_F(ContentValidator, MalformedFilesAndUnloadableNamesAreReported) {
     writeContent("scenes/mal.nombre.json", "{\"objects\": []}");
     const auto found = problems();
     ASSERT_EQ(found.size(), 3u) << ::testing::PrintToString(found);
-    EXPECT_EQ(found[0].rfind("assets/roto.json: /: malformed JSON: ", 0), 0u) << found[0];
+    EXPECT_EQ(found[0].rfind("assets/roto.json: /type: malformed JSON: ", 0), 0u) << found[0];
     EXPECT_EQ(found[1], "scenes/mal.nombre.json: /: \"mal.nombre\" cannot be used as a scene name (letters, digits, _ - and blanks)");
     EXPECT_EQ(found[2], "scenes/sub/Otra.json: /: scenes load by plain name from scenes/ itself; this one can never be loaded");
 }

@@ -270,7 +270,7 @@ TEST_F(SaveDatabase, SavesOfAProcessKilledWithoutClosingSurvive) {
     EXPECT_EQ(UpgradeEntityRepository().GetAllUpgradesLevels(), (std::vector<std::int32_t>{0, 0, 0, 0, 0, 3}));
 }
 
-TEST_F(SaveDatabase, DamagedOrForeignFileIsRefusedUntouchedAndTheNextCallTriesAgain) {
+TEST_F(SaveDatabase, TheStoreRefusesADamagedOrForeignFileUntouched) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -286,15 +286,15 @@ TEST_F(SaveDatabase, DamagedOrForeignFileIsRefusedUntouchedAndTheNextCallTriesAg
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        DBConnection::CloseConnection();
         std::filesystem::remove(dbFile());
         ASSERT_EQ(motor::writeFileAtomically(dbFile(), c.bytes), "");
         const auto before = std::filesystem::last_write_time(dbFile());
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            motor::Log::clear();
-            EXPECT_THROW(PlayerEntityRepository{}, DatabaseError);
-            EXPECT_THROW(LevelEntityRepository{}, DatabaseError);
-            EXPECT_TRUE(motor::Log::contains("Database path: ")) << "each attempt opens again";
+        try {
+            DocumentStore::Open(dbFile());
+            ADD_FAILURE() << "expected a DatabaseError";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.kind(), DatabaseFailure::Damaged);
+            EXPECT_NE(std::string(e.what()).find(dbFile().string()), std::string::npos) << "the error names the file";
         }
         EXPECT_EQ(zampira_test::readFile(dbFile()), c.bytes) << "the file is never written";
         EXPECT_EQ(std::filesystem::last_write_time(dbFile()), before);
@@ -303,15 +303,7 @@ TEST_F(SaveDatabase, DamagedOrForeignFileIsRefusedUntouchedAndTheNextCallTriesAg
             side += companion;
             EXPECT_FALSE(std::filesystem::exists(side)) << companion;
         }
-        try {
-            PlayerEntityRepository players;
-        } catch (const DatabaseError& e) {
-            EXPECT_NE(std::string(e.what()).find(dbFile().string()), std::string::npos) << "the error names the file";
-        }
     }
-    std::filesystem::remove(dbFile());
-    PlayerEntityRepository players;  // the lock was released and nothing was kept: this one opens
-    EXPECT_EQ(players.GetOrCreatePlayer(1).Id, 1);
 }
 
 TEST_F(SaveDatabase, BadDocumentsAreReportedWithTheirPath) {
@@ -358,7 +350,7 @@ TEST_F(SaveDatabase, ConcurrentFirstUsesOpenTheFileOnce) {
     EXPECT_EQ(opens, 1u);
 }
 
-TEST_F(SaveDatabase, ASaveWithADamagedPageIsRefusedBeforeAnyWrite) {
+TEST_F(SaveDatabase, TheStoreRefusesASaveWithADamagedPageBeforeAnyWrite) {
     {
         LevelEntityRepository levels;
         for (int i = 1; i <= 40; ++i) levels.SaveRegionLevel({LevelId("Centro_Oriente", i), i % 4});
@@ -369,6 +361,6 @@ TEST_F(SaveDatabase, ASaveWithADamagedPageIsRefusedBeforeAnyWrite) {
     ASSERT_GE(bytes.size(), 3u * 4096u);
     for (std::size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = '\x5A';  // page 2 is garbage now
     ASSERT_EQ(motor::writeFileAtomically(dbFile(), bytes), "");
-    EXPECT_THROW(LevelEntityRepository{}, DatabaseError);
+    EXPECT_THROW(DocumentStore::Open(dbFile()), DatabaseError);
     EXPECT_EQ(zampira_test::readFile(dbFile()), bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Infraestructure/Database/SaveRecovery.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "engine/compat/Std.h"
 #include "engine/core/Platform.h"
@@ -28,7 +29,9 @@ std::shared_ptr<DocumentStore> DBConnection::Database() {
     motor::DataFolder::ensureExists();
     const auto path = motor::DataFolder::path() / kFileName;
     Helpers::Logger::Info("Database path: " + path.string());
-    auto opened = DocumentStore::Open(path);  // throws on failure; the guard releases the lock
+    // Never fails: a damaged save is recovered, an unwritable one is played in memory; the
+    // player is told either way (SaveStatus).
+    auto opened = OpenSaveWithRecovery(motor::DataFolder::path(), kFileName);
     handle().store(opened, std::memory_order_release);
     return opened;
 }

@@ -12,8 +12,8 @@ public:
     static constexpr const char* kFileName = "ZampiraDB.db";
 
     // The shared connection, opened on first use from the data folder's "ZampiraDB.db".
-    // A failed open throws DatabaseError; the lock is released, nothing is kept, and the next
-    // call tries again.
+    // It never throws: a damaged file is set aside and the backup restored, a file that cannot
+    // be written is played from memory (SaveRecovery); SaveStatus tells what happened.
     static std::shared_ptr<DocumentStore> Database();
     // Closes the connection if one is open; a later Database() opens the file again. The game
     // never calls it.

@@ -9,6 +9,7 @@
 
 #include "Infraestructure/Database/DatabaseError.h"
 #include "engine/compat/Browser.h"
+#include "Infraestructure/Database/SaveStatus.h"
 
 namespace Infraestructure::Database {
 namespace fs = std::filesystem;
@@ -22,6 +23,22 @@ std::string describe(const fs::path& file, std::string_view what, std::string_vi
     text += ": ";
     text += reason;
     return text;
+}
+
+// What an SQLite result code means for the save: damage is recovered from, a file or folder
+// that refuses writes is left alone.
+DatabaseFailure failureOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return DatabaseFailure::Damaged;
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return DatabaseFailure::Unwritable;
+        default: return DatabaseFailure::Other;
+    }
 }
 
 // Table names go into SQL text (identifiers cannot be bound), so only plain names are allowed.
@@ -50,7 +67,8 @@ void checkHeader(const fs::path& file) {
     std::error_code ec;
     const auto status = fs::status(file, ec);
     if (ec || !fs::is_regular_file(status))
-        throw DatabaseError(describe(file, "cannot open the save database", "it is not a regular file"));
+        throw DatabaseError(describe(file, "cannot open the save database", "it is not a regular file"),
+                            DatabaseFailure::Damaged);
     const auto size = fs::file_size(file, ec);
     if (ec) throw DatabaseError(describe(file, "cannot open the save database", ec.message()));
     if (size == 0) return;
@@ -62,7 +80,8 @@ void checkHeader(const fs::path& file) {
     in.read(header.data(), static_cast<std::streamsize>(header.size()));
     if (in.gcount() != static_cast<std::streamsize>(header.size()) || std::memcmp(header.data(), kMagic, sizeof kMagic) != 0)
         throw DatabaseError(describe(file, "cannot open the save database",
-                                     "the file is not a save database (unknown header); it was left untouched"));
+                                     "the file is not a save database (unknown header); it was left untouched"),
+                            DatabaseFailure::Damaged);
 }
 
 class Connection {  // closes a half-opened connection on every early exit
@@ -85,7 +104,10 @@ private:
 void checkReadable(const fs::path& file, sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK)
-        throw DatabaseError(describe(file, "the save database is damaged or not a database", sqlite3_errmsg(db)));
+        throw DatabaseError(describe(file, "the save database is damaged or not a database", sqlite3_errmsg(db)),
+                            failureOf(sqlite3_extended_errcode(db)) == DatabaseFailure::Unwritable
+                                ? DatabaseFailure::Unwritable
+                                : DatabaseFailure::Damaged);
     const int rc = sqlite3_step(stmt);
     std::string verdict;
     if (rc == SQLITE_ROW) {
@@ -94,9 +116,14 @@ void checkReadable(const fs::path& file, sqlite3* db) {
     } else {
         verdict = sqlite3_errmsg(db);
     }
+    const int code = sqlite3_extended_errcode(db);
     sqlite3_finalize(stmt);
+    // A folder that does not let SQLite make its companion files is not damage.
+    if (rc != SQLITE_ROW && failureOf(code) == DatabaseFailure::Unwritable)
+        throw DatabaseError(describe(file, "cannot read the save database", verdict), DatabaseFailure::Unwritable);
     if (rc != SQLITE_ROW || verdict != "ok")
-        throw DatabaseError(describe(file, "the save database is damaged or not a database", verdict));
+        throw DatabaseError(describe(file, "the save database is damaged or not a database", verdict),
+                            DatabaseFailure::Damaged);
 }
 
 }  // namespace
@@ -115,7 +142,12 @@ std::shared_ptr<DocumentStore> DocumentStore::Open(const fs::path& file) {
     const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK)
-        throw DatabaseError(describe(file, "cannot open the save database", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+        throw DatabaseError(describe(file, "cannot open the save database", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)),
+                            failureOf(rc) == DatabaseFailure::Damaged ? DatabaseFailure::Damaged : DatabaseFailure::Unwritable);
+    // SQLite quietly opens a file it may not write read-only: every save would then fail.
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
+        throw DatabaseError(describe(file, "cannot write the save database", "the file is read-only"),
+                            DatabaseFailure::Unwritable);
     sqlite3_extended_result_codes(db.get(), 1);
     // While the file is unproven, closing must not checkpoint a companion WAL into it.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -132,9 +164,40 @@ std::shared_ptr<DocumentStore> DocumentStore::Open(const fs::path& file) {
     sqlite3_busy_timeout(store->db_, 2000);
     store->exec("PRAGMA journal_mode=WAL", "cannot switch the save database to WAL");
     store->exec("PRAGMA synchronous=FULL", "cannot set synchronous=FULL");
+    // One real commit at opening: a folder or disk that refuses writes says so now, before
+    // the player plays a level whose results could not be kept.
+    store->exec("BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT", "cannot write the save database");
     sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // In a web page the file lives in memory until it is copied to IndexedDB: after each commit.
     sqlite3_commit_hook(store->db_, motor::browser::persistAfterCommit, nullptr);
+    return store;
+}
+
+std::shared_ptr<DocumentStore> DocumentStore::OpenInMemory(const fs::path& seed) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK) throw DatabaseError(describe(seed, "cannot open a save in memory", sqlite3_errstr(rc)));
+    sqlite3_extended_result_codes(db.get(), 1);
+    // What the file still holds is what the player sees; a file that cannot even be read gives
+    // an empty save. The file itself is only read.
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(seed.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        if (sqlite3_backup* copy = sqlite3_backup_init(db.get(), "main", source, "main")) {
+            const int stepped = sqlite3_backup_step(copy, -1);
+            sqlite3_backup_finish(copy);
+            if (stepped != SQLITE_DONE) {
+                // A half-copied save is no save: start the memory one empty.
+                sqlite3_exec(db.get(), "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr);
+                for (const char* table : {"Player", "RegionLevel", "Upgrade"})
+                    sqlite3_exec(db.get(), (std::string("DROP TABLE IF EXISTS \"") + table + "\"").c_str(), nullptr,
+                                 nullptr, nullptr);
+            }
+        }
+    }
+    sqlite3_close_v2(source);
+    std::shared_ptr<DocumentStore> store(new DocumentStore(seed, db.release()));
+    store->inMemory_ = true;
     return store;
 }
 
@@ -148,7 +211,64 @@ void DocumentStore::exec(const char* sql, const char* what) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string reason = message ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
-        throw DatabaseError(describe(file_, what, reason));
+        const int code = sqlite3_extended_errcode(db_);
+        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DatabaseError(describe(file_, what, reason), failureOf(code));
+    }
+}
+
+void DocumentStore::InTransaction(const std::function<void()>& body) {
+    exec("BEGIN IMMEDIATE", "cannot start saving");
+    try {
+        body();
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec("COMMIT", "cannot finish saving");
+}
+
+void DocumentStore::BackupTo(const fs::path& file) {
+    // Written beside the target under another name and renamed over it only when whole, so a
+    // kill at any instant leaves the previous backup or the new one, never half of one.
+    fs::path temporary = file;
+    temporary += ".nuevo";
+    std::error_code ec;
+    for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+        fs::path leftover = temporary;
+        leftover += companion;
+        fs::remove(leftover, ec);
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection copy(raw);
+    if (rc != SQLITE_OK)
+        throw DatabaseError(describe(temporary, "cannot write the backup", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)),
+                            DatabaseFailure::Unwritable);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_, "main");
+    if (!backup)
+        throw DatabaseError(describe(temporary, "cannot write the backup", sqlite3_errmsg(copy.get())),
+                            failureOf(sqlite3_extended_errcode(copy.get())));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        const std::string reason = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
+        sqlite3_close_v2(copy.release());
+        fs::remove(temporary, ec);
+        throw DatabaseError(describe(temporary, "cannot write the backup", reason),
+                            failureOf(stepped != SQLITE_DONE ? stepped : finished));
+    }
+    // The copy carries the save's WAL mark; a backup is read whole, so it keeps a plain journal.
+    sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (sqlite3_close(copy.release()) != SQLITE_OK) {
+        fs::remove(temporary, ec);
+        throw DatabaseError(describe(temporary, "cannot write the backup", "closing the copy failed"),
+                            DatabaseFailure::Unwritable);
+    }
+    fs::rename(temporary, file, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        throw DatabaseError(describe(file, "cannot write the backup", ec.message()), DatabaseFailure::Unwritable);
     }
 }
 
@@ -226,7 +346,11 @@ CollectionStore::~CollectionStore() {
 const fs::path& CollectionStore::file() const { return store_.file(); }
 
 void CollectionStore::fail(const char* what) {
-    throw DatabaseError(describe(store_.file(), name_ + ": " + what, sqlite3_errmsg(store_.handle())));
+    const DatabaseError error(describe(store_.file(), name_ + ": " + what, sqlite3_errmsg(store_.handle())),
+                              failureOf(sqlite3_extended_errcode(store_.handle())));
+    // Whoever asked, the player is told that progress is not being kept.
+    if (error.kind() != DatabaseFailure::Other) SaveStatus::noteFailure(error);
+    throw error;
 }
 
 sqlite3_stmt* CollectionStore::statement(Op op) {

@@ -74,6 +74,9 @@ public:
     // Opens the save file, creating it when missing. A file that exists but is not a sound
     // database is refused with a DatabaseError before anything is written to it.
     static std::shared_ptr<DocumentStore> Open(const std::filesystem::path& file);
+    // A save that lives only in memory, started from what `seed` holds when it can be read:
+    // play goes on when the file cannot be written, and nothing reaches the disk.
+    static std::shared_ptr<DocumentStore> OpenInMemory(const std::filesystem::path& seed);
     ~DocumentStore();
     DocumentStore(const DocumentStore&) = delete;
     DocumentStore& operator=(const DocumentStore&) = delete;
@@ -81,7 +84,15 @@ public:
     // The collection's table, created on first use.
     CollectionStore& Collection(std::string_view name, KeyKind keyKind);
 
+    // Runs `body` as one transaction: every write inside it is stored, or none is (a failure
+    // or a kill before the commit leaves the save as it was). The failure is rethrown.
+    void InTransaction(const std::function<void()>& body);
+    // A whole copy of the save through SQLite's online backup, written under a temporary name
+    // and renamed to `file` only when complete.
+    void BackupTo(const std::filesystem::path& file);
+
     const std::filesystem::path& file() const { return file_; }
+    bool inMemory() const { return inMemory_; }
     sqlite3* handle() const { return db_; }
     // As the connection reports them, for checks and the report: "wal" and 2 (FULL).
     std::string journalMode();
@@ -93,6 +104,7 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_;
+    bool inMemory_ = false;
     std::vector<std::unique_ptr<CollectionStore>> collections_;
 };
 

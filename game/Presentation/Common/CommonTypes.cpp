@@ -2,6 +2,7 @@
 
 #include "Presentation/Common/AjusteSiNo.h"
 #include "Presentation/Common/AnimBackground.h"
+#include "Presentation/Common/AvisoDelGuardado.h"
 #include "Presentation/Common/BarraDeRechazo.h"
 #include "Presentation/Common/ChangingImages.h"
 #include "Presentation/Common/FPS.h"
@@ -26,6 +27,7 @@ void registerCommonTypes() {
     FPS::registerType();
     AnimBackground::registerType();
     ChangingImages::registerType();
+    AvisoDelGuardado::registerType();
 }
 
 }  // namespace Presentation::Common

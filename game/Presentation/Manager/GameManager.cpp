@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "Infraestructure/Database/DBConnection.h"
+#include "Infraestructure/Database/DatabaseError.h"
+#include "Infraestructure/Database/SaveRecovery.h"
+#include "Infraestructure/Database/SaveStatus.h"
 #include "Infraestructure/Database/kitchenUtensil/Upgrades.h"
 #include "Infraestructure/Database/level/RegionLevel.h"
 #include "Presentation/Common/AjusteSiNo.h"
@@ -198,21 +202,40 @@ void GameManager::TerminarNivel() {
     }
     onGameOver.invoke();
     GuardarResultados();
+    startSequence(EscribirRespaldo());
+}
+
+motor::Sequence GameManager::EscribirRespaldo() {
+    // The panel is drawn first; the copy of the save follows on the next frame.
+    co_await motor::nextFrame();
+    Infraestructure::Database::WriteSaveBackup(*Infraestructure::Database::DBConnection::Database());
 }
 
 void GameManager::GuardarResultados() {
     const std::string id = IdNivel();
     // The stars held before: those the map handed over, or the stored record when it holds
     // more (a kitchen opened without the map), so a replay never lowers nor recounts stars.
-    int previous = std::max(GameParams::GetActualStars(), 0);
-    if (const auto guardado = levelEntityRepository->GetRegionLevel(id)) previous = std::max(previous, guardado->Stars);
-    const int best = std::max(estrellasGanadas_, previous);
-    levelEntityRepository->SaveRegionLevel({id, best});
-    // A kitchen opened before the player record existed still keeps what it earned.
-    playerEntityRepository->GetOrCreatePlayer(kJugador);
-    playerEntityRepository->AddPlayerStars(best - previous, kJugador);
     const int dinero = scoreController ? scoreController->GetMoney() : 0;
-    playerEntityRepository->AddPlayerMoney(dinero, kJugador);
+    int best = 0;
+    try {
+        // One transaction: the level's record, the star gain and the money are stored together
+        // or not at all, so a kill in between can never leave the player's total short.
+        Infraestructure::Database::DBConnection::Database()->InTransaction([&] {
+            int previous = std::max(GameParams::GetActualStars(), 0);
+            if (const auto guardado = levelEntityRepository->GetRegionLevel(id))
+                previous = std::max(previous, guardado->Stars);
+            best = std::max(estrellasGanadas_, previous);
+            levelEntityRepository->SaveRegionLevel({id, best});
+            // A kitchen opened before the player record existed still keeps what it earned.
+            playerEntityRepository->GetOrCreatePlayer(kJugador);
+            playerEntityRepository->AddPlayerStars(best - previous, kJugador);
+            playerEntityRepository->AddPlayerMoney(dinero, kJugador);
+        });
+    } catch (const Infraestructure::Database::DatabaseError& e) {
+        // The results stay on screen; the notice says they were not kept.
+        Infraestructure::Database::SaveStatus::noteFailure(e);
+        return;
+    }
     // A "Reintentar" straight from the results starts from the stars now stored.
     GameParams::SetActualStars(best);
     Logger::Info(fmt::format("Resultados guardados: {} con {} estrellas. Dinero ganado: {}", id, best, dinero));

@@ -86,6 +86,7 @@ private:
     void MostrarTiempo(int segundos);
     void TerminarNivel();
     void GuardarResultados();
+    motor::Sequence EscribirRespaldo();
     int PuntajeActual() const;
     void AportarAlReporte(nlohmann::json& reporte) const;
 

@@ -10,6 +10,7 @@
 #include "Infraestructure/Content/Validation/FirstLevelStoves.h"
 #include "Infraestructure/Content/Validation/MapScenes.h"
 #include "Infraestructure/Content/Validation/SvgArtCheck.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/World.h"
@@ -67,15 +68,8 @@ std::string labelOf(const fs::path& file, const fs::path& contentDir) {
 }
 
 bool readJson(const fs::path& file, const std::string& label, json& out, ProblemList& problems) {
-    std::string text;
-    if (!motor::readTextFile(file, text)) {
-        problems.add(label + ": /: cannot read the file");
-        return false;
-    }
-    try {
-        out = json::parse(text);
-    } catch (const json::parse_error& e) {
-        problems.add(label + ": /: malformed JSON: " + e.what());
+    if (std::string why; !motor::readJsonFile(file, out, why)) {
+        problems.add(label + ": " + why);
         return false;
     }
     return true;

@@ -1,0 +1,155 @@
+#include "engine/core/JsonRead.h"
+
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+namespace motor {
+namespace {
+using Json = nlohmann::json;
+
+// Builds the document itself while it reads, so it knows the path and the depth at every
+// token: the depth is refused before a deeper container is opened, and an error names where.
+class DepthLimitedBuilder {
+public:
+    DepthLimitedBuilder(Json& root, int depthLimit) : root_(root), limit_(depthLimit) {}
+
+    bool null() { return add(Json(nullptr)); }
+    bool boolean(bool v) { return add(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return add(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return add(Json(v)); }
+    bool number_float(Json::number_float_t v, const std::string&) {
+        if (!std::isfinite(v)) return refuse("a number outside the range of double");
+        return add(Json(v));
+    }
+    bool string(std::string& v) { return add(Json(std::move(v))); }
+    bool binary(Json::binary_t& v) { return add(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool key(std::string& k) {
+        frames_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        return refuse("malformed JSON: " + plainMessage(e.what()));
+    }
+
+    const std::string& why() const { return why_; }
+
+private:
+    struct Frame {
+        Json* node;
+        std::string key;
+    };
+
+    // "[json.exception.parse_error.101] parse error at line 1, column 3: ..." loses its tag.
+    static std::string plainMessage(std::string text) {
+        if (!text.empty() && text.front() == '[') {
+            const auto end = text.find("] ");
+            if (end != std::string::npos) text.erase(0, end + 2);
+        }
+        return text;
+    }
+
+    Json* place(Json value) {
+        if (frames_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& parent = *frames_.back().node;
+        if (parent.is_object()) return &(parent[frames_.back().key] = std::move(value));
+        parent.push_back(std::move(value));
+        return &parent.back();
+    }
+    bool add(Json value) {
+        place(std::move(value));
+        return true;
+    }
+    bool open(Json container) {
+        if (static_cast<int>(frames_.size()) >= limit_)
+            return refuse("nested deeper than " + std::to_string(limit_) + " levels");
+        Json* node = place(std::move(container));
+        frames_.push_back({node, {}});
+        return true;
+    }
+    bool close() {
+        frames_.pop_back();
+        return true;
+    }
+    bool refuse(std::string reason) {
+        if (why_.empty()) why_ = path() + ": " + reason;
+        return false;
+    }
+    std::string path() const {
+        std::string p;
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& f = frames_[i];
+            if (f.node->is_object()) {
+                if (f.key.empty() && f.node->empty()) break;
+                p += "/" + f.key;
+            } else {
+                // Inside an element: it is the last one placed. Between elements: the next one.
+                const bool inside = i + 1 < frames_.size();
+                p += "/" + std::to_string(inside ? f.node->size() - 1 : f.node->size());
+            }
+        }
+        return p.empty() ? "/" : p;
+    }
+
+    Json& root_;
+    int limit_;
+    std::vector<Frame> frames_;
+    std::string why_;
+};
+
+}  // namespace
+
+bool parseJson(std::string_view text, Json& out, std::string& why, const JsonReadLimits& limits) {
+    out = nullptr;
+    if (text.size() > limits.bytes) {
+        why = "/: larger than " + std::to_string(limits.bytes) + " bytes";
+        return false;
+    }
+    Json built;
+    DepthLimitedBuilder builder(built, limits.depth);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const std::exception& e) {  // running out of memory on a huge document
+        why = std::string("/: ") + e.what();
+        return false;
+    }
+    if (!ok) {
+        why = builder.why().empty() ? "/: malformed JSON" : builder.why();
+        return false;
+    }
+    out = std::move(built);
+    return true;
+}
+
+bool readJsonFile(const std::filesystem::path& file, Json& out, std::string& why, const JsonReadLimits& limits) {
+    out = nullptr;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        why = "/: cannot read the file (" + ec.message() + ")";
+        return false;
+    }
+    if (size > limits.bytes) {
+        why = "/: larger than " + std::to_string(limits.bytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "/: cannot read the file";
+        return false;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return parseJson(text, out, why, limits);
+}
+
+}  // namespace motor
