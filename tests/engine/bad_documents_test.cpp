@@ -61,8 +61,9 @@ TEST(JsonRead, RefusesMalformedOutOfRangeAndDeepDocumentsWithThePath) {
         EXPECT_FALSE(ok);
         EXPECT_TRUE(doc.is_null()) << "nothing half-read is handed on";
         EXPECT_EQ(why.rfind(c.refusal, 0), 0u) << why;
-        if (std::string(c.what).find("deep") != std::string::npos && std::string(c.what) != "an object nested deep")
+        if (std::string(c.what).find("deep") != std::string::npos && std::string(c.what) != "an object nested deep") {
             EXPECT_NE(why.find("nested deeper than 64 levels"), std::string::npos) << why;
+        }
     }
 }
 

@@ -93,7 +93,9 @@ TEST_F(MapRules, LevelTwoOpensOnceLevelOneHasAStar) {
         EXPECT_EQ(leer("Caribe-2").has_value(), c.abre);
         EXPECT_EQ(componente<BtnLevel>("UI/Vista/Nivel2")->Abierto(), c.abre);
         EXPECT_EQ(spriteDe("UI/Vista/Nivel2"), c.abre ? "sprites/nivel_abierto.svg" : "sprites/nivel_cerrado.svg");
-        if (c.abre) EXPECT_EQ(leer("Caribe-2")->Stars, 0);
+        if (c.abre) {
+            EXPECT_EQ(leer("Caribe-2")->Stars, 0);
+        }
         EXPECT_FALSE(leer("Caribe-3"));
     }
 }

@@ -99,7 +99,9 @@ TEST_F(SaveRecoveryTest, ADamagedSaveIsSetAsideAndTheBackupRestored) {
         const auto aside = damagedFiles();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_NE(SaveStatus::current().message.find(aside[0].filename().string()), std::string::npos);
-        if (regular) EXPECT_EQ(bytesOf(aside[0]), damagedBytes) << "the damaged bytes are kept as they were";
+        if (regular) {
+            EXPECT_EQ(bytesOf(aside[0]), damagedBytes) << "the damaged bytes are kept as they were";
+        }
         players.SavePlayer({1, 6, 600});  // and the restored save is written again
         DBConnection::CloseConnection();
         EXPECT_EQ(PlayerEntityRepository().GetPlayer(1)->Stars, 6);
