@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Presentation/Camera/AreaUtil.h"
-#include "Presentation/Camera/PerspectivePan.h"
+#include "Presentation/Camera/PanDeCamara.h"
 #include "Presentation/Camera/cameraSize.h"
 #include "Presentation/Camera/responsiveBackground.h"
 #include "engine/core/Log.h"

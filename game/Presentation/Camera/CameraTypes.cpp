@@ -3,7 +3,7 @@
 #include "Presentation/Camera/AreaSegura.h"
 #include "Presentation/Camera/AvisoGirar.h"
 #include "Presentation/Camera/MatchImageSize.h"
-#include "Presentation/Camera/PerspectivePan.h"
+#include "Presentation/Camera/PanDeCamara.h"
 #include "Presentation/Camera/cameraSize.h"
 #include "Presentation/Camera/responsiveBackground.h"
 

@@ -1,4 +1,4 @@
-#include "Presentation/Camera/PerspectivePan.h"
+#include "Presentation/Camera/PanDeCamara.h"
 
 #include <algorithm>
 #include <cmath>
