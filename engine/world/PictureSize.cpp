@@ -1,5 +1,5 @@
-// Reads a picture's size from its header, without decoding it: the SVG root's width and
-// height (or its viewBox), or the PNG IHDR chunk.
+// Reads a picture's size without decoding it: the size a sound SVG declares (see SvgCheck),
+// or the PNG IHDR chunk.
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -7,110 +7,9 @@
 
 #include "engine/core/Platform.h"
 #include "engine/world/Sprite.h"
+#include "engine/world/SvgCheck.h"
 
 namespace motor {
-namespace {
-
-// "64", "64px", "48pt", "10mm": pixels at 96 per inch. False for percentages and junk.
-bool parseSvgLength(const std::string& text, float& out) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const float v = std::strtof(begin, &end);
-    if (end == begin) return false;
-    std::string unit(end);
-    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
-    float factor = 0.f;
-    if (unit.empty() || unit == "px") factor = 1.f;
-    else if (unit == "pt") factor = 96.f / 72.f;
-    else if (unit == "pc") factor = 16.f;
-    else if (unit == "mm") factor = 96.f / 25.4f;
-    else if (unit == "cm") factor = 96.f / 2.54f;
-    else if (unit == "in") factor = 96.f;
-    if (factor == 0.f || !(v > 0.f) || !std::isfinite(v)) return false;
-    out = v * factor;
-    return true;
-}
-
-// The attributes of the first <svg ...> tag, as name -> value.
-bool svgRootAttributes(const std::string& text, std::vector<std::pair<std::string, std::string>>& attrs) {
-    std::size_t pos = 0;
-    for (;;) {
-        pos = text.find('<', pos);
-        if (pos == std::string::npos) return false;
-        if (text.compare(pos, 4, "<!--") == 0) {
-            pos = text.find("-->", pos);
-            if (pos == std::string::npos) return false;
-            continue;
-        }
-        if (text.compare(pos, 4, "<svg") == 0 && pos + 4 < text.size() &&
-            (std::isspace(static_cast<unsigned char>(text[pos + 4])) || text[pos + 4] == '>' || text[pos + 4] == '/'))
-            break;
-        ++pos;
-    }
-    std::size_t i = pos + 4;
-    while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        if (i >= text.size() || text[i] == '>' || text[i] == '/') return true;
-        const std::size_t nameStart = i;
-        while (i < text.size() && text[i] != '=' && !std::isspace(static_cast<unsigned char>(text[i])) && text[i] != '>')
-            ++i;
-        std::string name = text.substr(nameStart, i - nameStart);
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        if (i >= text.size() || text[i] != '=') {
-            attrs.emplace_back(std::move(name), "");
-            continue;
-        }
-        ++i;
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return false;
-        const char quote = text[i++];
-        const std::size_t close = text.find(quote, i);
-        if (close == std::string::npos) return false;
-        attrs.emplace_back(std::move(name), text.substr(i, close - i));
-        i = close + 1;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool readSvgSize(const std::string& text, Vec2& size, std::string& reason) {
-    std::vector<std::pair<std::string, std::string>> attrs;
-    if (!svgRootAttributes(text, attrs)) {
-        reason = "no <svg> root element";
-        return false;
-    }
-    std::string width, height, viewBox;
-    for (const auto& [name, value] : attrs) {
-        if (name == "width") width = value;
-        else if (name == "height") height = value;
-        else if (name == "viewBox") viewBox = value;
-    }
-    float w = 0.f, h = 0.f;
-    if (parseSvgLength(width, w) && parseSvgLength(height, h)) {
-        size = {w, h};
-        return true;
-    }
-    if (!viewBox.empty()) {
-        for (char& c : viewBox)
-            if (c == ',') c = ' ';
-        float v[4];
-        const char* p = viewBox.c_str();
-        int n = 0;
-        for (; n < 4; ++n) {
-            char* end = nullptr;
-            v[n] = std::strtof(p, &end);
-            if (end == p) break;
-            p = end;
-        }
-        if (n == 4 && v[2] > 0.f && v[3] > 0.f && std::isfinite(v[2]) && std::isfinite(v[3])) {
-            size = {v[2], v[3]};
-            return true;
-        }
-    }
-    reason = "the <svg> root has no usable width and height or viewBox";
-    return false;
-}
 
 bool readPictureSize(const std::filesystem::path& file, Vec2& size, std::string& reason) {
     std::string ext = file.extension().string();
@@ -140,13 +39,15 @@ bool readPictureSize(const std::filesystem::path& file, Vec2& size, std::string&
         size = {static_cast<float>(w), static_cast<float>(h)};
         return true;
     }
-    std::string text;
-    if (!readTextFile(file, text)) {
-        reason = "cannot open the file";
+    // The whole document is checked before its size is believed: a file cut short, or one
+    // that declares 1e9 pixels, is refused here rather than handed to the rasteriser.
+    const SvgCheck check = checkSvgFile(file, "");
+    if (!check) {
+        reason = check.reason;
         return false;
     }
-    // The root tag sits in the first few kilobytes; a huge file is not searched to its end.
-    return readSvgSize(text, size, reason);
+    size = check.size;
+    return true;
 }
 
 }  // namespace motor

@@ -89,8 +89,6 @@ private:
 
 // The size of a picture file from its header. False with a reason when it cannot be read.
 bool readPictureSize(const std::filesystem::path& file, Vec2& size, std::string& reason);
-// The size an SVG document declares (root width/height, else its viewBox).
-bool readSvgSize(const std::string& text, Vec2& size, std::string& reason);
 // A content path a sprite may use: relative, inside content/, without "..", ending .svg or .png.
 bool isSafeContentPicturePath(const std::string& path, std::string& reason);
 

@@ -147,8 +147,8 @@ TEST_F(SpriteTest, SizeComesFromTheFileHeader) {
     const Case cases[] = {
         {"sprites/a.svg", "<svg width=\"64\" height=\"32px\"></svg>", {64, 32}},
         {"sprites/b.svg", "<?xml version='1.0'?><!-- <svg width='1'> --><svg viewBox='0 0 200 100'/>", {200, 100}},
-        {"sprites/c.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100%' height='100%' viewBox='0,0,48,48'>", {48, 48}},
-        {"sprites/d.svg", "<svg width=\"72pt\" height=\"1in\">", {96, 96}},
+        {"sprites/c.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100%' height='100%' viewBox='0,0,48,48'></svg>", {48, 48}},
+        {"sprites/d.svg", "<svg width=\"72pt\" height=\"1in\"/>", {96, 96}},
         {"sprites/e.PNG", png, {300, 80}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,30 @@ TEST_F(ContentValidator, ArtTheReaderCannotDrawIsRefusedWithTheFileLineAndElemen
     EXPECT_EQ(problems(), std::vector<std::string>{"sprites/huevo.svg: line 3: <text>: the SVG reader cannot draw text; draw the letters as paths"});
 }
 
+TEST_F(ContentValidator, PicturesTheGameWouldRefuseToDrawAreNamedWithTheReason) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* problem;
+    };
+    std::string many = "<svg width=\"10\" height=\"10\">";
+    for (int i = 0; i < 20000; ++i) many += "<rect/>";
+    many += "</svg>";
+    const Case cases[] = {
+        {"sprites/huevo.svg", std::string(kPicture).substr(0, std::string(kPicture).find(" height=\"10\"/>")),
+         "sprites/huevo.svg: line 1: the file ends inside the tag <rect>; expected \">\" (is the file cut short?)"},
+        {"sprites/sarten.svg", "<svg width=\"1e9\" height=\"1e9\"></svg>", "sprites/sarten.svg: line 1: <svg>: width=\"1e9\": expected at most 8192 pixels"},
+        {"sprites/arepa/icono.svg", many, "sprites/arepa/icono.svg: line 1: more than 10000 elements; expected a simpler picture"},
+    };
+    for (const Case& c : cases) writeContent(c.file, c.text);
+    std::vector<std::string> expected;
+    for (const Case& c : cases) expected.push_back(c.problem);
+    std::sort(expected.begin(), expected.end());
+    auto found = problems();
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(ContentValidator, AMissingContentFolderIsOneProblem) {
     const auto report = ValidateContent(contentDir() / "nada");
     ASSERT_EQ(report.problems.size(), 1u);
@@ -234,14 +259,15 @@ TEST(SvgArtCheck, EachElementTheReaderCannotDrawIsNamed) {
     }
 }
 
-TEST(SvgArtCheck, APictureNeedsAnSvgRootAndASize) {
+TEST(SvgArtCheck, APictureTheLoaderRefusesGivesTheLoadersReasonAlone) {
     EXPECT_EQ(CheckSvgText("<html></html>", "sprites/a.svg"),
-              (std::vector<std::string>{"sprites/a.svg: line 1: <html>: expected the <svg> root element",
-                                        "sprites/a.svg: line 1: <svg>: the picture has no size the game can read (no <svg> root element)"}));
+              std::vector<std::string>{"sprites/a.svg: line 1: <html>: expected the <svg> root element"});
     EXPECT_EQ(CheckSvgText("", "sprites/a.svg"), std::vector<std::string>{"sprites/a.svg: line 1: expected an SVG document with an <svg> root element"});
-    const auto sinTamano = CheckSvgText("<svg><rect/></svg>", "sprites/a.svg");
-    ASSERT_EQ(sinTamano.size(), 1u);
-    EXPECT_EQ(sinTamano[0].rfind("sprites/a.svg: line 1: <svg>: the picture has no size the game can read (", 0), 0u) << sinTamano[0];
+    EXPECT_EQ(CheckSvgText("<svg><rect/></svg>", "sprites/a.svg"),
+              std::vector<std::string>{"sprites/a.svg: line 1: <svg>: the picture declares no size; expected width and height in pixels, or a viewBox"});
+    // Cut short after an element the reader cannot draw: the cut is what keeps it from loading.
+    EXPECT_EQ(CheckSvgText("<svg width=\"4\" height=\"4\">\n<text>a</text>\n<g>", "sprites/a.svg"),
+              std::vector<std::string>{"sprites/a.svg: line 3: the file ends inside <g> (opened on line 3); expected </g> (is the file cut short?)"});
 }
 
 TEST_F(ContentValidator, AMapThatFollowsTheProgressNeedsFivePicturesAndFiveLocks) {

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/world/Sprite.h"
+#include "engine/world/SvgCheck.h"
 
 namespace motor::sdl {
 namespace {
@@ -98,16 +99,13 @@ SurfacePtr TextureCache::decode(const std::string& file, bool vector, int w, int
         }
         return surface;
     }
+    // The SVG reader is handed only sound documents with a sane size: it leaks what it parsed
+    // from one without a size, and a cut-short, huge or 1e9-pixel one would stall or exhaust
+    // the window.
     std::string text;
-    if (!readTextFile(file, text)) {
-        why = "file not found (" + file + ")";
-        return nullptr;
-    }
-    // The SVG reader is handed only documents with a size: it leaks what it parsed otherwise.
-    Vec2 size;
-    std::string reason;
-    if (!readSvgSize(text, size, reason) || !(size.x > 0.f) || !(size.y > 0.f)) {
-        why = "could not be read as SVG (" + (reason.empty() ? std::string("no size") : reason) + ")";
+    const SvgCheck check = checkSvgFile(file, "", &text);
+    if (!check) {
+        why = "could not be read as SVG (" + check.reason + ")";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));

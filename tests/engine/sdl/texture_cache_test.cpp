@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadImage{"missing", "sprites/nope.svg", nullptr, "not found"},
                       BadImage{"corrupt png", "sprites/broken.png", "\x89PNG\r\n\x1a\n garbage", "could not be read"},
                       BadImage{"not svg", "sprites/broken.svg", "this is not a picture", "could not be read"},
+                      // Never handed to the rasteriser: it would stall, or ask for gigabytes of pixels.
+                      BadImage{"cut short svg", "sprites/cortada.svg", "<svg width=\"10\" height=\"10\"><g><rect", "is the file cut short?"},
+                      BadImage{"svg sized 1e9", "sprites/enorme.svg", "<svg width=\"1e9\" height=\"1e9\"></svg>", "expected at most 8192 pixels"},
                       BadImage{"escapes content", "../outside.svg", nullptr, "without \"..\""},
                       BadImage{"absolute", "/etc/passwd", nullptr, "absolute"}),
     [](const auto& info) {

@@ -14,6 +14,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/World.h"
+#include "engine/world/SvgCheck.h"
 
 namespace Infraestructure::Validation {
 namespace fs = std::filesystem;
@@ -187,8 +188,8 @@ void checkPictures(const fs::path& contentDir, ContentReport& report, ProblemLis
         ++report.pictures;
         const std::string label = labelOf(file, contentDir);
         std::string text;
-        if (!motor::readTextFile(file, text)) {
-            problems.add(label + ": line 1: cannot read the file");
+        if (const motor::SvgCheck sound = motor::checkSvgFile(file, label, &text); !sound) {
+            problems.add(sound.reason);  // a file past the size limit is refused before it is read
             continue;
         }
         problems.add(CheckSvgText(text, label));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/world/Sprite.h"
+#include "engine/world/SvgCheck.h"
 
 namespace Infraestructure::Validation {
 namespace {
@@ -38,8 +38,11 @@ std::size_t lineAt(std::string_view text, std::size_t pos) {
 }  // namespace
 
 std::vector<std::string> CheckSvgText(std::string_view text, const std::string& label) {
+    // First the checks the game's own loader makes (well-formed, a sane declared size, not too
+    // big): a picture that fails them is refused at run time, whatever it draws.
+    const motor::SvgCheck sound = motor::checkSvg(text, label);
+    if (!sound) return {sound.reason};
     std::vector<std::string> problems;
-    bool sawRoot = false;
     std::size_t pos = 0;
     const auto skipPast = [&](std::string_view end) {
         const std::size_t found = text.find(end, pos);
@@ -68,24 +71,11 @@ std::vector<std::string> CheckSvgText(std::string_view text, const std::string& 
         std::string_view name = text.substr(nameStart, pos - nameStart);
         if (closing || name.empty()) continue;
         if (const std::size_t colon = name.rfind(':'); colon != std::string_view::npos) name = name.substr(colon + 1);
-        if (!sawRoot) {
-            sawRoot = true;
-            if (name != "svg") problems.push_back(label + ": line " + std::to_string(lineAt(text, tagStart)) + ": <" +
-                                                  std::string(name) + ">: expected the <svg> root element");
-        }
         for (const auto& u : kUnsupported)
             if (name == u.element)
                 problems.push_back(label + ": line " + std::to_string(lineAt(text, tagStart)) + ": <" + std::string(name) +
                                    ">: " + std::string(u.why));
     }
-    if (!sawRoot) {
-        problems.push_back(label + ": line 1: expected an SVG document with an <svg> root element");
-        return problems;
-    }
-    motor::Vec2 size;
-    std::string reason;
-    if (!motor::readSvgSize(std::string(text), size, reason))
-        problems.push_back(label + ": line 1: <svg>: the picture has no size the game can read (" + reason + ")");
     return problems;
 }
 

@@ -8,8 +8,8 @@
 
 namespace Infraestructure::Validation {
 
-// Problems of one SVG document, "LABEL: line N: <element>: why", in document order; also
-// a missing <svg> root and a picture without a size.
+// Problems of one SVG document, "LABEL: line N: <element>: why", in document order. A
+// document the game's loader refuses (see motor::checkSvg) gives that one reason alone.
 std::vector<std::string> CheckSvgText(std::string_view text, const std::string& label);
 
 }  // namespace Infraestructure::Validation
