@@ -181,7 +181,8 @@ int runWindow(const AppOptions& options) {
     const auto& recorder = session->recorder = startRecording(world, options);
     motor::ScriptedRun& run = session->run.emplace(
         world, std::move(script), outputsOf(options),
-        [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); });
+        [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); },
+        [&runner](int width, int height) { return runner->resizeWindow(width, height); });
     Presentation::Common::InstalarAvisoDelGuardado(world);
     const bool loaded = loadFirstScene(world, options);
     std::uint64_t frames = 0;

@@ -94,7 +94,7 @@ struct Bench {
         toTheMap(why);
         world.find("Pantalla/Pais/Mapa/Region_Caribe")->getComponent<motor::Button>()->click();
         steps(1);  // the level spots start
-        world.find("Pantalla/Vista_Caribe/Nivel1")->getComponent<motor::Button>()->click();
+        world.find("Pantalla/Vista_Caribe/Paisaje/Nivel1")->getComponent<motor::Button>()->click();
         steps(1);
         runner->frame();
     }

@@ -3,6 +3,10 @@
 //   playing, the interface laid out and the draw list built. Allocations per frame (must be 0).
 // - A kitchen frame with the refusal bar showing and the room's wall stretched over the view.
 //   Allocations per frame (must be 0).
+// - The map's steady frame: the seas' waves swelling and the postcard's slideshow of the
+//   regions, over the country map. Allocations per frame (must be 0).
+// - A region's view on a 4:3 screen with a finger dragging its landscape to and fro (the
+//   camera pan and the landscape following it). Allocations per frame (must be 0).
 // - A resize or a turn of the phone: the frame in which the screen changes size refits the
 //   camera, the wall and the interface; its cost next to a plain kitchen frame, and whether the
 //   view was fitted by the end of that one frame.
@@ -21,6 +25,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
 
@@ -73,6 +79,37 @@ void BM_StartScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartScreenFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_MapFrame(benchmark::State& state) {
+    Screens s;
+    if (!s.open("Mapa")) return state.SkipWithError("the map did not load");
+    steadyFrames(state, s);
+}
+BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RegionViewDrag(benchmark::State& state) {
+    Screens s;
+    motor::Screen::of(*s.world).setSize(1280, 960);
+    if (!s.open("Mapa")) return state.SkipWithError("the map did not load");
+    s.world->find("Pantalla/Pais/Mapa/Region_Caribe")->getComponent<motor::Button>()->click();
+    for (int i = 0; i < 10; ++i) s.step();
+    motor::Input& input = motor::Input::of(*s.world);
+    input.feedBegan(0, {900, 400});
+    s.step();
+    int k = 0;
+    const long long before = benchalloc::count();
+    for (auto _ : state) {
+        // 30 frames left, 30 right: the landscape goes to its edge and back.
+        const float x = 900.f - 10.f * static_cast<float>(k < 30 ? k : 60 - k);
+        k = (k + 1) % 60;
+        input.feedMoved(0, {x, 400});
+        s.step();
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(benchalloc::count() - before) / static_cast<double>(state.iterations());
+    input.feedEnded(0, {900, 400});
+}
+BENCHMARK(BM_RegionViewDrag)->Unit(benchmark::kMicrosecond);
+
 void BM_KitchenFrameWithRefusalBar(benchmark::State& state) {
     Screens s;
     if (!s.open("Caribe")) return state.SkipWithError("the kitchen did not load");
@@ -106,7 +143,7 @@ BENCHMARK(BM_KitchenRefitOnTurn)->Unit(benchmark::kMicrosecond);
 void BM_KitchenFrame(benchmark::State& state) {
     Screens s;
     if (!s.open("Caribe")) return state.SkipWithError("the kitchen did not load");
-    for (auto _ : state) s.step();
+    steadyFrames(state, s);  // the customers' own allocations, to set the bar's figure against
 }
 BENCHMARK(BM_KitchenFrame)->Unit(benchmark::kMicrosecond);
 

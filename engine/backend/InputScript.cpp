@@ -18,22 +18,36 @@ std::string checkTarget(const InputTarget& t, const char* role) {
     return {};
 }
 
+// A window is given a size a screen could have: at least a pixel, at most 16384 a side.
+constexpr long long kLargestWindowSide = 16384;
+
 std::string readOutputStep(const Json& j, const InputScriptRules& rules, OutputStep& step) {
     std::vector<std::string> actions;
     for (const auto& [key, value] : j.items()) {
         if (key == "at") continue;
-        if (key == "dump" || key == "screenshot")
+        if (key == "dump" || key == "screenshot" || key == "resize")
             actions.push_back(key);
         else
-            return "unknown key \"" + key + "\" (a step has \"at\" and one of tap, drag, dump, screenshot)";
+            return "unknown key \"" + key + "\" (a step has \"at\" and one of tap, drag, dump, screenshot, resize)";
     }
-    if (actions.empty()) return "no action (expected one of tap, drag, dump, screenshot)";
-    if (actions.size() > 1) return "a step has one action, got both \"dump\" and \"screenshot\"";
+    if (actions.empty()) return "no action (expected one of tap, drag, dump, screenshot, resize)";
+    if (actions.size() > 1)
+        return "a step has one action, got both \"" + actions[0] + "\" and \"" + actions[1] + "\"";
     if (!j.contains("at") || !j["at"].is_number() || !std::isfinite(j["at"].get<double>()) || j["at"].get<double>() < 0.0)
         return "expected \"at\": game seconds (0 or more)";
     step.at = j["at"].get<double>();
     const std::string& action = actions[0];
     const Json& v = j[action];
+    if (action == "resize") {
+        step.kind = OutputStep::Kind::Resize;
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
+            v[0].get<long long>() < 1 || v[1].get<long long>() < 1 || v[0].get<long long>() > kLargestWindowSide ||
+            v[1].get<long long>() > kLargestWindowSide)
+            return "\"resize\" expects [width, height] in pixels (1 to 16384), got " + v.dump();
+        step.size = {v[0].get<int>(), v[1].get<int>()};
+        if (!rules.screenshots) return "\"resize\" needs the window backend (this run has no window)";
+        return {};
+    }
     if (!v.is_string() || v.get<std::string>().empty()) return "\"" + action + "\" expects a file name";
     step.file = v.get<std::string>();
     step.kind = action == "dump" ? OutputStep::Kind::Dump : OutputStep::Kind::Screenshot;

@@ -4,6 +4,9 @@
 //   {"at": 2.0, "drag": {"from": TARGET, "to": TARGET, "seconds": 0.5}}
 //   {"at": 3.0, "dump": "state.json"}
 //   {"at": 4.0, "screenshot": "shot.png"}        (window backend only)
+//   {"at": 5.0, "resize": [800, 480]}             (window backend only: the window takes that
+//                                                  size, as a player dragging its edge or
+//                                                  turning the phone would give it)
 // Taps and drags (and their TARGETs) are read as ScriptedInput reads them; dumps and
 // screenshots are the run's own. The whole script is read and checked before the run starts:
 // every bad step is reported with its index and reason, and the run does not start.
@@ -24,12 +27,14 @@
 
 namespace motor {
 
-// A step that saves something: the scene tree, or what is drawn.
+// A step the run itself carries out: save the scene tree or what is drawn, or give the window
+// a new size.
 struct OutputStep {
-    enum class Kind { Dump, Screenshot };
+    enum class Kind { Dump, Screenshot, Resize };
     double at = 0.0;
     Kind kind = Kind::Dump;
     std::string file;
+    std::array<int, 2> size{};  // Resize: the window's new width and height
     std::size_t index = 0;  // position in the script
 };
 
@@ -60,7 +65,7 @@ constexpr std::size_t kInputScriptMaxBytes = std::size_t{8} << 20;
 constexpr std::size_t kInputScriptMaxSteps = 200000;
 
 struct InputScriptRules {
-    bool screenshots = false;  // the backend draws
+    bool screenshots = false;  // the backend draws (and has a window to resize)
 };
 
 // False with every problem in `errors` ("FILE: step 3: tap: expected ...").

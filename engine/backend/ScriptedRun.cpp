@@ -7,8 +7,12 @@
 
 namespace motor {
 
-ScriptedRun::ScriptedRun(World& world, InputScript script, RunOutputs outputs, Screenshot screenshot)
-    : m_world(world), m_script(std::move(script)), m_outputs(std::move(outputs)), m_screenshot(std::move(screenshot)) {}
+ScriptedRun::ScriptedRun(World& world, InputScript script, RunOutputs outputs, Screenshot screenshot, Resize resize)
+    : m_world(world),
+      m_script(std::move(script)),
+      m_outputs(std::move(outputs)),
+      m_screenshot(std::move(screenshot)),
+      m_resize(std::move(resize)) {}
 
 void ScriptedRun::start() { ScriptedInput::of(m_world).setSteps(std::move(m_script.input)); }
 
@@ -29,6 +33,14 @@ void ScriptedRun::save(OutputStep::Kind kind, const std::filesystem::path& file)
     }
 }
 
+void ScriptedRun::resizeWindow(const OutputStep& s) {
+    const std::string size = std::to_string(s.size[0]) + "x" + std::to_string(s.size[1]);
+    const std::string why = m_resize ? m_resize(s.size[0], s.size[1]) : std::string("this run has no window");
+    if (why.empty()) return;
+    Log::error("resize to " + size + ": " + why);
+    ++m_failedOutputs;
+}
+
 bool ScriptedRun::commandShotDue(double now) const {
     return !m_outputs.screenshot.empty() && !m_commandShotTaken && m_outputs.screenshotAt && *m_outputs.screenshotAt <= now;
 }
@@ -39,7 +51,10 @@ bool ScriptedRun::afterStep() {
         const OutputStep& s = m_script.outputs[m_nextOutput];
         if (s.kind == OutputStep::Kind::Screenshot) return true;
         ++m_nextOutput;
-        save(s.kind, s.file);
+        if (s.kind == OutputStep::Kind::Resize)
+            resizeWindow(s);
+        else
+            save(s.kind, s.file);
     }
     return commandShotDue(now);
 }
@@ -48,7 +63,10 @@ void ScriptedRun::afterDraw() {
     const double now = Time::time() + kTimeEpsilon;
     while (m_nextOutput < m_script.outputs.size() && m_script.outputs[m_nextOutput].at <= now) {
         const OutputStep& s = m_script.outputs[m_nextOutput++];
-        save(s.kind, s.file);
+        if (s.kind == OutputStep::Kind::Resize)
+            resizeWindow(s);
+        else
+            save(s.kind, s.file);
     }
     if (commandShotDue(now)) {
         m_commandShotTaken = true;

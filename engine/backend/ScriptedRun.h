@@ -1,8 +1,9 @@
 #pragma once
 // A scripted, reported run, the same in both backends: the script's taps and drags go to
 // ScriptedInput (the real input path); its dumps and screenshots, and the command line's
-// --screenshot FILE --at SECONDS, happen after the frame whose game time reaches them; at
-// exit come the scene dump (--dump-scene) and the report (--report).
+// --screenshot FILE --at SECONDS, happen after the frame whose game time reaches them (a
+// resize right after the step that reaches it, so the next step is the first to see the new
+// size); at exit come the scene dump (--dump-scene) and the report (--report).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,8 +27,11 @@ class ScriptedRun {
 public:
     // Saves what is drawn this frame as a PNG; empty on success, otherwise the reason.
     using Screenshot = std::function<std::string(const std::filesystem::path&)>;
+    // Gives the window a new size (width, height) and the screen with it; empty on success,
+    // otherwise the reason.
+    using Resize = std::function<std::string(int, int)>;
 
-    ScriptedRun(World& world, InputScript script, RunOutputs outputs, Screenshot screenshot = {});
+    ScriptedRun(World& world, InputScript script, RunOutputs outputs, Screenshot screenshot = {}, Resize resize = {});
 
     // Hands the taps and drags to ScriptedInput; call once, before the first frame.
     void start();
@@ -52,16 +56,18 @@ public:
 
 private:
     void save(OutputStep::Kind kind, const std::filesystem::path& file);
+    void resizeWindow(const OutputStep& s);
     bool commandShotDue(double now) const;
 
     World& m_world;
     InputScript m_script;
     RunOutputs m_outputs;
     Screenshot m_screenshot;
+    Resize m_resize;
     std::size_t m_nextOutput = 0;
     bool m_commandShotTaken = false;
     nlohmann::json m_figures = nlohmann::json::object();
-    int m_failedOutputs = 0;  // dumps and screenshots that could not be written
+    int m_failedOutputs = 0;  // dumps and screenshots that could not be written, resizes refused
 };
 
 }  // namespace motor

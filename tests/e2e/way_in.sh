@@ -25,7 +25,7 @@ trap 'rm -rf "$tmp"' EXIT
 cat > "$tmp/nav.json" <<'JSON'
 [{"at": 0.5, "tap": "Pantalla/Menu/Jugar"},
  {"at": 2.0, "tap": "Pantalla/Pais/Mapa/Region_Caribe"},
- {"at": 2.5, "tap": "Pantalla/Vista_Caribe/Nivel1"},
+ {"at": 2.5, "tap": "Pantalla/Vista_Caribe/Paisaje/Nivel1"},
  {"at": 3.0, "tap": "Pantalla/Vista_Caribe/MenuNivel/Jugar"}]
 JSON
 # The frame at whose end the kitchen opens: the fewest frames of a headless run of those taps

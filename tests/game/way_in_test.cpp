@@ -60,7 +60,7 @@ TEST_F(WayIn, TapsFromTheStartScreenReachTheCaribbeanKitchenAtLevelOne) {
     tocar("Pantalla/Pais/Mapa/Region_Caribe");
     ASSERT_TRUE(world->find("Pantalla/Vista_Caribe"));
     EXPECT_FALSE(world->find("Pantalla/Pais"));
-    tocar("Pantalla/Vista_Caribe/Nivel1");
+    tocar("Pantalla/Vista_Caribe/Paisaje/Nivel1");
     ASSERT_TRUE(world->find("Pantalla/Vista_Caribe/MenuNivel"));
     EXPECT_EQ(componente<motor::Text>("Pantalla/Vista_Caribe/MenuNivel/Cinta/Titulo")->text(), "Nivel 1");
     tocar("Pantalla/Vista_Caribe/MenuNivel/Jugar");

@@ -125,7 +125,7 @@ async function tapObject(s, objectPath) {
 const WAY_IN = [
   ['Inicio', 'Pantalla/Menu/Jugar'],
   ['Mapa', 'Pantalla/Pais/Mapa/Region_Caribe'],
-  ['Mapa', 'Pantalla/Vista_Caribe/Nivel1'],
+  ['Mapa', 'Pantalla/Vista_Caribe/Paisaje/Nivel1'],
   ['Mapa', 'Pantalla/Vista_Caribe/MenuNivel/Jugar'],
 ];
 async function goToKitchen(s, log) {

@@ -18,6 +18,9 @@ MAR, MAR_L, VECINO = "#58c3d6", "#a4e2ea", "#efe0bf"
 # Level spots of every region's view, reference pixels (top-left origin), level 1 first.
 SPOTS = [(170, 560), (410, 440), (640, 556), (870, 430), (1110, 540)]
 BUS_W, BUS_H = 170, 112
+# The map's postcard and, inside it, the window its slideshow fills (x, y, w, h).
+POSTAL_W, POSTAL_H = 282, 152
+POSTAL_WINDOW = (16, 16, 208, 117)
 
 
 def write(w, cat):
@@ -35,6 +38,8 @@ def write(w, cat):
     w.put("mapa/boton_cerrar.svg", ui.round_button(_i_cross))
     w.put("mapa/boton_volver.svg", ui.round_button(_i_back))
     w.put("mapa/aviso.svg", notice_box())
+    w.put("mapa/olas.svg", waves_overlay())
+    w.put("mapa/postal.svg", postcard())
 
 
 # ---------------------------------------------------------------- the country map
@@ -54,7 +59,6 @@ def country_map(stamped):
         d.add(ellipse(x, y, r.f(18, 40), r.f(6, 12), style(fill="#e4d2aa", op=0.6)))
     for sea in (G.CARIBE_MAR, G.PACIFICO_MAR):
         d.add(path(poly_d(_pts(sea)), style(fill=d.lin([(0, MAR_L), (1, MAR)]), stroke=OUTLINE, sw=3)))
-    d.add(_waves())
     # the country's shadow, and its border under the regions' own pictures
     d.add(path(poly_d(_pts(G.OUTLINE, -6, -8)), style(fill=C.SOMBRA, op=0.25)))
     d.add(path(poly_d(_pts(G.OUTLINE)), ol(dark(C.CREMA, 0.1), sw=6)))
@@ -62,6 +66,32 @@ def country_map(stamped):
     d.add(ellipse(sx, sy, 9, 14, ol(COLOR["Caribe"], sw=2.5)), ellipse(sx + 24, sy + 26, 5, 7, ol(COLOR["Caribe"], sw=2)))
     d.add(_compass(150, 960))
     d.add(_stamps(stamped))
+    return d
+
+
+def waves_overlay():
+    """The seas' white wave strokes on their own transparent sheet the size of the map: the
+    scene lays it over the map and lets it swell and shimmer, so the sea looks alive."""
+    d = Doc(G.MAP_W, G.MAP_H)
+    d.add(_waves())
+    return d
+
+
+def postcard():
+    """The map's travel postcard: a cream card around a 16:9 window where the regions' views
+    take turns (the scene's slideshow), its stamp and postmark in the right margin."""
+    w, h = POSTAL_W, POSTAL_H
+    d = Doc(w, h)
+    d.add(rect(5, 7, w - 8, h - 8, style(fill=C.SOMBRA, op=0.25), rx=12))
+    d.add(rect(2, 2, w - 8, h - 8, ol("#fff6e4"), rx=12))
+    x, y, ww, wh = POSTAL_WINDOW
+    d.add(rect(x - 3, y - 3, ww + 6, wh + 6, style(fill="#e8d9b8", stroke="#c9b48e", sw=2), rx=5))
+    sx, sy = x + ww + 10, y + 2  # the stamp
+    d.add(rect(sx, sy, 30, 36, style(fill="#fffaf0", stroke="#c9b48e", sw=1.5), rx=2))
+    d.add(rect(sx + 4, sy + 4, 22, 28, style(fill=COLOR["Pacifico"]), rx=2))
+    d.add(circle(sx + 15, sy + 14, 6, style(fill=C.MAIZ)))
+    for k in range(3):  # the postmark's wavy lines
+        d.add(path(P(("M", sx - 2, sy + 52 + k * 9), ("q", 8, -5, 16, 0), ("q", 8, 5, 16, 0)), style(stroke=C.CAFE_L, sw=2)))
     return d
 
 

@@ -98,6 +98,30 @@ def markers():
     return [obj(n, components=[map_rect(x, y, 0, 0)]) for n, (x, y) in spots.items()]
 
 
+def waves():
+    """The seas' waves on their own sheet over the map (under the regions), swelling and
+    shimmering slowly; they take no tap, so a drag on the sea still moves the map."""
+    return obj("Olas", components=[full_rect(), image("sprites/mapa/olas.svg"),
+                                   {"type": "Animator", "fields": {"controller": "olas_mapa"}},
+                                   {"type": "AnimBackground", "fields": {"nombreAnimacion": "FondoMapa", "duracionDeseada": 5}}])
+
+
+def postcard():
+    """A travel postcard in the lower-left corner where the six regions' views take turns,
+    slowly; it takes no tap, so the map beneath it can still be dragged."""
+    x, y, w, h = A.POSTAL_WINDOW
+    window = {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                  "anchoredPosition": [x, -y], "sizeDelta": [w, h]}}
+    return obj("Postal", components=[
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                             "anchoredPosition": [18, 16], "sizeDelta": [A.POSTAL_W, A.POSTAL_H]}},
+        image("sprites/mapa/postal.svg")], children=[
+        obj("Paisaje", components=[window, image("sprites/mapa/paisaje_%s.svg" % key(ORDER[0])),
+                                   {"type": "ChangingImages", "fields": {
+                                       "images": ["sprites/mapa/paisaje_%s.svg" % key(r) for r in ORDER],
+                                       "changeInterval": 3.5, "fadeDuration": 0.6, "imageComponent": "Pantalla/Postal/Paisaje"}}])])
+
+
 def country():
     regions = [region_button(r, k) for k, r in enumerate(ORDER)]
     locks = [lock(r) for r in ORDER[1:]]
@@ -112,7 +136,7 @@ def country():
         {"type": "ChangingMaps", "fields": {
             "mapImage": PATH_MAP, "maps": ["sprites/mapa/mapa_%d.svg" % (k + 1) for k in range(5)],
             "botonesBloqueados": [PATH_MAP + "/Candado_" + r for r in ORDER[1:]]}},
-    ], children=regions + locks + [label(r) for r in ORDER] + markers())
+    ], children=[waves()] + regions + locks + [label(r) for r in ORDER] + markers())
     header = [
         obj("Cinta", components=[rect(640, 62, 440, 96), image("sprites/ui/cinta.svg")],
             children=[obj("Titulo", components=[full_rect(), text("Elige una región", 34, TEXT_LIGHT)])]),
@@ -132,14 +156,20 @@ def notice():
 # ---------------------------------------------------------------- a region's view
 
 def view(region):
+    """The region's view: its landscape (picture, road, spots and chiva) pinned under the camera
+    that `PerspectivePan` drags, kept in its own shape and covering the screen, so whatever a
+    phone's shape leaves out can be dragged into view; the title, the back button and the
+    level menu stay on the screen. Only a drag that starts on the landscape moves it (the
+    open menu's veil covers it), and a tap on a spot stays a tap."""
     base = "Pantalla/Vista_" + region
+    land = base + "/Paisaje"
     spots = []
     for n, (x, y) in enumerate(A.SPOTS, start=1):
         spots.append(obj("Nivel%d" % n, components=[
             rect(x, y, 104, 104), image("sprites/mapa/nivel_cerrado.svg", raycast=True), {"type": "Button"},
             {"type": "BtnLevel", "fields": {"level": n, "regionName": region,
                                             "unlockedSprite": "sprites/mapa/nivel_abierto.svg",
-                                            "startLevelMenu": base + "/MenuNivel", "movimientoChiva": base + "/Chiva"}}],
+                                            "startLevelMenu": base + "/MenuNivel", "movimientoChiva": land + "/Chiva"}}],
             children=[obj("Numero", components=[
                 {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                                                      "anchoredPosition": [0, 2], "sizeDelta": [60, 50]}},
@@ -155,18 +185,24 @@ def view(region):
         {"type": "AudioSource", "fields": {"clip": "sounds/motor_chiva.wav", "loop": True, "volume": 0.8,
                                            "output": "mezcla/Efectos"}},
         {"type": "MovimientoChiva", "fields": {
-            "screenPositionTransforms": [base + "/Nivel%d" % n for n in range(1, 6)],
+            "screenPositionTransforms": [land + "/Nivel%d" % n for n in range(1, 6)],
             "startLevelMenu": base + "/MenuNivel", "startLevelMenuBg": base + "/MenuFondo",
             "closemapbutton": base + "/BotonCerrar", "moveDuration": BUS_SECONDS,
-            "smokeParticles": "Humo", "moveAudioSource": base + "/Chiva", "escape": [-81, 78]}}])
+            "smokeParticles": "Humo", "moveAudioSource": land + "/Chiva", "escape": [-81, 78]}}])
+    landscape = obj("Paisaje", components=[rect(L.SCREEN_W / 2, L.SCREEN_H / 2, L.SCREEN_W, L.SCREEN_H),
+                                           {"type": "PaisajeAnclado", "fields": {"pan": base}}], children=[
+        obj("Fondo", components=[full_rect(), image("sprites/mapa/paisaje_%s.svg" % key(region), raycast=True)])]
+        + spots + [bus])
     close = obj("BotonCerrar", components=[rect(70, 62, 88, 88), image("sprites/mapa/boton_volver.svg", raycast=True),
                                            {"type": "Button", "fields": {"onClick": [hide(base), show("Pantalla/Pais")]}}])
     title = obj("Cinta", components=[rect(640, 62, 440, 96), image("sprites/ui/cinta.svg")],
                 children=[obj("Titulo", components=[full_rect(), text(NAMES[region], 36, TEXT_LIGHT)])])
     veil = obj("MenuFondo", active=False, components=[full_rect(), image(color=[0.12, 0.06, 0.03, 0.55], raycast=True)])
-    return obj("Vista_" + region, active=False, components=[full_rect()], children=[
-        obj("Fondo", components=[full_rect(), image("sprites/mapa/paisaje_%s.svg" % key(region), raycast=True)]),
-        title, close] + spots + [bus, veil, start_menu(base, region)])
+    return obj("Vista_" + region, active=False, components=[
+        full_rect(),
+        {"type": "PerspectivePan", "fields": {"boundMin": "Recorrido/Min", "boundMax": "Recorrido/Max", "cam": "Main Camera",
+                                              "useCamera": False}},
+    ], children=[landscape, title, close, veil, start_menu(base, region)])
 
 
 def start_menu(base, region):
@@ -193,6 +229,12 @@ def start_menu(base, region):
 
 # ---------------------------------------------------------------- the scene
 
+def pan_bounds():
+    """The region views' pan limits, in the world: each open view sets them to what its
+    landscape hangs over the screen."""
+    return obj("Recorrido", [0, 0, 0], children=[obj("Min", [0, 0, -10]), obj("Max", [0, 0, -10])])
+
+
 def smoke():
     """The chiva's exhaust: soft grey puffs that grow and fade as they rise behind it."""
     return obj("Humo", [0, 0, 0], [{"type": "ParticleSystem", "fields": {
@@ -205,14 +247,14 @@ def smoke():
 def region_map(cat):
     # The shop's button stands over the country map; a region's view covers it.
     shop = long_button("Tienda", 1120, 62, "Tienda", "sprites/ui/boton_largo_secundario.svg", go_to("Tienda"))
-    screen = canvas("Pantalla", [country(), shop, notice()] + [view(r) for r in ORDER])
+    screen = canvas("Pantalla", [country(), shop, postcard(), notice()] + [view(r) for r in ORDER])
     screen["components"].append({"type": "Visibilidad"})
     # Inside the safe area on every phone, letterboxed with a hint when it is turned upright.
     screen["components"].append({"type": "AreaSegura"})
     screen["children"].insert(0, {"template": "Girar"})
     return {"comment": "Generated by tools/content/map_scene.py (make_content.py); do not edit by hand.",
             "objects": [camera([0.35, 0.76, 0.84, 1]), obj("Multiplicadores", components=[{"type": "ItemsMultipliers"}]),
-                        obj("InitGame", components=[{"type": "InitGame"}]), smoke()] + sound_objects() + [screen, transition()]}
+                        obj("InitGame", components=[{"type": "InitGame"}]), smoke(), pan_bounds()] + sound_objects() + [screen, transition()]}
 
 
 def scenes(cat):

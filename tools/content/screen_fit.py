@@ -84,11 +84,20 @@ def start_screen_life(dishes):
 
 
 def animation_assets():
-    """The sun's glow: one slow breath, played by AnimBackground over a wanted length."""
+    """The sun's glow on the start screen and the waves on the map: one slow breath each,
+    played by AnimBackground over a wanted length."""
     breath = {"type": "AnimationClip", "id": "brillo-sol", "fields": {"name": "FondoInicio", "length": 4, "loop": True, "tracks": [
         {"path": "", "property": "localScale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 2, "value": [1.15, 1.15]},
                                                         {"time": 4, "value": [1, 1]}]},
         {"path": "", "property": "alpha", "keys": [{"time": 0, "value": 0.55}, {"time": 2, "value": 0.9}, {"time": 4, "value": 0.55}]}]}}
     controller = {"type": "AnimatorController", "id": "brillo_sol", "fields": {
         "defaultState": "FondoInicio", "states": [{"name": "FondoInicio", "clip": "brillo-sol"}]}}
-    return [breath, controller]
+    # The map's seas: the waves swell a little and shimmer, one slow cycle.
+    swell = {"type": "AnimationClip", "id": "olas-mapa", "fields": {"name": "FondoMapa", "length": 4, "loop": True, "tracks": [
+        {"path": "", "property": "localScale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 2, "value": [1.012, 1.008]},
+                                                        {"time": 4, "value": [1, 1]}]},
+        {"path": "", "property": "alpha", "component": "Image",
+         "keys": [{"time": 0, "value": 0.35}, {"time": 2, "value": 1.0}, {"time": 4, "value": 0.35}]}]}}
+    waves = {"type": "AnimatorController", "id": "olas_mapa", "fields": {
+        "defaultState": "FondoMapa", "states": [{"name": "FondoMapa", "clip": "olas-mapa"}]}}
+    return [breath, controller, swell, waves]

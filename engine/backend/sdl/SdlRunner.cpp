@@ -39,6 +39,12 @@ void SdlRunner::syncScreenSize() {
     if (w != screen.width() || h != screen.height()) screen.setSize(w, h);
 }
 
+std::string SdlRunner::resizeWindow(int width, int height) {
+    std::string why = m_window->resize(width, height);
+    syncScreenSize();
+    return why;
+}
+
 int SdlRunner::fingerFor(std::int64_t id, bool beginning) {
     for (std::size_t i = 0; i < m_fingers.size(); ++i)
         if (m_fingerUsed[i] && m_fingers[i] == id) return static_cast<int>(i) + 1;

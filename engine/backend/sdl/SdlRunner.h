@@ -65,6 +65,10 @@ public:
     // What has been drawn this frame, as a PNG; only inside afterDraw. Empty on success.
     std::string saveScreenshot(const std::filesystem::path& file) const { return m_window->saveScreenshot(file); }
 
+    // Gives the window a new size and the screen with it, before the next step (an input
+    // script's resize). Empty on success, otherwise the reason.
+    std::string resizeWindow(int width, int height);
+
     SdlWindow& window() { return *m_window; }
     DrawExecutor& executor() { return *m_executor; }
     const DrawList& drawList() const { return m_list; }

@@ -106,6 +106,27 @@ int SdlWindow::pixelHeight() const {
     return h;
 }
 
+std::string SdlWindow::resize(int width, int height) {
+    if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) return "the window is full screen";
+    // Drawable pixels per window unit stay what they are (the same display).
+    const float sx = pixelScaleX(), sy = pixelScaleY();
+    const int pw = static_cast<int>(static_cast<float>(width) * sx + 0.5f), ph = static_cast<int>(static_cast<float>(height) * sy + 0.5f);
+    SDL_SetWindowSize(m_window.get(), width, height);
+    // The window system answers in its own time; the renderer learns the new size from the
+    // event SDL queues for it (the events stay queued for the frame loop to read).
+    const Uint64 until = SDL_GetTicks64() + 1000;
+    for (;;) {
+        SDL_PumpEvents();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(m_window.get(), &ww, &wh);
+        if (ww == width && wh == height && pixelWidth() == pw && pixelHeight() == ph) return {};
+        if (SDL_GetTicks64() >= until)
+            return "the window system left it at " + std::to_string(ww) + "x" + std::to_string(wh) + " (drawable " +
+                   std::to_string(pixelWidth()) + "x" + std::to_string(pixelHeight()) + ")";
+        SDL_Delay(5);
+    }
+}
+
 float SdlWindow::pixelScaleX() const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_window.get(), &ww, &wh);

@@ -40,6 +40,9 @@ public:
     float pixelScaleY() const;
 
     void toggleFullscreen();
+    // Gives the window a new size in window units and waits (a second at most) until the
+    // window system and the renderer report it. Empty on success, otherwise the reason.
+    std::string resize(int width, int height);
     // Applies the game's vertical sync choice when it changes.
     void setVSync(bool on);
     bool vsync() const { return m_vsync; }

@@ -7,6 +7,7 @@
 #include "Presentation/Mapa/ClickableRegionBtn.h"
 #include "Presentation/Mapa/MapDrag.h"
 #include "Presentation/Mapa/MovimientoChiva.h"
+#include "Presentation/Mapa/PaisajeAnclado.h"
 #include "Presentation/Mapa/StartLevelMenu.h"
 #include "Presentation/Mapa/Visibilidad.h"
 
@@ -20,6 +21,7 @@ void registerMapaTypes() {
     ClickableRegionBtn::registerType();
     MapDrag::registerType();
     MovimientoChiva::registerType();
+    PaisajeAnclado::registerType();
     StartLevelMenu::registerType();
     Visibilidad::registerType();
 }

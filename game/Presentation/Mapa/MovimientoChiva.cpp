@@ -112,8 +112,10 @@ void MovimientoChiva::SeguirHumo() {
     const motor::Vec3 escala = transform().localScale();
     const float rad = transform().localRotation() * static_cast<float>(std::numbers::pi) / 180.f;
     const float ex = escape.x * escala.x, ey = escape.y * escala.y;
+    // Screen pixels per unit of the bus's own layout: the canvas's scale and the landscape's.
+    const motor::GameObject* padre = gameObject().parent();
     const motor::Canvas* canvas = rectTransform->rootCanvas();
-    const float k = canvas ? canvas->scaleFactor() : 1.f;
+    const float k = padre ? padre->transform().lossyScale().x : (canvas ? canvas->scaleFactor() : 1.f);
     const motor::Vec3 pantalla{centro.x + k * (ex * std::cos(rad) - ey * std::sin(rad)),
                                centro.y + k * (ex * std::sin(rad) + ey * std::cos(rad)), 0.f};
     motor::Vec3 mundo = cam->screenToWorldPoint({pantalla.x, pantalla.y, 10.f});

@@ -60,6 +60,12 @@ TEST_F(InputScriptTest, EveryBadStepIsRefusedWithItsIndexAndReason) {
         {R"({"at": 1, "drag": {"from": [1, 2], "to": [3, 4], "seconds": -2}})", "seconds"},
         {R"({"at": 1, "dump": ""})", "\"dump\" expects a file name"},
         {R"({"at": 1, "screenshot": 3})", "\"screenshot\" expects a file name"},
+        {R"({"at": 1, "resize": [800]})", "\"resize\" expects [width, height]"},
+        {R"({"at": 1, "resize": [0, 480]})", "\"resize\" expects [width, height]"},
+        {R"({"at": 1, "resize": [800, 20000]})", "\"resize\" expects [width, height]"},
+        {R"({"at": 1, "resize": [800.5, 480]})", "\"resize\" expects [width, height]"},
+        {R"({"at": 1, "resize": "800x480"})", "\"resize\" expects [width, height]"},
+        {R"({"at": 1, "resize": [800, 480], "dump": "a.json"})", "one action"},
     };
     for (const auto& c : cases) {
         errors.clear();
@@ -78,10 +84,26 @@ TEST_F(InputScriptTest, AllProblemsAreListedAtOnce) {
     EXPECT_NE(errors[1].find("step 2"), std::string::npos);
 }
 
-TEST_F(InputScriptTest, ScreenshotsNeedAWindow) {
-    EXPECT_FALSE(parse(R"([{"at": 1, "screenshot": "a.png"}])", false));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("window"), std::string::npos);
+TEST_F(InputScriptTest, ScreenshotsAndResizesNeedAWindow) {
+    for (const char* step : {R"([{"at": 1, "screenshot": "a.png"}])", R"([{"at": 1, "resize": [800, 480]}])"}) {
+        errors.clear();
+        EXPECT_FALSE(parse(step, false)) << step;
+        ASSERT_EQ(errors.size(), 1u) << step;
+        EXPECT_NE(errors[0].find("window"), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(InputScriptTest, AResizeIsCarriedOutInItsPlaceAmongTheRunsOwnSteps) {
+    ASSERT_TRUE(parse(R"([
+        {"at": 2.0, "dump": "after.json"},
+        {"at": 1.0, "resize": [1080, 2400]},
+        {"at": 1.0, "dump": "same_frame.json"}
+    ])")) << ::testing::PrintToString(errors);
+    ASSERT_EQ(script.outputs.size(), 3u);
+    EXPECT_EQ(script.outputs[0].kind, OutputStep::Kind::Resize);
+    EXPECT_EQ(script.outputs[0].size, (std::array<int, 2>{1080, 2400}));
+    EXPECT_EQ(script.outputs[1].file, "same_frame.json");
+    EXPECT_EQ(script.outputs[2].file, "after.json");
 }
 
 TEST_F(InputScriptTest, TheScriptMustBeAReadableArray) {
