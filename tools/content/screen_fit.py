@@ -65,8 +65,18 @@ def all_templates():
 
 # ---------------------------------------------------------------- the start screen's life
 
+def covering_background(sprite, children=()):
+    """A full-screen picture that keeps its drawn shape and covers the usable screen of any
+    phone (`CubrirPantalla`); `children` placed on it (reference pixels from its centre) scale
+    and move with it."""
+    return obj("Fondo", components=[
+        {"type": "RectTransform", "fields": {"sizeDelta": [L.SCREEN_W, L.SCREEN_H]}},
+        image(sprite), {"type": "CubrirPantalla"}], children=list(children))
+
+
 def start_screen_life(dishes):
-    """A framed slideshow of the regions' dishes beside the menu, and the sun's slow glow."""
+    """The start screen's background with the sun's slow glow on its sun, and a framed
+    slideshow of the regions' dishes beside the menu."""
     frame = obj("Vitrina", components=[
         {"type": "RectTransform", "fields": {"anchoredPosition": [-400, -60], "sizeDelta": [300, 190]}},
         image("sprites/recetario/marco.svg")],
@@ -80,7 +90,7 @@ def start_screen_life(dishes):
         image("sprites/ui/brillo_sol.svg"),
         {"type": "Animator", "fields": {"controller": "brillo_sol"}},
         {"type": "AnimBackground", "fields": {"nombreAnimacion": "FondoInicio", "duracionDeseada": 6}}])
-    return [glow, frame]
+    return [covering_background("sprites/inicio/fondo.svg", [glow]), frame]
 
 
 def animation_assets():

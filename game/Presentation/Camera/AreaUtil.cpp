@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
 
 namespace Presentation::Camera {
@@ -15,6 +16,16 @@ motor::Rect AreaUtil(const motor::Screen& screen) {
     area.y += (area.height - banda) * 0.5f;
     area.height = banda;
     return area;
+}
+
+bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, motor::Vec2 tamano, float& escala, motor::Vec2& desvio) {
+    const motor::Rect util = AreaUtil(screen);
+    const float k = canvas.scaleFactor();
+    if (util.width <= 0.f || util.height <= 0.f || k <= 0.f || tamano.x <= 0.f || tamano.y <= 0.f) return false;
+    escala = std::max(util.width / k / tamano.x, util.height / k / tamano.y);
+    desvio = {util.x + util.width * 0.5f - static_cast<float>(screen.width()) * 0.5f,
+              util.y + util.height * 0.5f - static_cast<float>(screen.height()) * 0.5f};
+    return true;
 }
 
 }  // namespace Presentation::Camera

@@ -8,8 +8,9 @@
 #include "engine/world/Screen.h"
 
 namespace motor {
+class Canvas;
 class Screen;
-}
+}  // namespace motor
 
 namespace Presentation::Camera {
 
@@ -18,6 +19,12 @@ inline constexpr float kAspectoReferencia = 1280.f / 720.f;
 bool PantallaVertical(const motor::Screen& screen);
 // Pixels from the screen's lower-left corner, y up.
 motor::Rect AreaUtil(const motor::Screen& screen);
+
+// How an interface picture of `tamano` canvas units keeps its shape and covers the usable
+// screen: its scale on the canvas, and where the usable screen's centre stands from the
+// screen's (pixels). False, leaving `escala` and `desvio` alone, while the screen or the
+// canvas has no size.
+bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, motor::Vec2 tamano, float& escala, motor::Vec2& desvio);
 
 // Tells a fitting component when the screen's size or safe area changed since it last looked.
 struct CambiosDePantalla {

@@ -2,6 +2,7 @@
 
 #include "Presentation/Camera/AreaSegura.h"
 #include "Presentation/Camera/AvisoGirar.h"
+#include "Presentation/Camera/CubrirPantalla.h"
 #include "Presentation/Camera/MatchImageSize.h"
 #include "Presentation/Camera/PanDeCamara.h"
 #include "Presentation/Camera/cameraSize.h"
@@ -16,6 +17,7 @@ void registerCameraTypes() {
     PerspectivePan::registerType();
     AreaSegura::registerType();
     AvisoGirar::registerType();
+    CubrirPantalla::registerType();
 }
 
 }  // namespace Presentation::Camera

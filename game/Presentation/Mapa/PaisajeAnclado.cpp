@@ -64,14 +64,12 @@ void PaisajeAnclado::Ajustar() {
     const motor::Canvas* canvas = r ? r->rootCanvas() : nullptr;
     if (!cam || !canvas || m_tamano.x <= 0.f || m_tamano.y <= 0.f) return;
     const motor::Screen& screen = motor::Screen::of(world());
+    // Covers the usable screen with the picture's own shape; the rest hangs over its edges.
+    if (!Presentation::Camera::CubrirAreaUtil(screen, *canvas, m_tamano, m_escala, m_desvio)) return;
+    r->transform().setLocalScale({m_escala, m_escala, 1.f});
     const motor::Rect util = Presentation::Camera::AreaUtil(screen);
     const float k = canvas->scaleFactor();
-    if (util.width <= 0.f || util.height <= 0.f || k <= 0.f) return;
-    // Covers the usable screen with the picture's own shape; the rest hangs over its edges.
-    m_escala = std::max(util.width / k / m_tamano.x, util.height / k / m_tamano.y);
-    r->transform().setLocalScale({m_escala, m_escala, 1.f});
     const motor::Vec2 centro{static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f};
-    m_desvio = {util.x + util.width * 0.5f - centro.x, util.y + util.height * 0.5f - centro.y};
     const float sobraX = std::max(0.f, m_tamano.x * m_escala * k - util.width) * 0.5f;
     const float sobraY = std::max(0.f, m_tamano.y * m_escala * k - util.height) * 0.5f;
     // The overflow in pixels, as ground under the camera: what the finger drags.
