@@ -1,26 +1,32 @@
-// libFuzzer target: any bytes as a scene file must load or be refused, never crash.
-#include <cstddef>
-#include <cstdint>
+// Fuzz target: any bytes as a scene file must load or be refused with a reason, never crash,
+// both read from a file as a scene is (World::loadSceneFromFile) and handed over as a JSON
+// document already read (World::loadSceneFromJson). The scene's templates, sprites and assets
+// come from the test kitchen (tests/fixtures/kitchen), so a scene that names them really loads;
+// a scene that loads runs three frames.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/Engine.h"
-#include "engine/core/Log.h"
+#include "FuzzSupport.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static bool ready = [] {
-        motor::registerEngineTypes();
-        motor::Log::setEcho(false);
-        return true;
-    }();
-    (void)ready;
-    const auto doc = nlohmann::json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
-    if (doc.is_discarded()) return 0;
-    motor::World world;
-    world.loadSceneFromJson(doc, "scenes/Fuzz.json", "Fuzz");
-    for (int i = 0; i < 3; ++i) world.step(1.0 / 60.0);
+    zampira_fuzz::registerOnce();
+    const auto file = zampira_fuzz::writeInput(data, size, "scenes/Fuzz.json");
+    motor::ContentFolder::setPath(ZAMPIRA_FUZZ_CONTENT);
+    {
+        motor::World world;
+        zampira_fuzz::loadKitchenAssets(world);
+        if (world.loadSceneFromFile(file, "Fuzz"))
+            for (int i = 0; i < 3; ++i) world.step(1.0 / 60.0);
+    }
+    nlohmann::json doc;
+    std::string why;
+    if (motor::parseJson(zampira_fuzz::textOf(data, size), doc, why)) {
+        motor::World world;
+        zampira_fuzz::loadKitchenAssets(world);
+        if (world.loadSceneFromJson(doc, "scenes/Fuzz.json", "Fuzz"))
+            for (int i = 0; i < 3; ++i) world.step(1.0 / 60.0);
+    }
     motor::Log::clear();
     return 0;
 }

@@ -18,7 +18,8 @@ nlohmann::json snapshot(const GameObject& o) {
     nlohmann::json comps = nlohmann::json::array();
     for (const auto& c : o.components()) {
         if (!c->isAlive()) continue;  // destroyed this frame
-        const TypeInfo* type = Registry::instance().find(typeid(*c));
+        const Component& component = *c;
+        const TypeInfo* type = Registry::instance().find(typeid(component));
         if (!type) {
             Log::warning("Copy of '" + o.path() + "': a component of an unregistered type is left out");
             continue;

@@ -2,8 +2,10 @@
 // or at the third star, the results panel, the saving of stars and money, pause (by the
 // button and when the app loses focus), the customers' patience, and levels that cannot start.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include <fmt/format.h>
@@ -211,6 +213,32 @@ TEST_F(LevelFlow, SavesTheBestStarsAddsOnlyTheImprovementAndAlwaysTheMoney) {
                                          " estrellas. Dinero ganado: " + std::to_string(c.puntos * 500)));
         EXPECT_EQ(GameParams::GetActualStars(), c.estrellasRegistro);
     }
+}
+
+// The results are stored in the frame that shows their panel; the backup of the save, which
+// costs a few milliseconds of disk, waits for the next frame so that frame shows the panel on time.
+TEST_F(LevelFlow, TheBackupIsWrittenTheFrameAfterTheResultsPanelShows) {
+    const std::filesystem::path backup = dir / "ZampiraDB.respaldo.db";
+    abrir("3", 0);
+    score()->addScore(0.f, 20.f);
+    hastaElFinal(6);
+    ASSERT_TRUE(gm()->NivelTerminado());
+    EXPECT_TRUE(activo("HUD/MenuNivel"));
+    EXPECT_EQ(estrellasGuardadas("caribe-3"), 1);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    frames(1);
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    // The backup holds the results just stored.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT json_extract(Document, '$.Stars') FROM RegionLevel WHERE Id = 'caribe-3'", -1,
+                                 &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }
 
 TEST_F(LevelFlow, AKitchenOpenedWithoutTheMapNeitherLowersNorRecountsStoredStars) {

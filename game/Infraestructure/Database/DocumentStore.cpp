@@ -1,6 +1,8 @@
 #include "Infraestructure/Database/DocumentStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -126,6 +128,75 @@ void checkReadable(const fs::path& file, sqlite3* db) {
                             DatabaseFailure::Damaged);
 }
 
+// fsync of a file; false when it could not be done.
+bool syncToDisk(const fs::path& path) {
+#if defined(__EMSCRIPTEN__)
+    (void)path;
+    return true;  // the page's files live in memory until they are copied to IndexedDB
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#endif
+}
+
+// Removes a file this open made, and its companions, when they are still empty.
+struct NewFileGuard {
+    const fs::path* file;
+    explicit NewFileGuard(const fs::path* made) : file(made) {}
+    NewFileGuard(const NewFileGuard&) = delete;
+    NewFileGuard& operator=(const NewFileGuard&) = delete;
+    ~NewFileGuard() {
+        if (!file) return;
+        for (const char* suffix : {"-wal", "-shm", ""}) {
+            fs::path made = *file;
+            made += suffix;
+            std::error_code ec;
+            if (fs::is_regular_file(made, ec) && fs::file_size(made, ec) == 0 && !ec) fs::remove(made, ec);
+        }
+    }
+};
+
+// The save at `name` copied whole into `db`; false (and `db` left empty) when it cannot be read.
+bool copySaveInto(sqlite3* db, const char* name, int flags) {
+    sqlite3* source = nullptr;
+    bool copied = false;
+    if (sqlite3_open_v2(name, &source, flags, nullptr) == SQLITE_OK) {
+        if (sqlite3_backup* copy = sqlite3_backup_init(db, "main", source, "main")) {
+            copied = sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+            sqlite3_backup_finish(copy);
+        }
+    }
+    sqlite3_close_v2(source);
+    if (!copied) {
+        // A half-copied save is no save: start the memory one empty.
+        sqlite3_exec(db, "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr);
+        for (const char* table : {"Player", "RegionLevel", "Upgrade"})
+            sqlite3_exec(db, (std::string("DROP TABLE IF EXISTS \"") + table + "\"").c_str(), nullptr, nullptr, nullptr);
+    }
+    return copied;
+}
+
+// "file:/path?immutable=1", the path's bytes other than letters, digits and "/-._~" escaped.
+std::string immutableUri(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------- DocumentStore
@@ -134,6 +205,9 @@ std::shared_ptr<DocumentStore> DocumentStore::Open(const fs::path& file) {
     std::error_code ec;
     const bool exists = fs::exists(fs::symlink_status(file, ec)) && !ec;
     if (exists) checkHeader(file);
+    // A new save that could not be made (a full disk, a folder that refuses writes) leaves no
+    // empty file behind; runs after it find the folder as it was.
+    NewFileGuard madeHere{exists ? nullptr : &file};
 
     // An existing file is opened without the create flag, so a file that vanishes in between
     // is an error instead of a silently empty save.
@@ -170,6 +244,7 @@ std::shared_ptr<DocumentStore> DocumentStore::Open(const fs::path& file) {
     sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // In a web page the file lives in memory until it is copied to IndexedDB: after each commit.
     sqlite3_commit_hook(store->db_, motor::browser::persistAfterCommit, nullptr);
+    madeHere.file = nullptr;
     return store;
 }
 
@@ -180,22 +255,11 @@ std::shared_ptr<DocumentStore> DocumentStore::OpenInMemory(const fs::path& seed)
     if (rc != SQLITE_OK) throw DatabaseError(describe(seed, "cannot open a save in memory", sqlite3_errstr(rc)));
     sqlite3_extended_result_codes(db.get(), 1);
     // What the file still holds is what the player sees; a file that cannot even be read gives
-    // an empty save. The file itself is only read.
-    sqlite3* source = nullptr;
-    if (sqlite3_open_v2(seed.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        if (sqlite3_backup* copy = sqlite3_backup_init(db.get(), "main", source, "main")) {
-            const int stepped = sqlite3_backup_step(copy, -1);
-            sqlite3_backup_finish(copy);
-            if (stepped != SQLITE_DONE) {
-                // A half-copied save is no save: start the memory one empty.
-                sqlite3_exec(db.get(), "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr);
-                for (const char* table : {"Player", "RegionLevel", "Upgrade"})
-                    sqlite3_exec(db.get(), (std::string("DROP TABLE IF EXISTS \"") + table + "\"").c_str(), nullptr,
-                                 nullptr, nullptr);
-            }
-        }
-    }
-    sqlite3_close_v2(source);
+    // an empty save. The file itself is only read. In a folder that refuses new files SQLite
+    // cannot make the shared index a save in WAL mode is read through, so it is read again as
+    // a file nothing changes (immutable): the save as last closed.
+    if (!copySaveInto(db.get(), seed.c_str(), SQLITE_OPEN_READONLY))
+        copySaveInto(db.get(), immutableUri(seed).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     std::shared_ptr<DocumentStore> store(new DocumentStore(seed, db.release()));
     store->inMemory_ = true;
     return store;
@@ -245,6 +309,10 @@ void DocumentStore::BackupTo(const fs::path& file) {
     if (rc != SQLITE_OK)
         throw DatabaseError(describe(temporary, "cannot write the backup", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)),
                             DatabaseFailure::Unwritable);
+    // The copy is a new file nobody reads until it is renamed: it needs no journal and no sync
+    // per page. It is made durable once, whole, below (one sync instead of SQLite's half a
+    // dozen), which keeps the frame that writes it within a frame's time.
+    sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_, "main");
     if (!backup)
         throw DatabaseError(describe(temporary, "cannot write the backup", sqlite3_errmsg(copy.get())),
@@ -265,6 +333,13 @@ void DocumentStore::BackupTo(const fs::path& file) {
         throw DatabaseError(describe(temporary, "cannot write the backup", "closing the copy failed"),
                             DatabaseFailure::Unwritable);
     }
+    if (!syncToDisk(temporary)) {
+        fs::remove(temporary, ec);
+        throw DatabaseError(describe(temporary, "cannot write the backup", "the copy could not be synced to disk"),
+                            DatabaseFailure::Unwritable);
+    }
+    // The folder is not synced after the rename: a power loss may undo the rename, which
+    // leaves the previous backup, whole, in place; never half of either.
     fs::rename(temporary, file, ec);
     if (ec) {
         fs::remove(temporary, ec);

@@ -11,6 +11,7 @@
 #include "Infraestructure/Database/SaveRecovery.h"
 #include "Infraestructure/Database/SaveStatus.h"
 #include "Infraestructure/Database/kitchenUtensil/Upgrades.h"
+#include "Infraestructure/Database/level/GuardadoDeNivel.h"
 #include "Infraestructure/Database/level/RegionLevel.h"
 #include "Presentation/Common/AjusteSiNo.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
@@ -30,7 +31,6 @@ using Infraestructure::Helpers::GameParams;
 using Infraestructure::Helpers::Logger;
 
 namespace {
-constexpr std::int32_t kJugador = 1;
 // What the player reads when the level cannot run, instead of a kitchen that never moves.
 constexpr const char* kMensajeNivelNoDisponible = "No se pudo iniciar este nivel.\nVuelve al mapa e inténtalo de nuevo.";
 
@@ -213,24 +213,12 @@ motor::Sequence GameManager::EscribirRespaldo() {
 
 void GameManager::GuardarResultados() {
     const std::string id = IdNivel();
-    // The stars held before: those the map handed over, or the stored record when it holds
-    // more (a kitchen opened without the map), so a replay never lowers nor recounts stars.
     const int dinero = scoreController ? scoreController->GetMoney() : 0;
     int best = 0;
     try {
-        // One transaction: the level's record, the star gain and the money are stored together
-        // or not at all, so a kill in between can never leave the player's total short.
-        Infraestructure::Database::DBConnection::Database()->InTransaction([&] {
-            int previous = std::max(GameParams::GetActualStars(), 0);
-            if (const auto guardado = levelEntityRepository->GetRegionLevel(id))
-                previous = std::max(previous, guardado->Stars);
-            best = std::max(estrellasGanadas_, previous);
-            levelEntityRepository->SaveRegionLevel({id, best});
-            // A kitchen opened before the player record existed still keeps what it earned.
-            playerEntityRepository->GetOrCreatePlayer(kJugador);
-            playerEntityRepository->AddPlayerStars(best - previous, kJugador);
-            playerEntityRepository->AddPlayerMoney(dinero, kJugador);
-        });
+        best = Infraestructure::Database::GuardarResultadoDeNivel(
+            *levelEntityRepository, *playerEntityRepository,
+            {id, estrellasGanadas_, GameParams::GetActualStars(), dinero});
     } catch (const Infraestructure::Database::DatabaseError& e) {
         // The results stay on screen; the notice says they were not kept.
         Infraestructure::Database::SaveStatus::noteFailure(e);

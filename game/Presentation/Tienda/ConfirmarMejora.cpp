@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Infraestructure/Database/DBConnection.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
 #include "Presentation/Common/TextoEnMayusculas.h"
 #include "Presentation/Tienda/MejorarItems.h"
@@ -125,15 +126,20 @@ void ConfirmarMejora::Confirmar(motor::Ref<motor::Component> statsManager) {
         Avisar(kSinDinero);
         return;
     }
-    // The money is taken only when the level really went up.
-    const ResultadoMejora resultado = fila->MejorarItem();
+    // The money is taken only when the level really went up, and in the same transaction: a
+    // kill in between never leaves the upgrade bought and the money not taken, or the reverse.
+    const std::int32_t restante = dinero - precioMejora;
+    ResultadoMejora resultado = ResultadoMejora::Mejorada;
+    Infraestructure::Database::DBConnection::Database()->InTransaction([&] {
+        resultado = fila->MejorarItem();
+        if (resultado == ResultadoMejora::Mejorada)
+            Jugadores().SavePlayerMoney(restante, PlayerEntityRepository::DefaultPlayerId);
+    });
     if (resultado != ResultadoMejora::Mejorada) {
         Avisar(PorQueNo(resultado));
         return;
     }
     gameObject().setActive(false);
-    const std::int32_t restante = dinero - precioMejora;
-    Jugadores().SavePlayerMoney(restante, PlayerEntityRepository::DefaultPlayerId);
     Logger::Info(fmt::format("Mejora confirmada. Dinero restante: {}", restante));
     if (auto* stats = dynamic_cast<StatsManager*>(statsManager.get()))
         stats->UpdateStats();
