@@ -299,22 +299,22 @@ TEST_F(Ui, TheTopmostElementTakesTheClickAndAChildPassesItToItsButton) {
 
 TEST_F(Ui, ADragBeginsPastTheThresholdAndIsNoClick) {
     auto* map = element("Mapa", nullptr, {1280, 720});
-    auto* log = map->gameObject().addComponent<PointerLog>();
+    auto* pointer = map->gameObject().addComponent<PointerLog>();
     ScriptedInput::of(world).setSteps(
         {InputStep::drag(0.0, InputTarget::screenPoint({600, 300}), InputTarget::screenPoint({700, 300}), 0.5),
          InputStep::drag(1.0, InputTarget::screenPoint({600, 300}), InputTarget::screenPoint({605, 300}), 0.1)});
     step(120);
-    ASSERT_GE(log->events.size(), 4u);
-    EXPECT_EQ(log->events.front(), "begin");
-    EXPECT_GE(log->positions.front().x - 600.f, kDragThreshold);
-    EXPECT_EQ(log->events[1], "drag");
+    ASSERT_GE(pointer->events.size(), 4u);
+    EXPECT_EQ(pointer->events.front(), "begin");
+    EXPECT_GE(pointer->positions.front().x - 600.f, kDragThreshold);
+    EXPECT_EQ(pointer->events[1], "drag");
     // The first drag ends at its target; the small second one stays a click.
-    const auto end = std::find(log->events.begin(), log->events.end(), "end");
-    ASSERT_NE(end, log->events.end());
-    EXPECT_NEAR(log->positions[static_cast<std::size_t>(end - log->events.begin())].x, 700.f, kEps);
-    EXPECT_EQ(log->events.back(), "click");
-    EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "click"), 1);
-    EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "begin"), 1);
+    const auto end = std::find(pointer->events.begin(), pointer->events.end(), "end");
+    ASSERT_NE(end, pointer->events.end());
+    EXPECT_NEAR(pointer->positions[static_cast<std::size_t>(end - pointer->events.begin())].x, 700.f, kEps);
+    EXPECT_EQ(pointer->events.back(), "click");
+    EXPECT_EQ(std::count(pointer->events.begin(), pointer->events.end(), "click"), 1);
+    EXPECT_EQ(std::count(pointer->events.begin(), pointer->events.end(), "begin"), 1);
 }
 
 TEST_F(Ui, AReleaseOffThePressedElementIsNoClick) {
@@ -350,7 +350,7 @@ class SeveralFingers : public Ui, public ::testing::WithParamInterface<FingersCa
 TEST_P(SeveralFingers, EachTouchPressesDragsAndReleasesOnItsOwn) {
     auto* a = element("A", nullptr, {120, 120}, {-200, 0})->gameObject().addComponent<Button>();
     auto* b = element("B", nullptr, {120, 120}, {200, 0})->gameObject().addComponent<Button>();
-    auto* log = element("Mapa", nullptr, {1280, 200}, {0, 260})->gameObject().addComponent<PointerLog>();
+    auto* pointer = element("Mapa", nullptr, {1280, 200}, {0, 260})->gameObject().addComponent<PointerLog>();
     int clicksA = 0, clicksB = 0;
     a->onClick.addListener([&] { ++clicksA; });
     b->onClick.addListener([&] { ++clicksB; });
@@ -368,7 +368,7 @@ TEST_P(SeveralFingers, EachTouchPressesDragsAndReleasesOnItsOwn) {
         step();
     }
     std::string seen;
-    for (const auto& e : log->events) seen += e[0];
+    for (const auto& e : pointer->events) seen += e[0];
     EXPECT_EQ(clicksA, GetParam().clicksA);
     EXPECT_EQ(clicksB, GetParam().clicksB);
     EXPECT_EQ(seen, GetParam().dragEvents);
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0, 1, "bdde"},
         FingersCase{"AFingerTakenAwayByTheSystemClicksNothing",
                     {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'c', 1, kOnA}, {1, 'e', 2, kOnB}}, 0, 1, ""}),
-    [](const ::testing::TestParamInfo<FingersCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FingersCase>& testCase) { return testCase.param.name; });
 
 // ---------------------------------------------------------------- sliders
 

@@ -52,9 +52,9 @@ protected:
         reloj = o->getComponent<RelojManecilla>();
         mano = world.find("Reloj/Mano");
         texto = world.find("UI/Texto")->getComponent<motor::Text>();
-        if (auto* audio = o->getComponent<motor::AudioSource>()) {
-            audio->setClip(motor::AudioClip::make("tic", 2.0));
-            this->audio = audio;
+        if (auto* source = o->getComponent<motor::AudioSource>()) {
+            source->setClip(motor::AudioClip::make("tic", 2.0));
+            audio = source;
         }
         animator = o->getComponent<motor::Animator>();
         step();

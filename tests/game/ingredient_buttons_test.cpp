@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"IngredientWithoutChannel", {{"_ingredienteSo", "arepa"}}},
                       MissingCase{"JuiceWithoutJuice", {{"isJugo", true}, {"_ingredienteSo", "arepa"}, {"_eventoInstanciar", "canal_ingredientes"}}},
                       MissingCase{"JuiceWithoutChannel", {{"isJugo", true}, {"_jugoSo", "corozo"}}}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MissingCase>& testCase) { return testCase.param.name; });
 
 TEST_F(IngredientButtons, AButtonWithoutItsTapInputSaysSoAndNeverCrashes) {
     load({{{"name", "Suelto"},

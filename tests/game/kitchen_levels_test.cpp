@@ -85,7 +85,7 @@ TEST_P(EveryLevel, OpensWithItsButtonsAndSeatsTheFirstCustomer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, EveryLevel, ::testing::ValuesIn(todosLosNiveles()),
-                         [](const auto& info) { return info.param.escena + "_" + std::to_string(info.param.numero); });
+                         [](const auto& testCase) { return testCase.param.escena + "_" + std::to_string(testCase.param.numero); });
 
 class FirstLevel : public RealKitchenTest, public ::testing::WithParamInterface<std::string> {};
 

@@ -178,6 +178,6 @@ TEST_P(ScoreStartOrder, TheScoreHasTheLevelWhicheverStartsFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, ScoreStartOrder, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "ScoreFirst" : "LevelFlowFirst"; });
+                         [](const auto& testCase) { return testCase.param ? "ScoreFirst" : "LevelFlowFirst"; });
 
 }  // namespace

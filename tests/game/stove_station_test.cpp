@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimesCase{"PanIgnoresThePotUpgrade", true, 0, 3, 0, "BtnCarne", 4.f, 8.f},
                       TimesCase{"PotCookingLevel2NeverBurnsLater", true, 0, 2, 3, "BtnSopa", 3.f, 12.f},
                       TimesCase{"PotLevel4CountsAsNoUpgrade", true, 0, 4, 0, "BtnSopa", 6.f, 12.f}),
-    [](const ::testing::TestParamInfo<TimesCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<TimesCase>& testCase) { return testCase.param.name; });
 
 TEST_F(StoveStation, TheMultipliedTimesAreWrittenToTheLog) {
     zampira_test::StoveKitchenOptions o;
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAssetCase{"NoSprites", {EstadoIngrediente::Crudo}, 0, "El ingrediente SO no tiene sprites de estados definidos."},
                       BadAssetCase{"MismatchedSprites", {EstadoIngrediente::Crudo, EstadoIngrediente::Cocinado}, 1,
                                    "El número de estados y sprites no coincide en el ingrediente SO."}),
-    [](const ::testing::TestParamInfo<BadAssetCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BadAssetCase>& testCase) { return testCase.param.name; });
 
 TEST_F(StoveStation, ASideWithoutLooksIsStillAddedAndTheStoveNamesTheProblem) {
     load();

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Equal elapsed time and threshold is a new first tap.
                       SeriesCase{"ExactlyHalfASecondApart", {0.0, 0.5}, "ss"},
                       SeriesCase{"JustUnderHalfASecond", {0.0, 0.5 - 1.0 / 60.0}, "sd"}),
-    [](const ::testing::TestParamInfo<SeriesCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SeriesCase>& testCase) { return testCase.param.name; });
 
 TEST_F(TapInput, ASingleTapArrivesOneFrameAfterTheTouchAndTheDoubleTapOnItsOwnFrame) {
     load({tappable("Olla", {2, 1}, true)});

@@ -310,10 +310,10 @@ TEST_F(ShopTest, ThePanelShowsACopyOfTheRowFillingItsWindowAndReplacesIt) {
     motor::GameObject* copia = contenedor->child(0);
     EXPECT_EQ(copia->name(), "Mejora(Clone)");
     const auto* r = copia->getComponent<motor::RectTransform>();
-    EXPECT_EQ(r->anchorMin(), motor::Vec2(0.f, 0.f));
-    EXPECT_EQ(r->anchorMax(), motor::Vec2(1.f, 1.f));
-    EXPECT_EQ(r->offsetMin(), motor::Vec2(0.f, 0.f));
-    EXPECT_EQ(r->offsetMax(), motor::Vec2(0.f, 0.f));
+    EXPECT_EQ(r->anchorMin(), (motor::Vec2{0.f, 0.f}));
+    EXPECT_EQ(r->anchorMax(), (motor::Vec2{1.f, 1.f}));
+    EXPECT_EQ(r->offsetMin(), (motor::Vec2{0.f, 0.f}));
+    EXPECT_EQ(r->offsetMax(), (motor::Vec2{0.f, 0.f}));
     EXPECT_EQ(copia->findChild("ItemMejora")->transform().localScale(), motor::Vec3(3.4868703f, 1.3875f, 1.f));
     EXPECT_EQ(encendidas(*copia), 2);  // the copy reads the stored level and lights its own stars
     EXPECT_EQ(encendidas(*world.find(kFila)), 2);

@@ -17,7 +17,6 @@
 #include "engine/world/Screen.h"
 
 using namespace motor;
-using Json = nlohmann::json;
 
 namespace {
 // Counts fresh touches on its own collider, as the kitchen's tap components do, and how long

@@ -4,7 +4,6 @@
 #include "engine/support/TestComponents.h"
 
 using namespace motor;
-using Json = nlohmann::json;
 
 namespace {
 struct InputScriptTest : ::testing::Test {

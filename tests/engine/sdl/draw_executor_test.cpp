@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"radial_three_quarters", DrawFill::Radial, 0.75f, false, {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}}},
                       FillCase{"empty", DrawFill::Horizontal, 0.f, false, {}, {{10, 50}, {90, 50}}},
                       FillCase{"full_radial", DrawFill::Radial, 1.f, false, {{10, 10}, {90, 90}}, {}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(DrawExecutorTest, ADotIsRoundAndInItsColour) {
     DrawCommand& c = list.add(DrawKind::Dot);

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadImage{"svg sized 1e9", "sprites/enorme.svg", "<svg width=\"1e9\" height=\"1e9\"></svg>", "expected at most 8192 pixels"},
                       BadImage{"escapes content", "../outside.svg", nullptr, "without \"..\""},
                       BadImage{"absolute", "/etc/passwd", nullptr, "absolute"}),
-    [](const auto& info) {
-        std::string n = info.param.label;
+    [](const auto& testCase) {
+        std::string n = testCase.param.label;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

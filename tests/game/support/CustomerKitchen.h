@@ -143,7 +143,7 @@ protected:
 
     // The objects of the customer row. `extra` joins the scene (a score, a table, a level flow).
     nlohmann::json customerObjects(int asientos = 3, nlohmann::json controllerFields = nlohmann::json::object(),
-                                   const std::string& score = "") {
+                                   const std::string& scoreName = "") {
         using nlohmann::json;
         json objects = json::array();
         objects.push_back({{"name", "Entrada0"}, {"position", {-9, 1}}});
@@ -152,7 +152,7 @@ protected:
         for (int i = 0; i < asientos; ++i) {
             const std::string name = "Asiento" + std::to_string(i);
             json fields = {{"controllerNPC", "Clientes"}};
-            if (!score.empty()) fields["scoreController"] = score;
+            if (!scoreName.empty()) fields["scoreController"] = scoreName;
             objects.push_back({{"name", name}, {"position", {-3 + 3 * i, 1}}, {"components", {{{"type", "NPCPosition"}, {"fields", fields}}}}});
             seats.push_back(name);
         }
@@ -220,10 +220,10 @@ protected:
 
     // Assets, template and scene in one go; the world runs its first frame (the starts).
     void loadKitchen(const NivelDePrueba& nivel = {}, int asientos = 3, nlohmann::json extra = nlohmann::json::array(),
-                     const std::string& score = "") {
+                     const std::string& scoreName = "") {
         ASSERT_TRUE(loadKitchenAssets(nivel)) << ::testing::PrintToString(errors());
         addFigureTemplate();
-        nlohmann::json objects = customerObjects(asientos, nlohmann::json::object(), score);
+        nlohmann::json objects = customerObjects(asientos, nlohmann::json::object(), scoreName);
         for (auto& o : extra) objects.push_back(o);
         ASSERT_TRUE(loadScene(objects)) << loadErrors();
         controller = world.find("Clientes")->getComponent<Presentation::ControllerNPC>();

@@ -266,14 +266,14 @@ protected:
             objects.push_back({{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}});
         if (o.basura) objects.push_back({{"name", "Basura"}, {"active", false}, {"position", {6, -3, 0}}});
         objects.push_back({{"name", "Asiento"}, {"position", {1, 4, 0}}});
-        json estufa = {{"ubicacionActual", "Estufa1"},
-                       {"sarten", "sarten"},
-                       {"olla", "olla"},
-                       {"Reloj", "reloj"},
-                       {"AvisoIngrediente", "aviso"},
-                       {"_posicionesEstufa", {"Estufa1/Pos0", "Estufa1/Pos1"}},
-                       {"_posicionesReloj", {"Estufa1/Reloj0", "Estufa1/Reloj1"}}};
-        if (o.basura) estufa["Basura"] = "Basura";
+        json estufaFields = {{"ubicacionActual", "Estufa1"},
+                             {"sarten", "sarten"},
+                             {"olla", "olla"},
+                             {"Reloj", "reloj"},
+                             {"AvisoIngrediente", "aviso"},
+                             {"_posicionesEstufa", {"Estufa1/Pos0", "Estufa1/Pos1"}},
+                             {"_posicionesReloj", {"Estufa1/Reloj0", "Estufa1/Reloj1"}}};
+        if (o.basura) estufaFields["Basura"] = "Basura";
         objects.push_back({{"name", "Estufa1"},
                            {"position", {-4, 0.5, 0}},
                            {"children",
@@ -281,7 +281,7 @@ protected:
                              {{"name", "Pos1"}, {"position", {1, 0}}},
                              {{"name", "Reloj0"}, {"position", {-1, 1.2}}},
                              {{"name", "Reloj1"}, {"position", {1, 1.2}}}}},
-                           {"components", {{{"type", "EstufaUI"}, {"fields", estufa}}}}});
+                           {"components", {{{"type", "EstufaUI"}, {"fields", estufaFields}}}}});
         objects.push_back({{"name", "EnElFrame"}, {"components", {{{"type", "EnElFrame"}}}}});
         objects.push_back(button("BtnMango", {-6, 3}, {{"_jugoSo", "mango"}, {"_ubicacionAInstanciar", "Vasos1"}, {"isJugo", true}}));
         objects.push_back(button("BtnAguacate", {-4, 3}, {{"_ingredienteSo", "aguacate"}, {"_ubicacionAInstanciar", "Mesa1"}}));
