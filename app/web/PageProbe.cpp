@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Infraestructure/Database/DatabaseError.h"
+#include "Infraestructure/Database/level/LevelEntityRepository.h"
 #include "Presentation/Kitchen/CocineroAutomatico.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/ReportFields.h"
@@ -76,6 +78,18 @@ const char* PageProbe::cook() {
     return m_answer.c_str();
 }
 
+const char* PageProbe::stars(const char* levelId) {
+    nlohmann::json j;
+    try {
+        const auto level = Infraestructure::Database::LevelEntityRepository().GetRegionLevel(levelId ? levelId : "");
+        j = {{"stars", level ? nlohmann::json(level->Stars) : nlohmann::json(nullptr)}};
+    } catch (const Infraestructure::Database::DatabaseError& e) {
+        j = {{"error", e.what()}};
+    }
+    m_answer = j.dump();
+    return m_answer.c_str();
+}
+
 }  // namespace zampira::web
 
 extern "C" {
@@ -84,6 +98,9 @@ EMSCRIPTEN_KEEPALIVE const char* zampira_probe_state() {
 }
 EMSCRIPTEN_KEEPALIVE const char* zampira_probe_where(const char* path) {
     return zampira::web::g_probe ? zampira::web::g_probe->where(path) : "{\"error\":\"the game has not started\"}";
+}
+EMSCRIPTEN_KEEPALIVE const char* zampira_probe_stars(const char* levelId) {
+    return zampira::web::g_probe ? zampira::web::g_probe->stars(levelId) : "{\"error\":\"the game has not started\"}";
 }
 EMSCRIPTEN_KEEPALIVE const char* zampira_probe_cook() {
     return zampira::web::g_probe ? zampira::web::g_probe->cook() : "[]";

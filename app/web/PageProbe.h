@@ -7,6 +7,8 @@
 //   Module.ccall('zampira_probe_state', 'string')            -> {"scene", "frames", ...}
 //   Module.ccall('zampira_probe_where', 'string', ['string'], ['Mesa/Plato0'])  -> {"x", "y"}
 //   Module.ccall('zampira_probe_cook', 'string')             -> [{"at", "tap"}, ...]
+//   Module.ccall('zampira_probe_stars', 'string', ['string'], ['Caribe-1'])  -> {"stars": n or null}
+//     (what the save holds for a level; null: never reached)
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +36,7 @@ public:
     const char* state();
     const char* where(const char* path);
     const char* cook();
+    const char* stars(const char* levelId);
 
 private:
     motor::World& m_world;

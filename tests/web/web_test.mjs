@@ -1,22 +1,24 @@
 // The game in headless Chromium at a phone's size with touch emulation: the page opens its first
 // screen, the automatic cook plays through real touches on the canvas (dish buttons, the stove,
-// the table, the customers) until a customer is served, a screenshot is checked, the page is
-// reloaded and the save must have come back from IndexedDB. Prints the download size, the
+// the table, the customers) until a customer is served, a screenshot is checked, the level is
+// played on to its results (its stars saved), the page is reloaded and the save, stars and all,
+// must have come back from IndexedDB. Prints the download size, the
 // first frame's time and the busy kitchen's frame rate (figures, not pass/fail: speed is for
 // benchmarks).
 //
 // usage: node tests/web/web_test.mjs BUILD_WEB_DIR [OUT_DIR]
 // Needs only node and Chromium (DevTools protocol over a pipe; no package). No browser: SKIP.
-import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { Cdp } from './support/cdp.mjs';
+import {
+  PHONE, check, close, evaluate, findChromium, firstFrame, gameState, launch, openPage, pageTimes, probe, removeProfile,
+  sleep, tapObject, waitFor,
+} from './support/browser.mjs';
 import { decodePng, colourShare, distinctColours } from './support/png.mjs';
 import { serveFolder } from './support/serve.mjs';
 
-const PHONE = { width: 915, height: 412, deviceScaleFactor: 1 };
 const MAX_DOWNLOAD_BYTES = 15 * 1024 * 1024;
 const SAVE_FILE = 'ZampiraDB.db';
 const KITCHENS = ['Caribe', 'Centro_oriente', 'Eje_cafetero', 'Pacifico', 'Amazonas', 'Orinoquia'];
@@ -24,101 +26,6 @@ const KITCHENS = ['Caribe', 'Centro_oriente', 'Eje_cafetero', 'Pacifico', 'Amazo
 const buildDir = path.resolve(process.argv[2] || 'build-web');
 const outDir = path.resolve(process.argv[3] || path.join(buildDir, 'web-test'));
 fs.mkdirSync(outDir, { recursive: true });
-
-function fail(message) {
-  console.error('FAIL: ' + message);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-function check(condition, message) { if (!condition) fail(message); }
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function findChromium() {
-  for (const name of [process.env.CHROMIUM, 'chromium', 'chromium-browser', 'google-chrome']) {
-    if (!name) continue;
-    const found = spawnSync('sh', ['-c', `command -v ${JSON.stringify(name).slice(1, -1)}`], { encoding: 'utf8' });
-    if (found.status === 0 && found.stdout.trim()) return found.stdout.trim();
-  }
-  return null;
-}
-
-async function launch(chromium, profile) {
-  const args = [
-    '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
-    '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-    '--autoplay-policy=document-user-activation-required', `--window-size=${PHONE.width},${PHONE.height}`,
-    // Headless Chromium paces frames at about 30 a second by itself; uncapped, the frame rate
-    // measures what the game and software WebGL can do.
-    '--disable-gpu-vsync', '--disable-frame-rate-limit',
-    'about:blank',
-  ];
-  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  const child = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-  let stderr = '';
-  child.stderr.on('data', (d) => { stderr += d; });
-  const cdp = new Cdp(child.stdio[3], child.stdio[4]);
-  try {
-    await cdp.send('Browser.getVersion', {}, undefined, 20000);
-  } catch (e) {
-    child.kill('SIGKILL');
-    return { error: `${e.message}\n${stderr.slice(-2000)}` };
-  }
-  return { child, cdp };
-}
-
-// One tab, seen as a phone held sideways.
-async function openPage(cdp) {
-  const { targetInfos } = await cdp.send('Target.getTargets');
-  const page = targetInfos.find((t) => t.type === 'page');
-  const { sessionId } = await cdp.send('Target.attachToTarget', { targetId: page.targetId, flatten: true });
-  const s = (method, params) => cdp.send(method, params, sessionId);
-  await s('Page.enable');
-  await s('Runtime.enable');
-  await s('Network.enable');
-  await s('Network.setCacheDisabled', { cacheDisabled: true });
-  await s('Emulation.setDeviceMetricsOverride', {
-    ...PHONE, mobile: true, screenOrientation: { type: 'landscapePrimary', angle: 90 },
-  });
-  await s('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-  // A headless tab never has the focus a phone's open page has; without it the game pauses.
-  await s('Emulation.setFocusEmulationEnabled', { enabled: true });
-  return { sessionId, s };
-}
-
-async function evaluate(s, expression) {
-  const r = await s('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
-  if (r.exceptionDetails) throw new Error(`page script failed: ${expression}: ${r.exceptionDetails.text}`);
-  return r.result.value;
-}
-const probe = async (s, fn, ...args) => JSON.parse(await evaluate(s,
-  `Module.ccall(${JSON.stringify(fn)}, 'string', ${JSON.stringify(args.map(() => 'string'))}, ${JSON.stringify(args)})`));
-const gameState = (s) => evaluate(s,
-  `typeof Module !== 'undefined' && Module.calledRun ? JSON.parse(Module.ccall('zampira_probe_state', 'string')) : null`);
-
-async function waitFor(what, seconds, test) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const v = await test();
-    if (v) return v;
-    if (Date.now() > end) fail(`gave up waiting ${seconds} s for ${what}`);
-    await sleep(50);
-  }
-}
-
-// A finger on the canvas: down and up at the object's place, as a player's tap.
-async function touch(s, x, y) {
-  const point = { x: x / PHONE.deviceScaleFactor, y: y / PHONE.deviceScaleFactor, id: 1 };
-  await s('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await sleep(40);
-  await s('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
-async function tapObject(s, objectPath) {
-  const at = await probe(s, 'zampira_probe_where', objectPath);
-  if (at.error) return false;
-  await touch(s, at.x, at.y);
-  return true;
-}
 
 // From the first screen to a kitchen, as a player taps: the start screen's Jugar, the map's
 // Caribbean, its level 1 and the level menu's Jugar.
@@ -158,10 +65,7 @@ async function visit(cdp, url, tag) {
     }
   });
   await s('Page.navigate', { url });
-  const first = await waitFor('the first frame', 60, async () => {
-    const st = await gameState(s).catch(() => null);
-    return st && st.frames > 0 ? st : null;
-  });
+  const first = await firstFrame(s);
   return { s, first, console: console_, downloads: () => sizes, off };
 }
 
@@ -172,11 +76,6 @@ async function screenshot(s, file) {
   return decodePng(bytes);
 }
 
-// When the page's parts had arrived and were ready, in ms since it was opened.
-const pageTimes = (s) => evaluate(s, `(() => { const t = Module.zampiraTimes, out = {};
-  for (const k in t) out[k] = Math.round(t[k]);
-  for (const e of performance.getEntriesByType('resource')) out[e.name.split('/').pop() + 'Loaded'] = Math.round(e.responseEnd);
-  return out; })()`);
 const audioState = (s) => evaluate(s, `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`);
 const saveListing = (s) => evaluate(s, `(() => {
   const out = {};
@@ -265,9 +164,36 @@ async function main() {
     figures.downloadBytes = Object.values(figures.downloads).reduce((a, b) => a + b, 0);
     check(figures.downloadBytes <= MAX_DOWNLOAD_BYTES, `the page downloads ${figures.downloadBytes} bytes, more than 15 MB`);
 
+    // The level played on to its end: the results panel, its stars in the save.
+    let copiesBeforeResults = 0, st = await gameState(s);
+    const levelStart = Date.now();
+    while (!st.figures.ended) {
+      check(Date.now() - levelStart < 170000, `the level had not ended after ${Math.round((Date.now() - levelStart) / 1000)} s (game time ${st.time})`);
+      const copies = await evaluate(s, 'Module.zampiraPersisted || 0');
+      st = await gameState(s);
+      if (st.figures.ended) break;
+      copiesBeforeResults = copies;  // read before the results were committed
+      for (const t of await probe(s, 'zampira_probe_cook')) {
+        await waitFor(`game time ${t.at}`, 10, async () => (await gameState(s)).time >= t.at || (await gameState(s)).figures.ended);
+        if ((await gameState(s)).figures.ended) break;
+        await tapObject(s, t.tap);
+      }
+      await sleep(100);
+    }
+    figures.stars = st.figures.stars;
+    figures.levelScore = Math.round(st.figures.score);
+    figures.customersServed = st.figures.customersServed;
+    // Level ids are kept without regard to letter case.
+    const levelId = String(st.figures.level);
+    check(levelId.toLowerCase() === 'caribe-1', `the level played was ${levelId}, not Caribe-1`);
+    check(figures.stars >= 1, `the level ended with ${figures.stars} stars (score ${figures.levelScore}, ${figures.customersServed} served)`);
+    await waitFor('the results saved', 20, async () => (await probe(s, 'zampira_probe_stars', levelId)).stars === figures.stars);
+    await sleep(1500);  // the results panel has come in
+    await screenshot(s, path.join(outDir, 'results.png'));
+
     // Everything committed reaches IndexedDB; then a reload must find it there.
-    await waitFor('the save to reach IndexedDB', 20, async () =>
-      await evaluate(s, 'Module.zampiraPersisted > 0 && !Module.zampiraPersisting'));
+    await waitFor('the results to reach IndexedDB', 20, async () =>
+      await evaluate(s, `Module.zampiraPersisted > ${copiesBeforeResults} && !Module.zampiraPersisting`));
     const saved = await saveListing(s);
     check(saved[SAVE_FILE] > 0, `no save database in the data folder: ${JSON.stringify(saved)}`);
     v1.off();
@@ -277,6 +203,8 @@ async function main() {
     const back = await evaluate(v2.s, 'Module.zampiraSavedFiles');
     check(back.includes(SAVE_FILE), `after a reload the save did not come back from IndexedDB (found: ${JSON.stringify(back)})`);
     figures.saveBytes = saved[SAVE_FILE];
+    const kept = await probe(v2.s, 'zampira_probe_stars', levelId);
+    check(kept.stars === figures.stars, `after a reload the save has ${JSON.stringify(kept)} for ${levelId}, not the ${figures.stars} stars earned`);
     figures.reloadFirstFrameMs = Math.round(v2.first.firstFrameAt);
     figures.reloadPageTimesMs = await pageTimes(v2.s);
     const errors = pageLog.filter((l) => l.startsWith('error') || l.startsWith('exception'));
@@ -288,11 +216,9 @@ async function main() {
     console.error('--- page log (last 40 lines) ---\n' + pageLog.slice(-40).join('\n'));
   } finally {
     fs.writeFileSync(path.join(outDir, 'page.log'), pageLog.join('\n') + '\n');
-    const exited = new Promise((r) => child.once('exit', r));
-    child.kill('SIGKILL');
-    await exited;
+    await close(child, cdp);
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    await removeProfile(profile);
   }
 }
 
