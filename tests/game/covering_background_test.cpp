@@ -54,4 +54,24 @@ TEST_F(CoveringBackground, EveryShapeIsCoveredInThePicturesOwnShapeWithTheGlowOn
     }
 }
 
+// The country map opens with its top edge, and the header, on the usable screen's top on every
+// shape: no strip of bare sea above the map on a tablet, the band's top on an upright phone.
+TEST_F(CoveringBackground, TheCountryMapHangsFromTheUsableTop) {
+    const struct {
+        int ancho, alto;
+        float arriba;  // the usable screen's top, pixels from the bottom
+    } casos[] = {{1920, 1080, 1080}, {1280, 960, 960}, {2400, 1080, 1080}, {1080, 2400, 896.25f + 607.5f}};
+    ASSERT_TRUE(abrir("Mapa"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.ancho) + "x" + std::to_string(c.alto));
+        motor::Screen::of(*world).setSize(c.ancho, c.alto);
+        frames(1);
+        const motor::Rect mapa = enPantalla("Pantalla/Pais/Mapa");
+        EXPECT_NEAR(mapa.y + mapa.height, c.arriba, 0.5f);
+        const motor::Rect cinta = enPantalla("Pantalla/Pais/Cinta");
+        EXPECT_LT(cinta.y + cinta.height, c.arriba + 0.5f);
+        EXPECT_GT(cinta.y + cinta.height, c.arriba - 0.1f * static_cast<float>(c.alto));
+    }
+}
+
 }  // namespace

@@ -30,7 +30,6 @@ SCENE = "Mapa"
 ORDER = A.ORDEN  # the order regions open in
 NAMES = {"Caribe": "Caribe", "Centro_Oriente": "Centro Oriente", "Eje_Cafetero": "Eje Cafetero",
          "Pacifico": "Pacífico", "Amazonas": "Amazonas", "Orinoquia": "Orinoquía"}
-MAP_START = (0, -(G.MAP_H - L.SCREEN_H) / 2)  # the map's top edge at the screen's top: the Caribbean first
 INSET = 2  # the markers sit this far inside their limit, so the start position is in view for sure
 BUS_SECONDS = 0.9  # per step between two spots: quick enough that nobody waits for the bus
 PATH_MAP = "Pantalla/Pais/Mapa"
@@ -49,6 +48,12 @@ def map_rect(x, y, w, h):
     return {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                                                 "anchoredPosition": [x + w / 2 - G.MAP_W / 2, G.MAP_H / 2 - (y + h / 2)],
                                                 "sizeDelta": [w, h]}}
+
+
+def top_rect(x, y, w, h):
+    """A rectangle at reference pixel (x, y) hung from its parent's top edge, at the middle."""
+    return {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                                "anchoredPosition": [x - L.SCREEN_W / 2, -y], "sizeDelta": [w, h]}}
 
 
 def key(region):
@@ -126,8 +131,10 @@ def country():
     regions = [region_button(r, k) for k, r in enumerate(ORDER)]
     locks = [lock(r) for r in ORDER[1:]]
     the_map = obj("Mapa", components=[
-        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                             "anchoredPosition": list(MAP_START), "sizeDelta": [G.MAP_W, G.MAP_H]}},
+        # Hung from the usable screen's top edge, so it opens with the Caribbean first on any
+        # shape (a 4:3 tablet's taller screen shows more of the south, not sea above the map).
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                             "anchoredPosition": [0, 0], "sizeDelta": [G.MAP_W, G.MAP_H]}},
         image("sprites/mapa/mapa_0.svg", raycast=True),
         {"type": "MapDrag", "fields": {
             "mapRect": PATH_MAP, "cam": "Main Camera",
@@ -137,13 +144,16 @@ def country():
             "mapImage": PATH_MAP, "maps": ["sprites/mapa/mapa_%d.svg" % (k + 1) for k in range(5)],
             "botonesBloqueados": [PATH_MAP + "/Candado_" + r for r in ORDER[1:]]}},
     ], children=[waves()] + regions + locks + [label(r) for r in ORDER] + markers())
+    # The header hangs from the top like the map, so it stays over the same coast.
     header = [
-        obj("Cinta", components=[rect(640, 62, 440, 96), image("sprites/ui/cinta.svg")],
+        obj("Cinta", components=[top_rect(640, 62, 440, 96), image("sprites/ui/cinta.svg")],
             children=[obj("Titulo", components=[full_rect(), text("Elige una región", 34, TEXT_LIGHT)])]),
-        obj("BotonInicio", components=[rect(70, 62, 88, 88), image("sprites/mapa/boton_volver.svg", raycast=True),
+        obj("BotonInicio", components=[rect(70, 62, 88, 88, corner="arriba_izquierda"),
+                                       image("sprites/mapa/boton_volver.svg", raycast=True),
                                        {"type": "Button", "fields": {"onClick": go_to("Inicio")}}]),
     ]
-    return obj("Pais", components=[full_rect()], children=[the_map] + header)
+    # The country screen is the usable screen (clear of a notch; upright, the landscape band).
+    return obj("Pais", components=[full_rect(), {"type": "AjustarAlAreaUtil"}], children=[the_map] + header)
 
 
 def notice():
@@ -247,6 +257,7 @@ def smoke():
 def region_map(cat):
     # The shop's button stands over the country map; a region's view covers it.
     shop = long_button("Tienda", 1120, 62, "Tienda", "sprites/ui/boton_largo_secundario.svg", go_to("Tienda"))
+    shop["components"][0] = rect(1120, 62, 260, 80, corner="arriba_derecha")  # hung from the top, like the map
     screen = canvas("Pantalla", [country(), shop, postcard(), notice()] + [view(r) for r in ORDER])
     screen["components"].append({"type": "Visibilidad"})
     # Inside the safe area on every phone, letterboxed with a hint when it is turned upright.

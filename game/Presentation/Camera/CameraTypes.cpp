@@ -1,5 +1,6 @@
 #include "Presentation/Camera/CameraTypes.h"
 
+#include "Presentation/Camera/AjustarAlAreaUtil.h"
 #include "Presentation/Camera/AreaSegura.h"
 #include "Presentation/Camera/AvisoGirar.h"
 #include "Presentation/Camera/CubrirPantalla.h"
@@ -16,6 +17,7 @@ void registerCameraTypes() {
     MatchImageSize::registerType();
     PerspectivePan::registerType();
     AreaSegura::registerType();
+    AjustarAlAreaUtil::registerType();
     AvisoGirar::registerType();
     CubrirPantalla::registerType();
 }
