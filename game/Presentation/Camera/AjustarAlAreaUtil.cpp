@@ -10,15 +10,6 @@ namespace Presentation::Camera {
 
 void AjustarAlAreaUtil::registerType() { motor::Registry::instance().component<AjustarAlAreaUtil>("AjustarAlAreaUtil"); }
 
-void AjustarAlAreaUtil::start() {
-    m_pantalla.Tomar(motor::Screen::of(world()));
-    Aplicar();
-}
-
-void AjustarAlAreaUtil::update() {
-    if (m_pantalla.Cambio(motor::Screen::of(world()))) Aplicar();
-}
-
 void AjustarAlAreaUtil::Aplicar() {
     motor::RectTransform* r = gameObject().getComponent<motor::RectTransform>();
     const motor::Canvas* canvas = r ? r->rootCanvas() : nullptr;

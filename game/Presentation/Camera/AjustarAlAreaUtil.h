@@ -9,16 +9,11 @@
 
 namespace Presentation::Camera {
 
-class AjustarAlAreaUtil : public motor::Component {
+class AjustarAlAreaUtil : public SigueLaPantalla {
 public:
     static void registerType();
 
-    void start() override;
-    void update() override;
-    void Aplicar();
-
-private:
-    CambiosDePantalla m_pantalla;
+    void Aplicar() override;
 };
 
 }  // namespace Presentation::Camera

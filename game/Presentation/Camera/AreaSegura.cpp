@@ -14,15 +14,6 @@ void AreaSegura::registerType() {
         .field("ajustarEscala", &AreaSegura::ajustarEscala);
 }
 
-void AreaSegura::start() {
-    m_pantalla.Tomar(motor::Screen::of(world()));
-    Aplicar();
-}
-
-void AreaSegura::update() {
-    if (m_pantalla.Cambio(motor::Screen::of(world()))) Aplicar();
-}
-
 void AreaSegura::Aplicar() {
     motor::Canvas* canvas = gameObject().getComponent<motor::Canvas>();
     if (!canvas) return;

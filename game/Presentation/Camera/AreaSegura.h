@@ -15,19 +15,16 @@
 
 namespace Presentation::Camera {
 
-class AreaSegura : public motor::Component {
+class AreaSegura : public SigueLaPantalla {
 public:
     static void registerType();
 
     bool ajustarEscala = true;
 
-    void start() override;
-    void update() override;
-    void Aplicar();
+    void Aplicar() override;
 
 private:
     std::vector<std::pair<motor::Ref<motor::RectTransform>, motor::Vec2>> m_elementos;  // and where they were authored
-    Presentation::Camera::CambiosDePantalla m_pantalla;
     bool m_tomados = false;
 };
 

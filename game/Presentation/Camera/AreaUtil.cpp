@@ -28,4 +28,13 @@ bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, mo
     return true;
 }
 
+void SigueLaPantalla::start() {
+    m_pantalla.Tomar(motor::Screen::of(world()));
+    Aplicar();
+}
+
+void SigueLaPantalla::update() {
+    if (m_pantalla.Cambio(motor::Screen::of(world()))) Aplicar();
+}
+
 }  // namespace Presentation::Camera

@@ -4,6 +4,7 @@
 // shape inside it, so a rotated phone shows the whole landscape view letterboxed.
 #include <cstdint>
 
+#include "engine/core/Component.h"
 #include "engine/world/Geometry.h"
 #include "engine/world/Screen.h"
 
@@ -35,6 +36,18 @@ struct CambiosDePantalla {
         revision = screen.revision();
         return true;
     }
+};
+
+// A fitting component: applies itself on start and again in the frame of every change of the
+// screen's size or safe area, never in between.
+class SigueLaPantalla : public motor::Component {
+public:
+    void start() override;
+    void update() override;
+    virtual void Aplicar() = 0;
+
+private:
+    CambiosDePantalla m_pantalla;
 };
 
 }  // namespace Presentation::Camera

@@ -15,15 +15,6 @@ void AvisoGirar::registerType() {
         .field("contenido", &AvisoGirar::contenido, motor::Required);
 }
 
-void AvisoGirar::start() {
-    m_pantalla.Tomar(motor::Screen::of(world()));
-    Aplicar();
-}
-
-void AvisoGirar::update() {
-    if (m_pantalla.Cambio(motor::Screen::of(world()))) Aplicar();
-}
-
 void AvisoGirar::Aplicar() {
     const motor::Screen& screen = motor::Screen::of(world());
     const bool vertical = PantallaVertical(screen);

@@ -11,7 +11,7 @@
 
 namespace Presentation::Camera {
 
-class AvisoGirar : public motor::Component {
+class AvisoGirar : public SigueLaPantalla {
 public:
     static void registerType();
 
@@ -19,12 +19,7 @@ public:
     motor::Ref<motor::RectTransform> franjaAbajo;
     motor::Ref<motor::GameObject> contenido;  // what shows in portrait: the bands and the hint
 
-    void start() override;
-    void update() override;
-    void Aplicar();
-
-private:
-    Presentation::Camera::CambiosDePantalla m_pantalla;
+    void Aplicar() override;
 };
 
 }  // namespace Presentation::Camera

@@ -10,15 +10,6 @@ namespace Presentation::Camera {
 
 void CubrirPantalla::registerType() { motor::Registry::instance().component<CubrirPantalla>("CubrirPantalla"); }
 
-void CubrirPantalla::start() {
-    m_pantalla.Tomar(motor::Screen::of(world()));
-    Aplicar();
-}
-
-void CubrirPantalla::update() {
-    if (m_pantalla.Cambio(motor::Screen::of(world()))) Aplicar();
-}
-
 void CubrirPantalla::Aplicar() {
     motor::RectTransform* r = gameObject().getComponent<motor::RectTransform>();
     const motor::Canvas* canvas = r ? r->rootCanvas() : nullptr;

@@ -10,16 +10,11 @@
 
 namespace Presentation::Camera {
 
-class CubrirPantalla : public motor::Component {
+class CubrirPantalla : public SigueLaPantalla {
 public:
     static void registerType();
 
-    void start() override;
-    void update() override;
-    void Aplicar();
-
-private:
-    CambiosDePantalla m_pantalla;
+    void Aplicar() override;
 };
 
 }  // namespace Presentation::Camera
