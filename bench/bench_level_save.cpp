@@ -4,7 +4,10 @@
 // and the backup, written in the frame after the results panel shows, within a frame or so.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "BenchDataFolder.h"
 #include "Infraestructure/Database/DBConnection.h"
@@ -13,7 +16,16 @@
 #include "Infraestructure/Database/level/GuardadoDeNivel.h"
 #include "Infraestructure/Database/level/LevelEntityRepository.h"
 #include "Infraestructure/Database/player/PlayerEntityRepository.h"
+#include "GameTypes.h"
+#include "Infraestructure/Content/ContentLoading.h"
+#include "Presentation/Kitchen/ArranqueCocina.h"
+#include "Presentation/Kitchen/CocineroAutomatico.h"
+#include "Presentation/Manager/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using namespace Infraestructure::Database;
 
@@ -74,6 +86,60 @@ void BM_LevelSaveWithBackup(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSaveWithBackup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The frames around a real level's end (the Caribbean first level, the game's content, the
+// automatic cook at its quick pace): a kitchen frame while cooking (the median of the last 600),
+// the frame that ends the level (the results' transaction and the panel) and the next one (the
+// backup). Each must fit a frame at 60 Hz.
+void BM_LevelEndFrames(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BenchDataFolder folder("level-end");
+    motor::Log::setEcho(false);
+    std::vector<double> cooking;
+    double endMs = 0, backupMs = 0;
+    for (auto _ : state) {
+        motor::Random::seed(7);
+        motor::Time::reset();
+        motor::World world;
+        motor::installEngineSystems(world);
+        Infraestructure::LoadGameAssets(world);
+        Presentation::Kitchen::PrepararNivel("Caribe", 1);
+        world.loadSceneNow("Caribe");
+        auto* gm = world.find("GameManager")->getComponent<Presentation::GameManager>();
+        Presentation::Kitchen::CocineroAutomatico cook(world, Presentation::Kitchen::RitmoDeCocinero::Rapido());
+        std::vector<double> frames;
+        const auto timed = [&world] {
+            const auto t0 = Clock::now();
+            world.step(1.0 / 60.0);
+            return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        };
+        while (!gm->NivelTerminado() && motor::Time::time() < 400.0) {
+            frames.push_back(timed());
+            cook.observar();
+        }
+        endMs += frames.back();
+        frames.pop_back();
+        backupMs += timed();
+        const std::size_t from = frames.size() > 600 ? frames.size() - 600 : 0;
+        cooking.insert(cooking.end(), frames.begin() + static_cast<std::ptrdiff_t>(from), frames.end());
+        motor::Log::clear();
+        Infraestructure::Database::DBConnection::CloseConnection();
+    }
+    std::sort(cooking.begin(), cooking.end());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["kitchen_frame_ms"] = cooking.empty() ? 0.0 : cooking[cooking.size() / 2];
+    state.counters["end_frame_ms"] = endMs / n;
+    state.counters["backup_frame_ms"] = backupMs / n;
+    state.counters["frame_budget_ms"] = 1000.0 / 60.0;
+}
+BENCHMARK(BM_LevelEndFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    motor::registerEngineTypes();
+    zampira::registerGameTypes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,6 +15,30 @@ namespace {
 // While a batch loads, its assets are found here before they join the database.
 thread_local std::map<std::string, std::shared_ptr<Asset>>* g_staging = nullptr;
 
+// The references read so far between the batch's assets, and the asset whose fields are being
+// read. A reference that would close a loop (an ingredient among its own optional ones, two
+// assets naming each other) is refused: assets hold each other by shared pointers, so a loop
+// would never be freed, and a walk along the references would never end.
+struct StagedReferences {
+    const Asset* reading = nullptr;
+    std::map<const Asset*, std::vector<const Asset*>> edges;
+    std::vector<std::string> loops;  // "<reader id>" -> "<referenced id>", as read
+};
+thread_local StagedReferences* g_references = nullptr;
+
+bool reaches(const StagedReferences& r, const Asset* from, const Asset* to) {
+    std::vector<const Asset*> todo{from};
+    std::set<const Asset*> seen;
+    while (!todo.empty()) {
+        const Asset* a = todo.back();
+        todo.pop_back();
+        if (a == to) return true;
+        if (!seen.insert(a).second) continue;
+        if (const auto it = r.edges.find(a); it != r.edges.end()) todo.insert(todo.end(), it->second.begin(), it->second.end());
+    }
+    return false;
+}
+
 bool isValidAssetId(const std::string& id) {
     return !id.empty() && id.size() <= 128 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ' ';
@@ -24,7 +48,16 @@ bool isValidAssetId(const std::string& id) {
 
 std::shared_ptr<Asset> AssetDatabase::find(const std::string& id) const {
     if (g_staging)
-        if (const auto it = g_staging->find(id); it != g_staging->end()) return it->second;
+        if (const auto it = g_staging->find(id); it != g_staging->end()) {
+            if (StagedReferences* r = g_references; r && r->reading) {
+                if (reaches(*r, it->second.get(), r->reading)) {
+                    r->loops.push_back(id);
+                    return nullptr;
+                }
+                r->edges[r->reading].push_back(it->second.get());
+            }
+            return it->second;
+        }
     const auto it = m_assets.find(id);
     return it == m_assets.end() ? nullptr : it->second;
 }
@@ -137,8 +170,18 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
     }
 
     g_staging = &staged;
+    StagedReferences references;
+    g_references = &references;
+    struct Unstage {  // also when a reader throws: nothing may point at this call's locals after it
+        ~Unstage() {
+            g_staging = nullptr;
+            g_references = nullptr;
+        }
+    } unstage;
     for (auto& p : pending) {
         ctx.file = p.file;
+        references.reading = p.asset.get();
+        references.loops.clear();
         const std::size_t errorsBefore = ctx.errors.size();
         const TypeInfo* info = p.asset->typeInfo();
         const std::string fieldsPath = joinPath(p.path, "fields");
@@ -158,8 +201,21 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
         for (const auto& f : info->fields)
             if (f.required && !p.fields->contains(f.name))
                 ctx.error(fieldsPath, "missing required field \"" + f.name + "\" of " + info->name);
+        // The field reader said the refused reference names no asset; say what it really is.
+        for (const auto& target : references.loops) {
+            const std::string said = "no asset with id \"" + target + "\"";
+            for (std::size_t i = errorsBefore; i < ctx.errors.size(); ++i) {
+                std::string& e = ctx.errors[i];
+                if (e.size() >= said.size() && e.compare(e.size() - said.size(), said.size(), said) == 0)
+                    e.replace(e.size() - said.size(), said.size(),
+                              "\"" + target + "\" leads back to \"" + p.asset->id() +
+                                  "\"; an asset cannot contain itself, directly or through other assets");
+            }
+        }
         p.readCleanly = ctx.errors.size() == errorsBefore;
     }
+    references.reading = nullptr;
+    g_references = nullptr;
     ctx.runDeferred();
     g_staging = nullptr;
     for (const auto& p : pending) {

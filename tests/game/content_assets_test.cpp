@@ -258,6 +258,18 @@ TEST_F(ContentAssets, JuiceDescriptionsSetOnlyTheJuice) {
 
 // ---------------------------------------------------------------- broken assets are refused
 
+// Assets hold each other by shared pointers: a loop of references would never be freed and a
+// walk along them would never end, so the reference that closes one is refused.
+TEST_F(ContentAssets, TwoIngredientsThatNameEachOtherAreRefused) {
+    EXPECT_FALSE(loadAssets({{"assets/b.json",
+                              {{"assets",
+                                {assetDoc("IngredienteSO", "b", {{"ingredientesOpcionales", {"c"}}}),
+                                 assetDoc("IngredienteSO", "c", {{"ingredientesOpcionales", {"b"}}})}}}}}));
+    EXPECT_EQ(errors(), std::vector<std::string>{"assets/b.json: /assets/1/fields/ingredientesOpcionales/0: \"b\" leads back "
+                                                 "to \"c\"; an asset cannot contain itself, directly or through other assets"});
+    EXPECT_FALSE(world.assets().find("b"));
+}
+
 TEST_F(ContentAssets, BrokenAssetsAreRefusedWithFileJsonPathAndReasonAndNothingOfTheBatchStays) {
     struct Case {
         const char* name;
@@ -280,6 +292,8 @@ TEST_F(ContentAssets, BrokenAssetsAreRefusedWithFileJsonPathAndReasonAndNothingO
          "assets/b.json: /fields/Ingrediente: expected the step's ingredient (an IngredienteSO id), got none"},
         {"dangling reference", assetDoc("RecetaSO", "b", {{"PasosRecetaSO", {"paso1", "paso9"}}}),
          "assets/b.json: /fields/PasosRecetaSO/1: no asset with id \"paso9\""},
+        {"an ingredient among its own optional ones", assetDoc("IngredienteSO", "b", {{"ingredientesOpcionales", {"huevo", "b"}}}),
+         "assets/b.json: /fields/ingredientesOpcionales/1: \"b\" leads back to \"b\"; an asset cannot contain itself, directly or through other assets"},
         {"reference of another type", assetDoc("PasoRecetaSO", "b", {{"Utensilio", "huevo"}, {"Ingrediente", "huevo"}}),
          "assets/b.json: /fields/Utensilio: asset \"huevo\" is not a UtensilioSO"},
         {"no time limit", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 0}, {"recetasNivel", {"arepa_de_huevo"}}}),
