@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    if (m_object) m_object->world().markLayoutChanged();
     if (m_object && m_object->m_live) world().componentEnabledChanged(*this);
 }
 

@@ -18,6 +18,7 @@ GameObject::~GameObject() {
 void GameObject::setActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    m_world->markLayoutChanged();
     refreshActiveInHierarchy(m_parent ? m_parent->activeInHierarchy() : true);
 }
 
@@ -63,6 +64,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
 
 void GameObject::adoptBuiltChild(std::unique_ptr<GameObject> child) {
     child->m_parent = this;
+    m_world->markLayoutChanged();
     GameObject* raw = child.get();
     m_children.push_back(std::move(child));
     raw->refreshActiveInHierarchy(m_activeInHierarchy);

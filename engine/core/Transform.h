@@ -1,6 +1,7 @@
 #pragma once
 // Local position, scale and rotation about z of a scene object, relative to its parent.
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/core/Math.h"
@@ -33,12 +34,21 @@ public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
 
     const Vec3& localPosition() const { return m_position; }
-    void setLocalPosition(Vec3 p) { m_position = p; }
+    void setLocalPosition(Vec3 p) {
+        m_position = p;
+        moved();
+    }
     const Vec3& localScale() const { return m_scale; }
-    void setLocalScale(Vec3 s) { m_scale = s; }
+    void setLocalScale(Vec3 s) {
+        m_scale = s;
+        moved();
+    }
     // Degrees about z, counter-clockwise.
     float localRotation() const { return m_rotation; }
-    void setLocalRotation(float degrees) { m_rotation = degrees; }
+    void setLocalRotation(float degrees) {
+        m_rotation = degrees;
+        moved();
+    }
 
     Vec3 position() const;  // world position
     void setPosition(Vec3 world);
@@ -69,8 +79,16 @@ public:
 
     GameObject& gameObject() const { return m_owner; }
 
+    // Internal: every later change of this Transform bumps `counter` (an interface element's
+    // Transform reports to its world's layout, which then lays out again).
+    void reportMovesTo(std::uint64_t* counter) { m_movesCounter = counter; }
+
 private:
+    void moved() {
+        if (m_movesCounter) ++*m_movesCounter;
+    }
     GameObject& m_owner;
+    std::uint64_t* m_movesCounter = nullptr;
     Vec3 m_position{};
     Vec3 m_scale = Vec3::one();
     float m_rotation = 0.f;

@@ -72,6 +72,7 @@ void World::callHook(Component* c, void (Component::*hook)(), const char* hookNa
 }
 
 void World::componentAdded(Component* c) {
+    markLayoutChanged();
     c->m_serial = ++m_nextSerial;
     m_components.push_back(c);
     wake(*c);
@@ -198,6 +199,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     auto o = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = o.get();
     raw->m_live = true;
+    markLayoutChanged();
     if (parent) {
         raw->m_parent = parent;
         parent->m_children.push_back(std::move(o));
@@ -226,12 +228,14 @@ void World::markDestroyed(GameObject* o) {
 
 void World::destroy(GameObject* object) {
     if (!object || object->m_destroyed) return;
+    markLayoutChanged();
     markDestroyed(object);
     m_destroyedObjects.push_back(object);
 }
 
 void World::destroy(Component* component) {
     if (!component || component->isDestroyed()) return;
+    markLayoutChanged();
     m_scheduler.stopAll(*component);
     doom(*component);
     component->releaseHandle();
@@ -239,6 +243,7 @@ void World::destroy(Component* component) {
 }
 
 std::unique_ptr<GameObject> World::detach(GameObject* o) {
+    markLayoutChanged();
     auto take = [o](std::vector<std::unique_ptr<GameObject>>& list) -> std::unique_ptr<GameObject> {
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->get() == o) {
@@ -261,6 +266,7 @@ std::unique_ptr<GameObject> World::detach(GameObject* o) {
 
 void World::attachRoot(std::unique_ptr<GameObject> o) {
     if (!o) return;
+    markLayoutChanged();
     (o->m_persistent ? m_persistentRoots : m_sceneRoots).push_back(std::move(o));
 }
 
@@ -313,6 +319,7 @@ void World::flushDestroyed() {
 
 void World::keepAlive(GameObject* object) {
     if (!object || object->m_destroyed) return;
+    markLayoutChanged();
     if (object->m_parent) object->setParent(nullptr, true);
     for (auto it = m_sceneRoots.begin(); it != m_sceneRoots.end(); ++it)
         if (it->get() == object) {
@@ -370,6 +377,7 @@ GameObject* World::instantiateImpl(const Template& t, GameObject* parent, const 
 
 GameObject* World::adoptInstance(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition) {
     root->setName(root->name() + "(Clone)");
+    markLayoutChanged();
     GameObject* raw = root.get();
     if (parent && !parent->isDestroyed()) {
         raw->m_parent = parent;
@@ -454,6 +462,7 @@ bool World::loadSceneFromJson(const nlohmann::json& doc, const std::string& file
 bool World::replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const std::string& name) {
     for (auto& r : m_sceneRoots) destroy(r.get());
     flushDestroyed();
+    markLayoutChanged();
     m_sceneName = name;
     std::vector<GameObject*> added;
     for (auto& r : roots) {

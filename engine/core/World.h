@@ -114,6 +114,16 @@ public:
     void makeCurrent();
     const Clock& clock() const { return m_clock; }
 
+    // ---- interface layout
+    // Bumped by everything that can move an interface element or change what is drawn: the
+    // rectangles' setters, moves of their Transforms, activation, parents, enabling, objects and
+    // components coming and going, canvas settings. The layout pass is skipped while it (and
+    // the screen) stay as they were.
+    void markLayoutChanged() { ++m_layoutRevision; }
+    std::uint64_t layoutRevision() const { return m_layoutRevision; }
+    // Internal: what a watched Transform bumps (see Transform::reportMovesTo).
+    std::uint64_t* layoutRevisionCounter() { return &m_layoutRevision; }
+
 private:
     void runStarts();
     void wake(Component& c);
@@ -142,6 +152,7 @@ private:
     FrameList m_updaters;      // Running components whose type has an update
     FrameList m_lateUpdaters;  // ... and a lateUpdate
     std::uint64_t m_nextSerial = 0;
+    std::uint64_t m_layoutRevision = 1;
     std::vector<GameObject*> m_destroyedObjects;
     std::vector<Component*> m_destroyedComponents;
     std::string m_sceneName;

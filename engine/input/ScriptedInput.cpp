@@ -205,7 +205,7 @@ GameObject* resolveTargetObject(World& world, const InputTarget& target, std::st
 
 std::optional<Vec2> screenPositionOf(World& world, GameObject& object, std::string& error) {
     if (const RectTransform* rt = object.getComponent<RectTransform>(); rt && rt->rootCanvas()) {
-        UiService::of(world).layout();
+        UiService::of(world).layoutIfChanged();
         return rt->screenCenter();
     }
     const Camera* cam = Camera::main(world);

@@ -33,10 +33,17 @@ void Canvas::registerType() {
 
 void Canvas::setReferenceResolution(Vec2 size) {
     if (size.x > 0.f && size.y > 0.f) m_reference.size = size;
+    world().markLayoutChanged();
+}
+
+void Canvas::setMatchWidthOrHeight(float m) {
+    m_match = m < 0.f ? 0.f : (m > 1.f ? 1.f : m);
+    world().markLayoutChanged();
 }
 
 void Canvas::setSortingOrder(int order) {
     m_sortingOrder = order;
+    world().markLayoutChanged();
     if (isActiveAndEnabled()) UiService::of(world()).canvasOrderChanged();
 }
 

@@ -33,7 +33,7 @@ public:
     // Ignored unless both sizes are above zero.
     void setReferenceResolution(Vec2 size);
     float matchWidthOrHeight() const { return m_match; }
-    void setMatchWidthOrHeight(float m) { m_match = m < 0.f ? 0.f : (m > 1.f ? 1.f : m); }
+    void setMatchWidthOrHeight(float m);
     int sortingOrder() const { return m_sortingOrder; }
     void setSortingOrder(int order);
 

@@ -110,7 +110,10 @@ void RectTransform::applyLayout(const RectTransform* parent, Vec2 ps) {
 
 // Setters lay the element out at once, so its Transform reads right in the same frame;
 // its children follow at the next layout pass.
-void RectTransform::relayout() { applyLayout(parentRect(), parentSize()); }
+void RectTransform::relayout() {
+    world().markLayoutChanged();
+    applyLayout(parentRect(), parentSize());
+}
 
 void RectTransform::screenCorners(Vec2 out[4]) const {
     const Rect r = rect();

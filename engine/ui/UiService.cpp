@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Screen.h"
 
 namespace motor {
 namespace {
@@ -38,16 +39,21 @@ UiService::UiService() {
 
 void UiService::addCanvas(Canvas& c) {
     if (std::find(m_canvases.begin(), m_canvases.end(), &c) != m_canvases.end()) return;
+    c.world().markLayoutChanged();
     c.m_sequence = ++m_nextCanvasSequence;
     m_canvases.push_back(&c);
     canvasOrderChanged();
 }
 
-void UiService::removeCanvas(Canvas& c) { std::erase(m_canvases, &c); }
+void UiService::removeCanvas(Canvas& c) {
+    c.world().markLayoutChanged();
+    std::erase(m_canvases, &c);
+}
 
 void UiService::forget(Graphic& g) { std::erase(m_drawList, &g); }
 
 void UiService::canvasOrderChanged() {
+    if (m_world) m_world->markLayoutChanged();
     std::stable_sort(m_canvases.begin(), m_canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder() != b->sortingOrder() ? a->sortingOrder() < b->sortingOrder() : a->sequence() < b->sequence();
     });
@@ -58,6 +64,8 @@ void UiService::visit(GameObject& o, const RectTransform* parent, Vec2 parentSiz
     RectTransform* rt = o.getComponent<RectTransform>();
     Vec2 size = parentSize;
     if (rt) {
+        // From now on a move of this element's Transform asks for the next pass.
+        rt->transform().reportMovesTo(o.world().layoutRevisionCounter());
         rt->applyLayout(parent, parentSize);
         size = rt->sizeIn(parent, parentSize);
         parent = rt;
@@ -67,6 +75,7 @@ void UiService::visit(GameObject& o, const RectTransform* parent, Vec2 parentSiz
 }
 
 void UiService::layout() {
+    ++m_layoutPasses;
     m_drawList.clear();
     for (Canvas* c : m_canvases) {
         if (!c->isActiveAndEnabled()) continue;
@@ -74,6 +83,19 @@ void UiService::layout() {
         if (!rt || rt->parentRect()) continue;  // a canvas inside another is laid out as an element
         visit(c->gameObject(), nullptr, {});
     }
+    // The pass's own writes to the Transforms bumped the revision: it is taken after them.
+    if (m_world) {
+        m_laidOutRevision = m_world->layoutRevision();
+        m_laidOutScreen = Screen::of(*m_world).revision();
+    }
+}
+
+bool UiService::layoutIfChanged() {
+    if (m_world && m_layoutPasses > 0 && m_laidOutRevision == m_world->layoutRevision() &&
+        m_laidOutScreen == Screen::of(*m_world).revision())
+        return false;
+    layout();
+    return true;
 }
 
 Graphic* UiService::raycast(Vec2 screen) const {
@@ -86,7 +108,7 @@ Graphic* UiService::raycast(Vec2 screen) const {
 
 void UiService::onPhase(World& world, FramePhase phase) {
     m_world = &world;
-    layout();
+    layoutIfChanged();
     if (phase == FramePhase::Input) dispatchPointers();
 }
 

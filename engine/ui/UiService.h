@@ -6,7 +6,8 @@
 // touch's press, moves and release become pointer events on the topmost raycast target under
 // it. Each touch is its own pointer: two thumbs press two buttons in the same frame, and a
 // finger that lands or lifts never ends another finger's press or drag. The layout runs again
-// after the frame, before drawing.
+// after the frame, before drawing. Both passes are skipped when nothing that moves an element
+// or changes what is drawn has happened since the last one (see World::markLayoutChanged).
 //
 // Draw order: canvases by sorting order (then the order they were enabled); inside a
 // canvas, depth first in scene order, so later siblings draw on top of earlier ones and
@@ -35,6 +36,11 @@ public:
 
     // Lays every canvas out and rebuilds the draw list (no allocation once it has grown).
     void layout();
+    // The same, only when something it depends on changed since the last pass (the world's
+    // layout revision or the screen); true when it laid out. The frame calls this one.
+    bool layoutIfChanged();
+    // Passes laid out so far (benchmarks and tests watch that still frames skip it).
+    std::uint64_t layoutPasses() const { return m_layoutPasses; }
     // Back to front, active and enabled graphics only, as of the last layout.
     const std::vector<Graphic*>& drawList() const { return m_drawList; }
     const std::vector<Canvas*>& canvases() const { return m_canvases; }
@@ -77,6 +83,10 @@ private:
     std::vector<Canvas*> m_canvases;
     std::vector<Graphic*> m_drawList;
     std::uint64_t m_nextCanvasSequence = 0;
+    // What the last pass saw: the world's layout revision and the screen's.
+    std::uint64_t m_laidOutRevision = 0;
+    std::uint32_t m_laidOutScreen = 0;
+    std::uint64_t m_layoutPasses = 0;
 
     std::array<Press, Input::kMaxTouches> m_presses{};
 };
