@@ -35,7 +35,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& why) {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    m_music.clear();
     m_chunks.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,7 +54,23 @@ Mix_Chunk* SdlAudioBackend::chunk(const AudioClip& clip) {
     return it->second.get();
 }
 
+VoiceId SdlAudioBackend::stream(const AudioClip& clip, bool loop, float gain) {
+    if (!loop || !(clip.length() > kStreamAfterSeconds) || clip.file().empty()) return 0;
+    if (m_streamVoice != 0 && Mix_PlayingMusic()) return 0;  // the stream is taken
+    const std::string file = clip.file().string();
+    auto [it, fresh] = m_music.try_emplace(file);
+    if (fresh) it->second.reset(Mix_LoadMUS(file.c_str()));
+    // A file the stream cannot open is decoded whole instead (and says why if that fails too).
+    if (!it->second || Mix_PlayMusic(it->second.get(), -1) != 0) return 0;
+    Mix_VolumeMusic(volumeFor(gain));
+    m_streamVoice = m_nextVoice++;
+    if (m_nextVoice == 0) m_nextVoice = 1;
+    ++m_plays;
+    return m_streamVoice;
+}
+
 VoiceId SdlAudioBackend::play(const AudioClip& clip, bool loop, float gain) {
+    if (const VoiceId streamed = stream(clip, loop, gain)) return streamed;
     Mix_Chunk* c = chunk(clip);
     if (!c) return 0;
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -79,6 +97,11 @@ int SdlAudioBackend::channelOf(VoiceId voice) const {
 }
 
 void SdlAudioBackend::stop(VoiceId voice) {
+    if (voice != 0 && voice == m_streamVoice) {
+        Mix_HaltMusic();
+        m_streamVoice = 0;
+        return;
+    }
     const int channel = channelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -86,10 +109,15 @@ void SdlAudioBackend::stop(VoiceId voice) {
 }
 
 void SdlAudioBackend::setGain(VoiceId voice, float gain) {
+    if (voice != 0 && voice == m_streamVoice) {
+        Mix_VolumeMusic(volumeFor(gain));
+        return;
+    }
     if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, volumeFor(gain));
 }
 
 bool SdlAudioBackend::isPlaying(VoiceId voice) const {
+    if (voice != 0 && voice == m_streamVoice) return Mix_PlayingMusic() != 0;
     const int channel = channelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }

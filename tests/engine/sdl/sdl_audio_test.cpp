@@ -81,6 +81,50 @@ TEST(SdlAudio, NoDeviceKeepsTheSilentBackendWithOneWarning) {
     EXPECT_TRUE(log.lines(LogSeverity::Error).empty());
 }
 
+// The music is streamed from its file (nothing is converted before the first frame); short
+// sounds, and a second long loop while the stream is busy, play on mixer channels.
+TEST(SdlAudio, LongLoopsStreamAndEverythingElseTakesAChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture log;
+    std::string why;
+    auto audio = SdlAudioBackend::open(why);
+    ASSERT_TRUE(audio) << why;
+    const auto music = gameClip("sounds/musica_cocina.wav");
+    const auto tap = gameClip("sounds/tap.wav");
+    ASSERT_TRUE(music && tap);
+    ASSERT_GT(music->length(), SdlAudioBackend::kStreamAfterSeconds);
+
+    const VoiceId song = audio->play(*music, true, 0.5f);
+    ASSERT_NE(song, 0u);
+    EXPECT_EQ(audio->streamedVoice(), song);
+    EXPECT_TRUE(audio->isPlaying(song));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);  // no channel holds it
+    audio->setGain(song, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), SdlAudioBackend::volumeFor(0.25f));
+
+    const VoiceId second = audio->play(*music, true, 1.f);
+    const VoiceId once = audio->play(*music, false, 1.f);
+    const VoiceId click = audio->play(*tap, true, 1.f);
+    for (VoiceId v : {second, once, click}) {
+        ASSERT_NE(v, 0u);
+        EXPECT_NE(v, song);
+        EXPECT_TRUE(audio->isPlaying(v));
+    }
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(audio->streamedVoice(), song);
+
+    audio->stop(song);
+    EXPECT_FALSE(audio->isPlaying(song));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(audio->isPlaying(second));
+    // The stream is free again for the next scene's music.
+    const VoiceId next = audio->play(*music, true, 1.f);
+    EXPECT_EQ(audio->streamedVoice(), next);
+    EXPECT_TRUE(audio->isPlaying(next));
+    EXPECT_TRUE(log.lines(LogSeverity::Error).empty());
+}
+
 TEST(SdlAudio, GainBecomesMixerVolume) {
     const std::pair<float, int> cases[] = {{0.f, 0}, {1.f, MIX_MAX_VOLUME}, {0.5f, 64}, {3.f, MIX_MAX_VOLUME}, {-1.f, 0}, {NAN, 0}};
     for (auto [gain, volume] : cases) EXPECT_EQ(SdlAudioBackend::volumeFor(gain), volume) << gain;
