@@ -9,15 +9,13 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  close, findChromium, firstFrame, gameState, launch, openPage, probe, removeProfile, sleep, tapObject,
+  close, commandOption, findChromium, firstFrame, gameState, launch, openPage, probe, removeProfile, sleep,
+  tapObject,
 } from './support/browser.mjs';
 import { serveFolder } from './support/serve.mjs';
 
 const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(name);
-  return i >= 0 ? argv[i + 1] : fallback;
-};
+const option = (name, fallback) => commandOption(argv, name, fallback);
 const buildDir = path.resolve(argv[0] || 'build-web');
 const seconds = Number(option('--seconds', '8'));
 const runs = Number(option('--runs', '1'));

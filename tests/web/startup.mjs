@@ -10,14 +10,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { close, findChromium, removeProfile, firstFrame, launch, openPage, pageTimes } from './support/browser.mjs';
+import { close, commandOption, findChromium, removeProfile, firstFrame, launch, openPage, pageTimes } from './support/browser.mjs';
 import { serveFolder } from './support/serve.mjs';
 
 const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(name);
-  return i >= 0 ? argv[i + 1] : fallback;
-};
+const option = (name, fallback) => commandOption(argv, name, fallback);
 const buildDir = path.resolve(argv[0] || 'build-web');
 const runs = Number(option('--runs', '3'));
 const query = option('--query', 'scene=Caribe&seed=7');

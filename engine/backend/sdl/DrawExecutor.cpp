@@ -32,7 +32,10 @@ TexturePtr makeDot(SDL_Renderer* renderer) {
 }  // namespace
 
 DrawExecutor::DrawExecutor(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_textures(renderer), m_texts(renderer), m_dot(makeDot(renderer)) {}
+    : m_renderer(renderer), m_textures(renderer), m_texts(renderer), m_dot(makeDot(renderer)) {
+    SDL_RendererInfo info{};
+    m_hideCovered = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
 
 Uint8 colourByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
@@ -50,10 +53,13 @@ void DrawExecutor::draw(const DrawList& list) {
     for (const DrawCommand& c : list.commands())
         if (c.kind == DrawKind::Sprite && c.image) m_requests.push_back({*c.image, rasterWidth(c), rasterHeight(c)});
     m_textures.prefetch(m_requests);
-    for (const DrawCommand& c : list.commands()) {
+    findCovers(list);
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         if (c.color.a <= 0.f || c.dst.w <= 0.f || c.dst.h <= 0.f) continue;
         switch (c.kind) {
-            case DrawKind::Sprite: drawSprite(c); break;
+            case DrawKind::Sprite: drawSprite(c, i); break;
             case DrawKind::Text: drawText(c); break;
             case DrawKind::Solid: drawSolid(c); break;
             case DrawKind::Dot: drawDot(c); break;
@@ -78,7 +84,66 @@ void DrawExecutor::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRe
     }
 }
 
-void DrawExecutor::drawSprite(const DrawCommand& c) {
+bool DrawExecutor::plain(const DrawCommand& c) {
+    return c.kind == DrawKind::Sprite && c.image && colourByte(c.color.a) == 255 && c.angle == 0.f && !c.flipX &&
+           !c.flipY && (c.fill == DrawFill::None || c.fillAmount >= 1.f) && c.uv.x == 0.f && c.uv.y == 0.f &&
+           c.uv.w == 1.f && c.uv.h == 1.f && c.dst.w > 0.f && c.dst.h > 0.f;
+}
+
+SDL_Rect DrawExecutor::solidOnScreen(const DrawCommand& c, const TextureView& t) {
+    if (t.placeholder || t.solid.w <= 0 || t.solid.h <= 0 || t.w <= 0 || t.h <= 0) return {};
+    const float sx = c.dst.w / static_cast<float>(t.w), sy = c.dst.h / static_cast<float>(t.h);
+    // Whole pixels whose centres fall inside the solid part (smooth scaling stays inside it).
+    const int left = static_cast<int>(std::ceil(c.dst.x + static_cast<float>(t.solid.x) * sx));
+    const int top = static_cast<int>(std::ceil(c.dst.y + static_cast<float>(t.solid.y) * sy));
+    const int right = static_cast<int>(std::floor(c.dst.x + static_cast<float>(t.solid.x + t.solid.w) * sx));
+    const int bottom = static_cast<int>(std::floor(c.dst.y + static_cast<float>(t.solid.y + t.solid.h) * sy));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+void DrawExecutor::findCovers(const DrawList& list) {
+    constexpr int kSmallest = 64 * 64;  // smaller pictures hide too little to be worth it
+    m_covers.clear();
+    if (!m_hideCovered) return;
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (!plain(c) || c.dst.w * c.dst.h < static_cast<float>(kSmallest)) continue;
+        const SDL_Rect r = solidOnScreen(c, m_textures.get(*c.image, rasterWidth(c), rasterHeight(c)));
+        if (r.w * r.h >= kSmallest) m_covers.push_back({i, r});
+    }
+}
+
+bool DrawExecutor::drawAround(const DrawCommand& c, const TextureView& t, const SDL_Rect& src, const SDL_Rect& cover) {
+    const float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+    const float cx0 = std::max(x0, static_cast<float>(cover.x)), cy0 = std::max(y0, static_cast<float>(cover.y));
+    const float cx1 = std::min(x1, static_cast<float>(cover.x + cover.w));
+    const float cy1 = std::min(y1, static_cast<float>(cover.y + cover.h));
+    const SDL_Color colour{colourByte(c.color.r), colourByte(c.color.g), colourByte(c.color.b), 255};
+    const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+    // The same place-to-picture mapping as the whole copy, so every pixel drawn is the one it draws.
+    const auto vertex = [&](float x, float y) {
+        const float u = (static_cast<float>(src.x) + (x - x0) / c.dst.w * static_cast<float>(src.w)) / tw;
+        const float v = (static_cast<float>(src.y) + (y - y0) / c.dst.h * static_cast<float>(src.h)) / th;
+        return SDL_Vertex{{x, y}, colour, {u, v}};
+    };
+    m_vertices.clear();
+    const auto piece = [&](float px0, float py0, float px1, float py1) {
+        if (px1 <= px0 || py1 <= py0) return;
+        const SDL_Vertex a = vertex(px0, py0), b = vertex(px1, py0), d = vertex(px1, py1), e = vertex(px0, py1);
+        m_vertices.insert(m_vertices.end(), {a, b, d, a, d, e});
+    };
+    piece(x0, y0, x1, cy0);    // above the cover
+    piece(x0, cy1, x1, y1);    // below it
+    piece(x0, cy0, cx0, cy1);  // left of it
+    piece(cx1, cy0, x1, cy1);  // right of it
+    if (m_vertices.empty()) return false;
+    SDL_RenderGeometry(m_renderer, t.texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+    return true;
+}
+
+void DrawExecutor::drawSprite(const DrawCommand& c, std::size_t index) {
     if (!c.image) return;
     const TextureView t = m_textures.get(*c.image, rasterWidth(c), rasterHeight(c));
     if (!t.texture) return;
@@ -112,6 +177,19 @@ void DrawExecutor::drawSprite(const DrawCommand& c) {
     }
     const SDL_Rect isrc{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                         std::max(1, static_cast<int>(std::lround(src.w))), std::max(1, static_cast<int>(std::lround(src.h)))};
+    // A later solid picture over part of this one: only what stays in sight is drawn. Whatever
+    // is drawn under a solid pixel ends up as that pixel, so the frame looks the same.
+    if (plain(c) && !t.placeholder) {
+        for (const Cover& cover : m_covers) {
+            if (cover.index <= index) continue;
+            const SDL_FRect r{static_cast<float>(cover.rect.x), static_cast<float>(cover.rect.y),
+                              static_cast<float>(cover.rect.w), static_cast<float>(cover.rect.h)};
+            const bool overlaps = r.x < dst.x + dst.w && dst.x < r.x + r.w && r.y < dst.y + dst.h && dst.y < r.y + r.h;
+            if (!overlaps) continue;
+            drawAround(c, t, isrc, cover.rect);
+            return;
+        }
+    }
     copy(t.texture, &isrc, dst, c);
 }
 

@@ -17,13 +17,27 @@ public:
     // Lets the caches free what has not been drawn for a while; once per frame.
     void endFrame();
 
+    // Leaves undrawn what a later large solid picture hides (the frame looks the same). On by
+    // default on a GPU renderer; SDL's software one samples pieces of a picture unsmoothed, so
+    // there a scaled picture would look different cut up.
+    void setHideCovered(bool hide) { m_hideCovered = hide; }
+
     TextureCache& textures() { return m_textures; }
     TextCache& texts() { return m_texts; }
 
 private:
     static int rasterWidth(const DrawCommand& c);
     static int rasterHeight(const DrawCommand& c);
-    void drawSprite(const DrawCommand& c);
+    // An upright, unflipped, wholly shown picture at full alpha: one that can hide what is
+    // behind it, or be drawn in pieces.
+    static bool plain(const DrawCommand& c);
+    // The whole pixels a plain picture covers solidly on screen; empty if none.
+    static SDL_Rect solidOnScreen(const DrawCommand& c, const TextureView& t);
+    // Notes the frame's large solid pictures, which hide the parts of earlier ones below them.
+    void findCovers(const DrawList& list);
+    void drawSprite(const DrawCommand& c, std::size_t index);
+    // Draws the parts of a plain picture outside `cover` (which it overlaps); false when all of it is hidden.
+    bool drawAround(const DrawCommand& c, const TextureView& t, const SDL_Rect& src, const SDL_Rect& cover);
     void drawRadial(const DrawCommand& c, const TextureView& t, const SDL_FRect& src);
     void drawText(const DrawCommand& c);
     void drawSolid(const DrawCommand& c);
@@ -36,6 +50,14 @@ private:
     TexturePtr m_dot;  // a white disc with a soft edge, tinted per particle
     std::vector<SDL_Vertex> m_vertices;  // radial fills, kept between frames
     std::vector<ImageRequest> m_requests;  // the frame's pictures, for prefetch
+    struct Cover {
+        std::size_t index;  // in the draw list
+        SDL_Rect rect;      // on screen
+    };
+    // Software renderers pay for every pixel drawn: a full-screen wall behind the kitchen's
+    // picture is drawn only where it shows. Kept between frames.
+    std::vector<Cover> m_covers;
+    bool m_hideCovered = false;
 };
 
 // 0..1 colour channel to a byte, rounded and clamped.

@@ -49,6 +49,51 @@ int TextureCache::ladderSize(int pixels) {
     return static_cast<int>(std::ceil(8.0 * std::exp2(steps / 8.0) - 1e-6));
 }
 
+SDL_Rect TextureCache::solidPart(const SDL_Surface& surface) {
+    constexpr int kMostPeeled = 2;      // edge rows or columns given up on each side
+    constexpr int kSmallest = 64 * 64;  // below this, nothing is worth leaving undrawn behind it
+    const SDL_PixelFormat& f = *surface.format;
+    if (surface.w * surface.h < kSmallest) return {};
+    if (f.Amask == 0) return {0, 0, surface.w, surface.h};
+    if (f.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return {};
+    const auto solidAt = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        return (row[x] & f.Amask) == f.Amask;
+    };
+    const auto clearInRow = [&](int y, int from, int to) {
+        int n = 0;
+        for (int x = from; x < to; ++x) n += !solidAt(x, y);
+        return n;
+    };
+    const auto clearInColumn = [&](int x, int from, int to) {
+        int n = 0;
+        for (int y = from; y < to; ++y) n += !solidAt(x, y);
+        return n;
+    };
+    int x0 = 0, y0 = 0, x1 = surface.w, y1 = surface.h;  // [x0, x1) x [y0, y1)
+    // Peels the edge with the most see-through pixels until every edge is solid.
+    for (int peel = 0; peel <= 4 * kMostPeeled && x0 < x1 && y0 < y1; ++peel) {
+        const int top = clearInRow(y0, x0, x1), bottom = clearInRow(y1 - 1, x0, x1);
+        const int left = clearInColumn(x0, y0, y1), right = clearInColumn(x1 - 1, y0, y1);
+        const int most = std::max({top, bottom, left, right});
+        if (most == 0) break;
+        if (most == top) ++y0;
+        else if (most == bottom) --y1;
+        else if (most == left) ++x0;
+        else --x1;
+    }
+    if (y0 > kMostPeeled || x0 > kMostPeeled || surface.h - y1 > kMostPeeled || surface.w - x1 > kMostPeeled) return {};
+    for (int y = y0; y < y1; ++y)
+        if (clearInRow(y, x0, x1) > 0) return {};
+    // A scaled picture blends each pixel with its neighbours: keep a solid one on every side.
+    if (x0 > 0) ++x0;
+    if (y0 > 0) ++y0;
+    if (x1 < surface.w) --x1;
+    if (y1 < surface.h) --y1;
+    if ((x1 - x0) * (y1 - y0) < kSmallest) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer), m_placeholder(makePlaceholder(renderer)) {}
 
 TextureCache::PathInfo& TextureCache::infoFor(std::string_view path) {
@@ -77,7 +122,7 @@ TextureView TextureCache::get(std::string_view path, int w, int h) {
     const KeyView key = keyFor(path, info, w, h);
     if (auto it = m_entries.find(key); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
-        return {it->second.texture.get(), it->second.w, it->second.h, false};
+        return {it->second.texture.get(), it->second.w, it->second.h, false, it->second.solid};
     }
     std::string why;
     const auto file = contentFile(path, why);
@@ -131,14 +176,15 @@ TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr 
         return placeholderView();
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const SDL_Rect solid = solidPart(*surface);
     if (info.sizes == 0 && m_onFirstDecode) m_onFirstDecode(key.path, *surface);
     ++info.sizes;
     ++m_rasterisations;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
     SDL_Texture* raw = texture.get();
-    m_entries.emplace(Key{std::string(key.path), key.w, key.h}, Entry{std::move(texture), tw, th, m_frame});
-    return {raw, tw, th, false};
+    m_entries.emplace(Key{std::string(key.path), key.w, key.h}, Entry{std::move(texture), tw, th, m_frame, solid});
+    return {raw, tw, th, false, solid};
 }
 
 void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {

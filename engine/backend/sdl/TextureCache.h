@@ -19,6 +19,9 @@ struct TextureView {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;  // the texture's own size in pixels
     bool placeholder = false;
+    // Where the picture lets nothing behind it show (its pixels, and each one's neighbours too,
+    // which smooth scaling blends in); empty when no large part is.
+    SDL_Rect solid{0, 0, 0, 0};
 };
 
 // An image a frame is about to draw, for prefetch.
@@ -52,6 +55,9 @@ public:
     // sizes: a pulsing button then reuses a few textures instead of rasterising every frame.
     static constexpr int kExactSizesPerImage = 4;
     static int ladderSize(int pixels);
+    // The solid part of a picture (see TextureView::solid). Pictures rasterised at a size that
+    // cuts their last row or column are solid but for it.
+    static SDL_Rect solidPart(const SDL_Surface& surface);
 
 private:
     struct Key {
@@ -81,6 +87,7 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
+        SDL_Rect solid{0, 0, 0, 0};
     };
     struct PathInfo {
         int sizes = 0;  // distinct sizes rasterised so far

@@ -142,3 +142,86 @@ TEST_F(DrawExecutorTest, TextIsDrawnInItsColourAndAligned) {
     EXPECT_TRUE(log.lines(LogSeverity::Error).empty());
 }
 }  // namespace
+
+namespace {
+// A picture over the whole canvas, then a large solid one over part of it: the frame drawn at
+// once (the hidden part of the first left undrawn) is pixel for pixel the frame drawn one
+// picture at a time.
+struct CoverCase {
+    const char* label;
+    PixelRect cover;
+    int coverW, coverH;  // its raster size
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.label; }
+
+class Covers : public DrawExecutorTest, public ::testing::WithParamInterface<CoverCase> {
+protected:
+    std::string wall = "sprites/wall.svg", front = "sprites/front.svg";
+    void SetUp() override {
+        DrawExecutorTest::SetUp();
+        // Four coloured quarters, so a part drawn from the wrong place of the picture shows.
+        write(wall,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+              "<rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#ff0000\"/>"
+              "<rect x=\"20\" y=\"0\" width=\"20\" height=\"10\" fill=\"#00ff00\"/>"
+              "<rect x=\"0\" y=\"10\" width=\"20\" height=\"10\" fill=\"#0000ff\"/>"
+              "<rect x=\"20\" y=\"10\" width=\"20\" height=\"10\" fill=\"#ffff00\"/></svg>");
+        // Solid but for its last row and column (a raster size that cuts them).
+        write(front,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+              "<rect x=\"0\" y=\"0\" width=\"39.7\" height=\"39.7\" fill=\"#ff00ff\"/></svg>");
+    }
+    void add(std::vector<DrawCommand>& into, const std::string& image, PixelRect dst, int w, int h) {
+        DrawCommand c;
+        c.image = &image;
+        c.dst = dst;
+        c.imageW = w;
+        c.imageH = h;
+        into.push_back(c);
+    }
+    std::vector<Uint8> frame(const std::vector<std::vector<DrawCommand>>& lists) {
+        clear(0, 0, 0);
+        DrawExecutor executor(renderer);
+        executor.setHideCovered(true);
+        for (const auto& commands : lists) {
+            DrawList l;
+            for (const DrawCommand& c : commands) l.add(c.kind) = c;
+            executor.draw(l);
+        }
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const Uint8*>(surface->pixels);
+        return {p, p + surface->pitch * surface->h};
+    }
+};
+
+TEST_P(Covers, HideTheRestWithoutChangingAPixel) {
+    const CoverCase& c = GetParam();
+    std::vector<DrawCommand> under, over;
+    // At its raster size: SDL's software renderer samples pieces unsmoothed (a GPU smooths both alike).
+    add(under, wall, {0.f, 0.f, 200.f, 100.f}, 200, 100);
+    add(over, front, c.cover, c.coverW, c.coverH);
+    std::vector<DrawCommand> both = under;
+    both.insert(both.end(), over.begin(), over.end());
+    const std::vector<Uint8> apart = frame({under, over});
+    const std::vector<Uint8> together = frame({both});
+    ASSERT_EQ(apart.size(), together.size());
+    int differing = 0, worst = 0;
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+        const int d = std::abs(static_cast<int>(apart[i]) - static_cast<int>(together[i]));
+        differing += d > 0;
+        worst = std::max(worst, d);
+    }
+    EXPECT_LE(worst, 1) << c.label << ": " << differing << " bytes differ";
+    EXPECT_TRUE(near(pixel(static_cast<int>(c.cover.x + c.cover.w / 2), static_cast<int>(c.cover.y + c.cover.h / 2)), 255, 0,
+                     255))
+        << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Covers,
+    ::testing::Values(CoverCase{"inside_with_wall_on_every_side", {30.5f, 10.25f, 120.6f, 80.3f}, 97, 81},
+                      CoverCase{"over_the_left_edge", {-20.f, 0.f, 120.f, 100.f}, 120, 100},
+                      CoverCase{"the_whole_wall", {0.f, 0.f, 200.f, 100.f}, 200, 100},
+                      CoverCase{"a_strip_across", {0.f, 37.5f, 200.f, 30.f}, 200, 30}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+}  // namespace

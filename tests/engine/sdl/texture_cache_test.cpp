@@ -115,3 +115,43 @@ TEST_F(TextureCacheTest, PrefetchMakesAFramesPicturesAtOnce) {
     EXPECT_EQ(cache.get("sprites/c.svg", 50, 50).w, 50);
 }
 }  // namespace
+
+namespace {
+struct SolidCase {
+    const char* label;
+    int w, h;
+    // A see-through pixel at each of these, or none.
+    std::vector<std::pair<int, int>> clear;
+    SDL_Rect solid;  // what solidPart should answer
+};
+void PrintTo(const SolidCase& c, std::ostream* os) { *os << c.label; }
+
+class SolidParts : public ::testing::TestWithParam<SolidCase> {};
+
+TEST_P(SolidParts, AreWhereNothingBehindShowsThroughWithAPixelToSpare) {
+    const SolidCase& c = GetParam();
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(s);
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+    for (auto [x, y] : c.clear) {
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_FillRect(s.get(), &one, SDL_MapRGBA(s->format, 10, 20, 30, 128));
+    }
+    const SDL_Rect r = TextureCache::solidPart(*s);
+    EXPECT_EQ(r.x, c.solid.x) << c.label;
+    EXPECT_EQ(r.y, c.solid.y) << c.label;
+    EXPECT_EQ(r.w, c.solid.w) << c.label;
+    EXPECT_EQ(r.h, c.solid.h) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SolidParts,
+    ::testing::Values(SolidCase{"all_solid", 100, 80, {}, {0, 0, 100, 80}},
+                      // rasterised at a size that cuts the last column: that one and its neighbour go
+                      SolidCase{"last_column_cut", 100, 80, {{99, 0}, {99, 40}}, {0, 0, 98, 80}},
+                      SolidCase{"last_row_and_first_column_cut", 100, 80, {{50, 79}, {0, 10}}, {2, 0, 98, 78}},
+                      SolidCase{"hole_inside", 100, 80, {{50, 40}}, {0, 0, 0, 0}},
+                      SolidCase{"clear_corner_deep_in", 100, 80, {{5, 5}}, {0, 0, 0, 0}},
+                      SolidCase{"too_small_to_hide_much", 40, 40, {}, {0, 0, 0, 0}}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+}  // namespace

@@ -14,6 +14,11 @@ export function fail(message) {
   throw new Error(message);
 }
 export function check(condition, message) { if (!condition) fail(message); }
+// The value after `--name` on a tool's command line, or the fallback.
+export function commandOption(argv, name, fallback) {
+  const i = argv.indexOf(name);
+  return i >= 0 ? argv[i + 1] : fallback;
+}
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 export function findChromium() {
