@@ -6,7 +6,15 @@
 namespace motor {
 
 void LoadContext::error(const std::string& jsonPath, const std::string& message) {
-    errors.push_back(file + ": " + (jsonPath.empty() ? std::string("/") : jsonPath) + ": " + message);
+    const SceneOrigin* from = nullptr;
+    if (origins)
+        for (const SceneOrigin& o : *origins) {
+            const bool within = jsonPath.compare(0, o.path.size(), o.path) == 0 &&
+                                (jsonPath.size() == o.path.size() || jsonPath[o.path.size()] == '/');
+            if (within && (!from || o.path.size() > from->path.size())) from = &o;
+        }
+    const std::string where = from ? from->sourcePath + jsonPath.substr(from->path.size()) : jsonPath;
+    errors.push_back((from ? from->file : file) + ": " + (where.empty() ? std::string("/") : where) + ": " + message);
 }
 
 GameObject* LoadContext::resolveObject(std::string_view path) const {

@@ -16,6 +16,14 @@ class GameObject;
 class AssetDatabase;
 class TemplateLibrary;
 
+// Where part of a document was written: everything at `path` and below in the document being
+// built came from `sourcePath` in `file` (a scene built from a template, see SceneTemplate.h).
+struct SceneOrigin {
+    std::string path;
+    std::string file;
+    std::string sourcePath;
+};
+
 struct LoadContext {
     std::string file;  // as shown in errors, e.g. "scenes/Caribe.json"
     std::vector<std::string> errors;
@@ -30,6 +38,10 @@ struct LoadContext {
     // A copy of a live object (World::clone): paths inside the original (its full path
     // "A/B" and below) lead to the copy under pathRoot; any other full path to the world.
     std::string copiedFrom;
+
+    // Set when the document is a scene expanded from a template: errors then name the file
+    // and path where the value was written.
+    const std::vector<SceneOrigin>* origins = nullptr;
 
     // Work that needs the whole tree (object and component references, bindings).
     std::vector<std::function<void()>> deferred;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Registry.h"
+#include "engine/core/SceneTemplate.h"
 #include "engine/core/World.h"
 
 namespace motor {
@@ -23,11 +24,23 @@ bool checkKeys(const Json& j, const std::set<std::string>& allowed, const std::s
 
 std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(const Json& doc, const std::string& file,
                                                                   std::vector<std::string>& errors) {
+    if (instantiatesSceneTemplate(doc)) {
+        ExpandedScene expanded;
+        if (!expandSceneTemplate(doc, file, m_world.templates(), expanded, errors)) return {};
+        return buildObjects(expanded.doc, file, &expanded.origins, errors);
+    }
+    return buildObjects(doc, file, nullptr, errors);
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildObjects(const Json& doc, const std::string& file,
+                                                                    const std::vector<SceneOrigin>* origins,
+                                                                    std::vector<std::string>& errors) {
     LoadContext ctx;
     ctx.file = file;
     ctx.world = &m_world;
     ctx.assets = &m_world.assets();
     ctx.templates = &m_world.templates();
+    ctx.origins = origins;
     std::vector<std::unique_ptr<GameObject>> roots;
     if (!doc.is_object()) {
         ctx.error("", "expected a scene object {\"objects\": [...]}, got " + describeJson(doc));
@@ -49,6 +62,10 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(const Json& do
 }
 
 std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::vector<std::string>& errors) {
+    if (t.isScene()) {
+        errors.push_back(t.file + ": /: a whole scene, not one object to create");
+        return nullptr;
+    }
     LoadContext ctx;
     ctx.file = t.file;
     ctx.world = &m_world;
@@ -127,6 +144,11 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& j, c
     if (!t) {
         ctx.error(joinPath(path, "template"), "template \"" + id.get<std::string>() + "\" cannot be used");
         ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
+        return nullptr;
+    }
+    if (t->isScene()) {
+        ctx.error(joinPath(path, "template"), "template \"" + t->id + "\" is a whole scene; a scene starts from it with "
+                                              "{\"template\": \"" + t->id + "\"} at its top, not as one of its objects");
         return nullptr;
     }
     std::unique_ptr<GameObject> o = buildTemplate(*t, errors);

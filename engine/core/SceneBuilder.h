@@ -19,7 +19,8 @@ class World;
 class SceneBuilder {
 public:
     explicit SceneBuilder(World& world) : m_world(world) {}
-    // {"objects": [...]}: the top-level objects, or nothing with errors.
+    // {"objects": [...]}, or a scene made from a scene template (SceneTemplate.h): the
+    // top-level objects, or nothing with errors.
     std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& doc, const std::string& file,
                                                         std::vector<std::string>& errors);
     std::unique_ptr<GameObject> buildTemplate(const Template& t, std::vector<std::string>& errors);
@@ -28,6 +29,9 @@ public:
                                           std::vector<std::string>& errors);
 
 private:
+    std::vector<std::unique_ptr<GameObject>> buildObjects(const nlohmann::json& doc, const std::string& file,
+                                                          const std::vector<SceneOrigin>* origins,
+                                                          std::vector<std::string>& errors);
     std::unique_ptr<GameObject> buildObject(const nlohmann::json& j, const std::string& path, LoadContext& ctx);
     std::unique_ptr<GameObject> buildTemplateInstance(const nlohmann::json& j, const std::string& path, LoadContext& ctx);
     void readTransform(const nlohmann::json& j, GameObject& o, const std::string& path, LoadContext& ctx);

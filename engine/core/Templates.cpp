@@ -59,8 +59,21 @@ TemplateRef TemplateLibrary::get(const std::string& id, std::vector<std::string>
     t->id = id;
     t->file = label;
     t->object = std::move(doc);
-    // A dry build checks every field and reference once; nothing of it goes live.
-    if (m_world) {
+    // A dry build checks every field and reference once; nothing of it goes live. A scene
+    // template is checked as the scenes made from it are built, each error naming the file
+    // where the value was written: alone it may lack what every scene sets.
+    if (!t->object.is_object() || (t->object.contains("objects") && !t->object["objects"].is_array())) {
+        errors.push_back(label + ": /: expected an object {\"name\": ...} or a scene {\"objects\": [...]}, got " +
+                         describeJson(t->object));
+        return nullptr;
+    }
+    if (t->isScene()) {
+        for (const auto& [key, value] : t->object.items())
+            if (key != "objects" && key != "comment") {
+                errors.push_back(label + ": " + joinPath("", key) + ": unknown key \"" + key + "\" in a scene template");
+                return nullptr;
+            }
+    } else if (m_world) {
         m_loading.push_back(id);
         std::vector<std::string> buildErrors;
         std::unique_ptr<GameObject> dry = SceneBuilder(*m_world).buildTemplate(*t, buildErrors);
@@ -90,6 +103,11 @@ bool FieldCodec<TemplateRef>::read(const Json& j, TemplateRef& out, LoadContext&
     if (!out) {
         ctx.error(path, "template \"" + j.get<std::string>() + "\" cannot be used");
         ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
+        return false;
+    }
+    if (out->isScene()) {
+        ctx.error(path, "template \"" + out->id + "\" is a whole scene, not one object to create");
+        out.reset();
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Templates: one object tree in the same form as a scene object, in
-// content/templates/ID.json. Checked once, the first time something refers to them.
+// content/templates/ID.json, or a whole scene {"objects": [...]} that scenes start from.
+// Checked once, the first time something refers to them.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@ struct Template {
     std::string file;  // as shown in errors
     nlohmann::json object;
     const std::string& rootName() const;
+    // A scene template, {"objects": [...]}: whole scenes start from it (SceneTemplate.h).
+    bool isScene() const { return object.is_object() && object.contains("objects"); }
 };
 
 using TemplateRef = std::shared_ptr<const Template>;
