@@ -73,9 +73,9 @@ cp -r "$src/content/." "$tmp/broken/"
 python3 - "$tmp/broken/scenes/Caribe.json" <<'PY'
 import json, sys
 scene = json.load(open(sys.argv[1]))
-for o in scene["objects"]:
-    if o["name"] == "GameManager":
-        o["components"][0]["fields"]["scoreController"] = "NoExiste"
+for o in scene["overrides"]:
+    if o["object"] == "GameManager":
+        o["fields"]["scoreController"] = "NoExiste"
 json.dump(scene, open(sys.argv[1], "w"))
 PY
 set +e
@@ -83,7 +83,7 @@ run "$tmp/broken" --scene Caribe --seconds 1 --report "$tmp/broken.json" --scree
 rc=$?
 set -e
 [ "$rc" -eq 1 ] || { echo "FAIL: a refused kitchen must exit 1 after showing why, got $rc"; cat "$tmp/broken.log"; exit 1; }
-grep -q 'scenes/Caribe.json: /objects/.*NoExiste' "$tmp/broken.log" || { echo "FAIL: the log does not name the problem"; cat "$tmp/broken.log"; exit 1; }
+grep -q 'scenes/Caribe.json: /overrides/[0-9]*/fields/scoreController: .*NoExiste' "$tmp/broken.log" || { echo "FAIL: the log does not name the problem"; cat "$tmp/broken.log"; exit 1; }
 python3 - "$tmp/broken.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))

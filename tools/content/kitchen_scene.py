@@ -1,8 +1,11 @@
-"""One kitchen scene per region, all built from the one layout in layout.py.
+"""The one kitchen (content/templates/Cocina.json, built from the layout in layout.py) and one
+scene per region that starts from it.
 
-What changes from region to region is only content: the background, the region asset, the
-local customers, and the buttons for the region's dishes, sides and juices. Everything else
-(stoves, table, trash, seats, HUD, pause and results panels, listeners) is the same tree.
+What changes from region to region is only content: the walls, the region asset, the local
+customers, "Reintentar" playing the region's own scene, and the buttons for the region's dishes,
+sides and juices. A region's scene holds only these, as overrides of the shared kitchen (see
+GUIA.md); everything else (stoves, table, trash, seats, HUD, pause and results panels,
+listeners) is the template's.
 
 Routing of the buttons (each raises the ingredient event for one location):
 - a dish goes to the stove of its utensil: pans on the left stove (Estufa1), pots on the
@@ -118,13 +121,13 @@ def trash():
     ]
 
 
-def customers(region, key):
+def _figure(path):
     ppu = round(L.PX_PER_UNIT * L.CONTROLLER_SCALE / L.FIGURE_SCALE, 4)
+    return {"path": path, "pivot": [0.5, 0], "pixelsPerUnit": ppu}
 
-    def figure(path):
-        return {"path": path, "pivot": [0.5, 0], "pixelsPerUnit": ppu}
 
-    locales = ["sprites/customers/%s/local_%s.svg" % (key, s) for s in ("1", "2", "1_servido", "2_servido")]
+def customers():
+    """The seats, the entries and the controller; the region's own customers are its override."""
     turistas = ["sprites/customers/turista_%s.svg" % s for s in ("1", "2", "1_servido", "2_servido")]
     seats = [obj("Asiento%d" % i, L.offset(x - L.SCREEN_W / 2, L.SEAT_Y - L.SCREEN_H / 2), [
         {"type": "NPCPosition", "fields": {"controllerNPC": "Clientes", "scoreController": "Score"}}])
@@ -133,14 +136,19 @@ def customers(region, key):
     return obj("Clientes", [0, 0, 0], [
         {"type": "ControllerNPC", "fields": {
             "MesaUI": "Mesa", "npcTemplate": "Cliente",
-            "RegionSprites": [figure(p) for p in locales], "TuristasSprites": [figure(p) for p in turistas],
+            "TuristasSprites": [_figure(p) for p in turistas],
             "spawnPositions": ["Clientes/Entrada%d" % i for i in range(len(entries))],
             "npcPositions": ["Clientes/Asiento%d" % i for i in range(len(seats))],
-            "regionSO": "region_" + key,
             "goodsfx": "sounds/servido.wav", "badsfx": "sounds/no_servido.wav",
             "entregarsfx": "sounds/entrega_parcial.wav", "audioMixer": "mezcla/Efectos"}},
         listener("EntregarPedido", "Clientes", "ControllerNPC", "recibirEventoEntregarPedido"),
     ], seats + entries)
+
+
+def region_customers(key):
+    """The region's local customers (and its asset, for the orders they place)."""
+    locales = ["sprites/customers/%s/local_%s.svg" % (key, s) for s in ("1", "2", "1_servido", "2_servido")]
+    return {"RegionSprites": [_figure(p) for p in locales], "regionSO": "region_" + key}
 
 
 def button(name, x, tile, icon, badge, events, juice=False):
@@ -194,12 +202,16 @@ def button_plan(region, dishes_by_id):
     return plan
 
 
-def buttons(region, dishes_by_id):
+def button_row():
+    """The row's holder; its buttons are the region's (region_buttons)."""
+    return obj("Botones", [0, 0, 0], [{"type": "BotonesDelNivel", "fields": {
+        "gameManager": "GameManager", "espaciado": L.BUTTON_SPACING / L.PX_PER_UNIT}}])
+
+
+def region_buttons(region, dishes_by_id):
     plan = button_plan(region, dishes_by_id)
     xs = L.button_row_x(len(plan))
-    return obj("Botones", [0, 0, 0], [{"type": "BotonesDelNivel", "fields": {
-        "gameManager": "GameManager", "espaciado": L.BUTTON_SPACING / L.PX_PER_UNIT}}],
-        children=[button(n, x, t, i, b, e, j) for x, (n, t, i, b, e, j) in zip(xs, plan)])
+    return [button(n, x, t, i, b, e, j) for x, (n, t, i, b, e, j) in zip(xs, plan)]
 
 
 # ---------------------------------------------------------------- the interface
@@ -286,9 +298,19 @@ def level_clock():
     ]
 
 
-def pause(scene_name):
+RESUME = bind("HUD/BotonPausa", "Pause", "resume")
+
+
+def retry(scene_name):
+    """What "Reintentar" does in a region's kitchen: the same scene again. The pause panel's
+    button first lets time run again, or the transition's second would never pass."""
+    again = bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})
+    return {"HUD/PanelPausa/Reintentar": [RESUME, again], "HUD/MenuNivel/Reintentar": [again]}
+
+
+def pause():
     x, y = L.PAUSE_BUTTON
-    resume = bind("HUD/BotonPausa", "Pause", "resume")
+    resume = RESUME
     panel = obj("PanelPausa", active=False, components=[full_rect(), image(color=[0.12, 0.06, 0.03, 0.6], raycast=True)],
                 children=[
                     obj("Panel", components=[rect(640, 380, 720, 480), image("sprites/ui/panel.svg")]),
@@ -297,8 +319,8 @@ def pause(scene_name):
                     long_button("Continuar", 640, 272, "Continuar", "sprites/ui/boton_largo.svg", [resume]),
                     long_button("Ajustes", 640, 362, "Ajustes", "sprites/ui/boton_largo_secundario.svg",
                                 [bind("HUD/Ajustes", "PanelAjustes", "Abrir")]),
-                    long_button("Reintentar", 640, 452, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
-                                [resume, bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})]),
+                    # The region's scene makes it play that scene again (retry).
+                    long_button("Reintentar", 640, 452, "Reintentar", "sprites/ui/boton_largo_secundario.svg", [resume]),
                     # Time runs again first, or the transition's second would never pass.
                     long_button("SalirAlMapa", 640, 542, "Salir al mapa", "sprites/ui/boton_largo_secundario.svg",
                                 [resume, to_map()]),
@@ -311,7 +333,7 @@ def pause(scene_name):
     ]
 
 
-def results(scene_name):
+def results():
     """The results panel: "Reintentar" plays the same level again, "Siguiente nivel" the next one
     when this play earned a star, "Volver al mapa" leads back to the region map."""
     stars = []
@@ -332,7 +354,7 @@ def results(scene_name):
         ] + stars + [
             obj("Puntaje", components=[rect(640, 420, 400, 90), text("", 32)]),
             long_button("Reintentar", 410, 530, "Reintentar", "sprites/ui/boton_largo_secundario.svg",
-                        [bind("Transicion", "SceneChanger", "ChangeScene", {"string": scene_name})], width=220, size=24),
+                        [], width=220, size=24),  # the region's scene again (retry)
             # Shown by the level flow's end (SiguienteNivel.Decidir) when a star opens the next level.
             long_button("Siguiente", 640, 530, "Siguiente nivel", "sprites/ui/boton_largo.svg",
                         [bind("HUD/MenuNivel/Siguiente", "SiguienteNivel", "Jugar")], width=220, size=22, active=False,
@@ -395,7 +417,7 @@ def guide():
                 "mano": "GuiaMano", "panel": "HUD/Guia", "texto": "HUD/Guia/Texto"}}])]
 
 
-def hud(scene_name):
+def hud():
     # Why a level cannot start, in light letters over the counter's dark brick band.
     # Under it, the way back to the map: a level that cannot start leaves nothing else to do.
     back = long_button("VolverAlMapa", 0, 0, "Volver al mapa", "sprites/ui/boton_largo.svg", [to_map()])
@@ -405,8 +427,8 @@ def hud(scene_name):
                 children=[back])
     return obj("HUD", components=[{"type": "RectTransform"}, {"type": "Canvas", "fields": {
         "referenceResolution": [L.SCREEN_W, L.SCREEN_H], "matchWidthOrHeight": 1}}, {"type": "AreaSegura"}],
-        children=[{"template": "Girar"}] + score_bar() + level_clock() + [guide_line(), refusal_bar()] + pause(scene_name) +
-        [results(scene_name), error, {"template": "Ajustes"}])
+        children=[{"template": "Girar"}] + score_bar() + level_clock() + [guide_line(), refusal_bar()] + pause() +
+        [results(), error, {"template": "Ajustes"}])
 
 
 def transition():
@@ -435,10 +457,13 @@ def sound_objects():
                                        {"type": "SonidoDeToque", "fields": {"sonido": "sounds/tap.wav"}}])]
 
 
-def kitchen(region, dishes_by_id):
+TEMPLATE = "Cocina"  # content/templates/Cocina.json: the kitchen every region's scene starts from
+WALLS = {"Pared": "pared_%s", "Fondo": "fondo_%s", "ParedAlta": "pared_alta_%s"}  # the region's wall pictures
+
+
+def kitchen_template():
+    """The one kitchen: everything but what a region changes (see kitchen())."""
     import screen_fit
-    key = region["region"].lower()
-    scene_name = region["escena"]
     objects = [
         screen_fit.fitted_camera(CAMERA_COLOUR),
         screen_fit.encuadre(),
@@ -446,29 +471,53 @@ def kitchen(region, dishes_by_id):
         obj("InitGame", components=[{"type": "InitGame"}]),
     ] + sound_objects() + [
         # The room's bands fill whatever the screen shows beyond the kitchen's own background.
-        obj("Pared", [0, 0, 0], [sprite_renderer("sprites/kitchen/pared_%s.svg" % key, "pared"),
+        obj("Pared", [0, 0, 0], [{"type": "SpriteRenderer", "fields": {"sortingOrder": L.ORDER["pared"]}},
                                  {"type": "responsiveBackground", "fields": {"verticalOffset": 0}}]),
-        obj("Fondo", [0, 0, 0], [sprite_renderer("sprites/kitchen/fondo_%s.svg" % key, "fondo")]),
+        obj("Fondo", [0, 0, 0], [{"type": "SpriteRenderer", "fields": {"sortingOrder": L.ORDER["fondo"]}}]),
         # Above the background's top edge (screens narrower than 16:9) the wall goes on, plain.
-        obj("ParedAlta", L.world(L.SCREEN_W / 2, -L.SCREEN_H / 2), [sprite_renderer("sprites/kitchen/pared_alta_%s.svg" % key, "fondo")]),
+        obj("ParedAlta", L.world(L.SCREEN_W / 2, -L.SCREEN_H / 2),
+            [{"type": "SpriteRenderer", "fields": {"sortingOrder": L.ORDER["fondo"]}}]),
         obj("Mostrador", L.world(*L.MOSTRADOR), [sprite_renderer("sprites/kitchen/mostrador.svg", "mostrador")]),
         table(), stove(0), stove(1),
     ] + trash() + [
         left_hand(),
         refusal_shake(),
-        buttons(region, dishes_by_id),
-        customers(region, key),
+        button_row(),
+        customers(),
         obj("Score", components=[{"type": "ScoreController", "fields": {
             "textoPuntuacion": "HUD/Puntos", "barraProgreso": "HUD/Barra", "barraProgresoFondo": "HUD/BarraObjetivo",
             "estrellas": ["HUD/Estrella%d" % k for k in (1, 2, 3)]}}]),
         obj("GameManager", components=[{"type": "GameManager", "fields": {
-            "regionSO": "region_" + key, "timerTexto": "HUD/Tiempo", "manecilla": "HUD/RelojNivel/Manecilla",
+            "timerTexto": "HUD/Tiempo", "manecilla": "HUD/RelojNivel/Manecilla",
             "menuNivel": "HUD/MenuNivel", "scoreController": "Score", "mensajeError": "HUD/MensajeError",
             "onGameOver": [bind("Clientes", "ControllerNPC", "FinishSpawnNPC"),
                            bind("HUD/MenuNivel/Siguiente", "SiguienteNivel", "Decidir")]}}]),
     ] + guide() + [
-        hud(scene_name),
+        hud(),
         transition(),
     ]
-    return {"comment": "Generated by tools/content/make_content.py from the kitchen layout; do not edit by hand.",
+    return {"comment": "Generated by tools/content/make_content.py: the kitchen every region's scene starts from. "
+                       "Alone it has no region: no walls, local customers, dish buttons or level, and "
+                       "Reintentar restarts nothing; each region's scene sets those (tools/content/GUIA.md).",
             "objects": objects}
+
+
+def override(path, component, fields):
+    return {"object": path, "component": component, "fields": fields}
+
+
+def kitchen(region, dishes_by_id):
+    """A region's kitchen: the shared kitchen with the region's walls, customers, level and buttons."""
+    key = region["region"].lower()
+    walls = [override(name, "SpriteRenderer", {"sprite": "sprites/kitchen/%s.svg" % (picture % key)})
+             for name, picture in WALLS.items()]
+    retries = [override(path, "Button", {"onClick": bindings}) for path, bindings in retry(region["escena"]).items()]
+    return {"comment": "Generated by tools/content/make_content.py; the kitchen itself is templates/%s.json. "
+                       "To change it by hand see tools/content/GUIA.md." % TEMPLATE,
+            "template": TEMPLATE,
+            "overrides": walls + [
+                override("Clientes", "ControllerNPC", region_customers(key)),
+                override("GameManager", "GameManager", {"regionSO": "region_" + key}),
+            ] + retries + [
+                {"object": "Botones", "children": region_buttons(region, dishes_by_id)},
+            ]}

@@ -232,6 +232,29 @@ def write_json(rel, doc, indent=2):
         f.write("\n")
 
 
+def compact_json(value, indent=1, width=130, level=0):
+    """JSON for a person to read and edit: a value that fits on one line stays on one line,
+    anything longer opens one level, each item on its own line."""
+    flat = json.dumps(value, ensure_ascii=False)
+    if len(flat) + indent * level <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad, inner = " " * (indent * level), " " * (indent * (level + 1))
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (inner, json.dumps(k, ensure_ascii=False),
+                               compact_json(v, indent, width, level + 1).lstrip()) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [inner + compact_json(v, indent, width, level + 1).lstrip() for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+
+
+def write_compact_json(rel, doc):
+    full = os.path.join(ROOT, "content", rel)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        f.write(compact_json(doc))
+        f.write("\n")
+
+
 def write(path, assets):
     write_json(os.path.join("assets", path), {"assets": assets})
 
@@ -265,8 +288,10 @@ def main():
     for tid, tree in dict(settings_panel.all_templates(), **screen_fit.all_templates()).items():
         write_json(os.path.join("templates", tid + ".json"), tree, indent=1)
     by_id = {d["id"]: d for d in dish_specs}
+    # The one kitchen, and each region's scene: only what the region changes in it, written to be read.
+    write_json(os.path.join("templates", kitchen_scene.TEMPLATE + ".json"), kitchen_scene.kitchen_template(), indent=1)
     for region in cat["regiones"]:
-        write_json(os.path.join("scenes", region["escena"] + ".json"), kitchen_scene.kitchen(region, by_id), indent=1)
+        write_compact_json(os.path.join("scenes", region["escena"] + ".json"), kitchen_scene.kitchen(region, by_id))
     write_scenes(menu_scenes, cat)
     write_scenes(book_scene, cat)
     write_scenes(map_scene, cat)

@@ -8,6 +8,7 @@
 
 #include "Infraestructure/Content/Validation/AuthoringChecks.h"
 #include "Infraestructure/Content/Validation/FirstLevelStoves.h"
+#include "Infraestructure/Content/Validation/KitchenScenes.h"
 #include "Infraestructure/Content/Validation/MapScenes.h"
 #include "Infraestructure/Content/Validation/SvgArtCheck.h"
 #include "engine/core/JsonRead.h"
@@ -177,6 +178,7 @@ void checkScenes(motor::World& world, const fs::path& contentDir, const std::set
         const auto roots = motor::SceneBuilder(world).buildScene(doc, sceneFile, errors);
         // Settings that are each fine alone but wrong together (a row's prices and stars).
         if (errors.empty()) RunAuthoringChecks(doc, roots, sceneFile, errors);
+        if (errors.empty()) problems.add(CheckKitchenScene(world, doc, sceneFile, name));
         for (const auto& e : errors)
             if (!refersToRefusedAsset(e, refusedIds)) problems.add(e);
         problems.add(CheckChangingMaps(doc, label));
