@@ -17,13 +17,9 @@ nlohmann::json label(const std::string& name, float y, float height, const std::
                 {{"text", text}, {"fontSize", size}, {"bold", bold}, {"color", {1, 0.96, 0.88, 1}},
                  {"alignment", "MiddleCenter"}, {"raycastTarget", false}}}}}}};
 }
-}  // namespace
 
-void showRefusedContent(motor::World& world, const std::string& what, const std::vector<std::string>& problems) {
-    std::string lines;
-    for (std::size_t i = 0; i < problems.size() && i < kShownProblems; ++i) lines += (i ? "\n" : "") + problems[i];
-    if (problems.size() > kShownProblems)
-        lines += "\n… y " + std::to_string(problems.size() - kShownProblems) + " problemas más";
+// A plain scene of engine types only: a title, the lines that say why, and where to look.
+void showNotice(motor::World& world, const std::string& title, const std::string& lines, const std::string& help) {
     const nlohmann::json scene = {
         {"objects",
          {{{"name", "Main Camera"},
@@ -34,10 +30,24 @@ void showRefusedContent(motor::World& world, const std::string& what, const std:
             {{{"type", "RectTransform"}},
              {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}, {"matchWidthOrHeight", 1}}}}}},
            {"children",
-            {label("Titulo", 250, 80, "No se puede abrir " + what + ": su contenido tiene errores.", 34, true),
-             label("Problemas", 0, 380, lines, 20, false),
-             label("Ayuda", -260, 60, "«zampira validate» muestra la lista completa.", 24, false)}}}}}};
+            {label("Titulo", 250, 80, title, 34, true), label("Problemas", 0, 380, lines, 20, false),
+             label("Ayuda", -260, 60, help, 24, false)}}}}}};
     world.loadSceneFromJson(scene, "contenido rechazado", "ContenidoRechazado");
+}
+}  // namespace
+
+void showRefusedContent(motor::World& world, const std::string& what, const std::vector<std::string>& problems) {
+    std::string lines;
+    for (std::size_t i = 0; i < problems.size() && i < kShownProblems; ++i) lines += (i ? "\n" : "") + problems[i];
+    if (problems.size() > kShownProblems)
+        lines += "\n… y " + std::to_string(problems.size() - kShownProblems) + " problemas más";
+    showNotice(world, "No se puede abrir " + what + ": su contenido tiene errores.", lines,
+               "«zampira validate» muestra la lista completa.");
+}
+
+void showMissingScene(motor::World& world, const std::string& what) {
+    showNotice(world, "No se puede abrir " + what + ": no existe.", "",
+               "Revisa el nombre: las escenas del juego están en content/scenes.");
 }
 
 }  // namespace zampira::app

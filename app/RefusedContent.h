@@ -14,4 +14,7 @@ namespace zampira::app {
 // how many more). Builds from engine types only, so it shows even when all content is broken.
 void showRefusedContent(motor::World& world, const std::string& what, const std::vector<std::string>& problems);
 
+// The same plain scene for a scene that does not exist: "No se puede abrir la escena X: no existe."
+void showMissingScene(motor::World& world, const std::string& what);
+
 }  // namespace zampira::app

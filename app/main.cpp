@@ -109,14 +109,20 @@ bool loadFirstScene(motor::World& world, const AppOptions& o) {
     const std::string scene = kitchen ? *kitchen : asked;
     const std::string what = kitchen ? "la cocina " + scene : "la escena " + scene;
     if (!Infraestructure::LoadGameAssets(world)) {
-        std::fprintf(stderr, "zampira: the content was refused (zampira validate lists every problem)\n");
+        std::fprintf(stderr, "zampira: el contenido fue rechazado («zampira validate» muestra todos los problemas)\n");
         zampira::app::showRefusedContent(world, what, world.assets().errors());
         return false;
     }
     if (kitchen) Presentation::Kitchen::PrepararNivel(scene, o.level.value_or(1));
     if (world.loadSceneNow(scene)) return true;
-    std::fprintf(stderr, "zampira: the scene \"%s\" could not be loaded\n", scene.c_str());
-    zampira::app::showRefusedContent(world, what, world.lastLoadErrors());
+    std::fprintf(stderr, "zampira: no se pudo cargar la escena \"%s\"\n", scene.c_str());
+    // A scene that is not there is missing, not broken: the player is told which one.
+    const bool missing = !motor::World::isValidSceneName(scene) ||
+                         !std::filesystem::is_regular_file(motor::ContentFolder::path() / "scenes" / (scene + ".json"));
+    if (missing)
+        zampira::app::showMissingScene(world, what);
+    else
+        zampira::app::showRefusedContent(world, what, world.lastLoadErrors());
     return false;
 }
 
@@ -137,8 +143,8 @@ int runHeadless(const AppOptions& options) {
         h.step = options.step;
         h.seconds = options.seconds;
         frames = motor::HeadlessRunner(world).run(h, [&run] { run.afterFrame(); });
-        motor::Log::plain("Ran " + std::to_string(frames) + " frames, " + std::to_string(motor::Time::time()) +
-                          " s of game time, in scene " + world.sceneName());
+        motor::Log::plain("Se jugaron " + std::to_string(frames) + " cuadros, " + std::to_string(motor::Time::time()) +
+                          " s de tiempo de juego, en la escena " + world.sceneName());
     }
     const bool recorded = finishRecording(recorder.get(), options);
     const int saved = saveOutcome(run);

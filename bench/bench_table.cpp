@@ -167,7 +167,7 @@ public:
 
 private:
     [[noreturn]] static void fail(const char* what) {
-        for (const auto& e : motor::Log::entries()) fprintf(stderr, "%s\n", e.text.c_str());
+        for (const auto& e : motor::Log::entries()) fprintf(stderr, "%.*s\n", static_cast<int>(e.text.size()), e.text.data());
         fprintf(stderr, "bench_table: set-up failed: %s\n", what);
         std::exit(1);
     }

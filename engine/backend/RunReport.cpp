@@ -1,6 +1,7 @@
 #include "engine/backend/RunReport.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogMarkup.h"
 #include "engine/core/Platform.h"
 #include "engine/core/ReportFields.h"
 #include "engine/core/Time.h"
@@ -11,8 +12,9 @@ namespace motor {
 nlohmann::json runReport(const World& world, std::uint64_t frames) {
     nlohmann::json errors = nlohmann::json::array(), warnings = nlohmann::json::array();
     for (const LogEntry& e : Log::entries()) {
-        if (e.severity == LogSeverity::Error) errors.push_back(e.text);
-        if (e.severity == LogSeverity::Warning) warnings.push_back(e.text);
+        // People read the report: its lines carry the text without the log's colour markup.
+        if (e.severity == LogSeverity::Error) errors.push_back(plainText(e.text));
+        if (e.severity == LogSeverity::Warning) warnings.push_back(plainText(e.text));
     }
     nlohmann::json report = {{"scene", world.sceneName()},
                              {"gameSeconds", Time::time()},

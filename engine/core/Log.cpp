@@ -1,16 +1,42 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/LogMarkup.h"
 
 namespace motor {
 namespace {
+// The captured texts live in blocks of this size (a longer line gets a block of its own);
+// entries point into them, so growing never moves a text another entry points at.
+constexpr std::size_t kTextBlock = std::size_t{64} << 10;
+
 struct LogState {
+    std::mutex mutex;  // worlds on other threads log too
     std::vector<LogEntry> entries;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::size_t usedInLast = 0, lastSize = 0;
     bool echo = true;
+    MarkupOutput output = stderrMarkupOutput();
+    std::string echoed;  // the stderr line, built in the same room every time
+
+    std::string_view keep(std::string_view text) {
+        if (blocks.empty() || lastSize - usedInLast < text.size()) {
+            lastSize = std::max(kTextBlock, text.size());
+            blocks.push_back(std::make_unique<char[]>(lastSize));
+            usedInLast = 0;
+        }
+        char* at = blocks.back().get() + usedInLast;
+        std::copy(text.begin(), text.end(), at);
+        usedInLast += text.size();
+        return {at, text.size()};
+    }
 };
 LogState& state() {
-    static LogState s;
-    return s;
+    static auto* s = new LogState;  // never destroyed: code that runs at exit may still log
+    return *s;
 }
 const char* prefix(LogSeverity severity) {
     switch (severity) {
@@ -23,15 +49,29 @@ const char* prefix(LogSeverity severity) {
 
 void Log::write(LogSeverity severity, std::string_view text) {
     auto& s = state();
-    s.entries.push_back({severity, std::string(text)});
+    const std::lock_guard lock(s.mutex);
+    s.entries.push_back({severity, s.keep(text)});
     if (s.echo) {
-        std::fprintf(stderr, "%s%.*s\n", prefix(severity), static_cast<int>(text.size()), text.data());
+        std::string& echoed = s.echoed;
+        echoed.assign(prefix(severity));
+        renderMarkup(text, s.output, echoed);
+        echoed += '\n';
+        std::fwrite(echoed.data(), 1, echoed.size(), stderr);
     }
 }
 
 const std::vector<LogEntry>& Log::entries() { return state().entries; }
-void Log::clear() { state().entries.clear(); }
+void Log::clear() {
+    auto& s = state();
+    const std::lock_guard lock(s.mutex);
+    s.entries.clear();
+    // The first block stays for the next lines; the rest go.
+    if (s.blocks.size() > 1 || (s.blocks.size() == 1 && s.lastSize != kTextBlock)) s.blocks.clear();
+    s.usedInLast = 0;
+    s.lastSize = s.blocks.empty() ? 0 : kTextBlock;
+}
 void Log::setEcho(bool echo) { state().echo = echo; }
+void Log::setMarkupOutput(MarkupOutput output) { state().output = output; }
 
 std::size_t Log::count(LogSeverity severity) {
     std::size_t n = 0;
@@ -62,7 +102,7 @@ LogCapture::~LogCapture() {
 std::vector<std::string> LogCapture::lines(LogSeverity severity) const {
     std::vector<std::string> out;
     for (const auto& e : Log::entries())
-        if (e.severity == severity) out.push_back(e.text);
+        if (e.severity == severity) out.emplace_back(e.text);
     return out;
 }
 

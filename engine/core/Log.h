@@ -1,9 +1,13 @@
 #pragma once
 // The engine log: three severities, printed to stderr and kept in an in-memory capture
-// that tests and run reports read.
+// that tests and run reports read. Lines keep their colour markup in the capture; stderr shows
+// it as colours on a terminal and as plain text anywhere else (LogMarkup.h). The capture keeps
+// its texts in large blocks, so a line allocates nothing once the blocks are there.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/LogMarkup.h"
 
 namespace motor {
 
@@ -11,7 +15,7 @@ enum class LogSeverity { Plain, Warning, Error };
 
 struct LogEntry {
     LogSeverity severity;
-    std::string text;
+    std::string_view text;  // valid until the next clear
 };
 
 class Log {
@@ -31,6 +35,8 @@ public:
 
     // Tests silence the console; the capture keeps every line either way.
     static void setEcho(bool echo);
+    // How stderr shows the markup; chosen at start from where stderr goes (stderrMarkupOutput).
+    static void setMarkupOutput(MarkupOutput output);
 };
 
 // Keeps the capture for one scope and restores echo on exit: the usual test fixture piece.

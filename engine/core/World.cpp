@@ -6,6 +6,7 @@
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneBuilder.h"
@@ -507,6 +508,7 @@ void World::step(double realSeconds) {
     }
     runSystems(FramePhase::AfterFrame);
     runSystems(FramePhase::Draw);
+    LogFile::flushAll();  // the frame's log lines reach their files in one write
 }
 
 // ---------------------------------------------------------------- dump

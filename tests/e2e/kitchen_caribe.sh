@@ -12,10 +12,8 @@ player="$(dirname "$bin")/../tools/kitchen_player"
 here="$(cd "$(dirname "$0")" && pwd)"
 # Sanitizer builds: leaks of the desktop bus library SDL uses are not ours.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
-  exit 0
-fi
+source "$here/support/x_server.sh"
+require_x_server
 [ -x "$player" ] || { echo "FAIL: no kitchen_player beside the binary ($player)"; exit 1; }
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -13,10 +13,8 @@ set -uo pipefail
 bin="$1"; src="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
-  exit 77
-fi
+source "$here/support/x_server.sh"
+require_x_server
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/data"
@@ -46,7 +44,7 @@ SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy XVFB_SCREEN="2400x2400x24" \
   --content-dir "$src/content" --data-dir "$tmp/data" --seconds "$((${#sizes[@]} + 1)).5" \
   --input-script "$tmp/script.json" >"$tmp/out.txt" 2>&1
 rc=$?
-if [ "$rc" = 97 ]; then echo "SKIP: no X server could start"; exit 77; fi
+skip_without_x_server "$rc"
 if [ "$rc" != 0 ]; then echo "FAIL: the run exited $rc"; tail -8 "$tmp/out.txt"; exit 1; fi
 [ -n "$keep" ] && mkdir -p "$keep" && cp "$tmp"/*.png "$keep"/
 

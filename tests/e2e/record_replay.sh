@@ -10,10 +10,8 @@ bin="$1"; src="$2"
 player="$(dirname "$bin")/../tools/kitchen_player"
 here="$(cd "$(dirname "$0")" && pwd)"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
-  exit 0
-fi
+source "$here/support/x_server.sh"
+require_x_server
 [ -x "$player" ] || { echo "FAIL: no kitchen_player beside the binary ($player)"; exit 1; }
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -38,7 +36,9 @@ XVFB_SCREEN=1920x1080x24 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
   --input-script "$tmp/script.json" --record "$tmp/recorded.json" --report "$tmp/window.json" 2> "$tmp/window.log"
 rc=$?
 set -e
-if [ "$rc" -eq 3 ] || [ "$rc" -eq 97 ]; then echo "SKIP: no X server could start"; cat "$tmp/window.log"; exit 0; fi
+# 3: the game could not open its window on that display
+[ "$rc" -eq 3 ] && { echo "SKIP: no window could open"; cat "$tmp/window.log"; exit 77; }
+skip_without_x_server "$rc"
 [ "$rc" -eq 0 ] || { echo "FAIL: the window run exited $rc"; cat "$tmp/window.log"; exit 1; }
 
 "$bin" --headless "${common[@]}" --data-dir "$tmp/head" --input-script "$tmp/recorded.json" \

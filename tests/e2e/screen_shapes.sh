@@ -8,10 +8,8 @@ set -uo pipefail
 bin="$1"; src="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
-  exit 77
-fi
+source "$here/support/x_server.sh"
+require_x_server
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -25,7 +23,7 @@ shape() {  # SCENE LEVEL WxH [L,T,R,B]
     --content-dir "$src/content" --data-dir "$tmp/data" --seconds 1 --dump-scene "$dump" "${extra[@]}" \
     >"$tmp/out.txt" 2>&1
   local rc=$?
-  if [ "$rc" = 97 ]; then echo "SKIP: no X server could start"; exit 77; fi
+  skip_without_x_server "$rc"
   if [ "$rc" != 0 ]; then echo "FAIL: $scene at $size exited $rc"; tail -5 "$tmp/out.txt"; failed=1; return; fi
   python3 "$here/screen_fit_check.py" "$dump" "$src/content" "$w" "$h" ${insets:+"$insets"} || failed=1
 }

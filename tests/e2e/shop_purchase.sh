@@ -9,10 +9,8 @@ set -euo pipefail
 bin="$1"; src="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
-  exit 0
-fi
+source "$here/support/x_server.sh"
+require_x_server
 command -v sqlite3 >/dev/null || { echo "FAIL: no sqlite3 command (scripts/install-deps.sh installs sqlite3)"; exit 1; }
 tmp="$(mktemp -d)"
 trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT

@@ -11,10 +11,8 @@ bin="$1"; src="$2"
 player="$(dirname "$bin")/../tools/kitchen_player"
 here="$(cd "$(dirname "$0")" && pwd)"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
-  exit 0
-fi
+source "$here/support/x_server.sh"
+require_x_server
 [ -x "$player" ] || { echo "FAIL: no kitchen_player beside the binary ($player)"; exit 1; }
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -34,7 +32,7 @@ opened=""
 for frames in $(seq 235 270); do
   rm -rf "$tmp/probe"
   if "$bin" --headless --content-dir "$src/content" --data-dir "$tmp/probe" --seed 7 --input-script "$tmp/nav.json" \
-       --seconds "$(python3 -c "print($frames / 60)")" 2>&1 | grep -q "in scene Caribe$"; then
+       --seconds "$(python3 -c "print($frames / 60)")" 2>&1 | grep -q "en la escena Caribe$"; then
     opened=$frames; break
   fi
 done

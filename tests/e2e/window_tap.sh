@@ -4,11 +4,9 @@
 # usage: window_tap.sh BINARY SOURCE_DIR
 set -euo pipefail
 bin="$1"; src="$2"
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
-  exit 0
-fi
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/support/x_server.sh"
+require_x_server
 # Sanitizer builds: leaks of the desktop bus library SDL uses are not ours.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 tmp="$(mktemp -d)"

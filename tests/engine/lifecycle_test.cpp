@@ -36,6 +36,46 @@ TEST_F(Lifecycle, HooksRunInContractOrder) {
     EXPECT_EQ(hookLog(), (std::vector<std::string>{"r.onDisable", "r.onEnable", "r.onDisable", "r.onDestroy"}));
 }
 
+// One component destroyed on its own, its object staying: the hooks it is owed run at the end
+// of that frame, each once, and its neighbour on the object is left alone.
+TEST_F(Lifecycle, ASingleDestroyedComponentGetsTheHooksItIsOwed) {
+    struct Case {
+        const char* what;
+        bool started, disabled, objectHidden;
+        std::vector<std::string> hooks;
+    };
+    const std::vector<Case> cases = {
+        {"running", true, false, false, {"gone.onDisable", "gone.onDestroy"}},
+        {"enabled, not yet started", false, false, false, {"gone.onDisable", "gone.onDestroy"}},
+        {"disabled", true, true, false, {"gone.onDestroy"}},
+        {"on a hidden object", true, false, true, {"gone.onDestroy"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* o = world.createObject(c.what);
+        auto* gone = o->addComponent<Recorder>();
+        gone->tag = "gone";
+        auto* stays = o->addComponent<Recorder>();
+        stays->tag = "stays";
+        if (c.started) step();
+        if (c.disabled) gone->setEnabled(false);
+        if (c.objectHidden) o->setActive(false);
+        hookLog().clear();
+        world.destroy(gone);
+        EXPECT_TRUE(hookLog().empty()) << c.what << ": the hooks wait for the end of the frame";
+        step();
+        std::vector<std::string> goneHooks;
+        for (const std::string& h : hookLog())
+            if (h.rfind("gone.", 0) == 0) goneHooks.push_back(h);
+        EXPECT_EQ(goneHooks, c.hooks) << c.what;
+        EXPECT_EQ(o->getComponent<Recorder>(), stays) << c.what;
+        hookLog().clear();
+        step(2);
+        for (const std::string& h : hookLog()) EXPECT_NE(h.rfind("gone.", 0), 0u) << c.what << ": " << h;
+        world.destroy(o);
+        step();
+    }
+}
+
 TEST_F(Lifecycle, HandlesGoEmptyOnDestroyAndObjectStopsUpdating) {
     GameObject* parent = world.createObject("P");
     GameObject* child = world.createObject("C", parent);

@@ -10,6 +10,7 @@
 #include "Infraestructure/Database/SaveStatus.h"
 #include "Infraestructure/Helpers/Logger/RegistroDelJuego.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Platform.h"
 
 namespace zampira_test {
@@ -47,7 +48,9 @@ protected:
     std::filesystem::path logFile() const { return dir / "game_log.txt"; }
 };
 
+// Read as after the end of a frame, which writes out the log's gathered lines.
 inline std::string readFile(const std::filesystem::path& file) {
+    motor::LogFile::flushAll();
     std::string text;
     motor::readTextFile(file, text);
     return text;

@@ -9,6 +9,8 @@
 #include "GameTestSupport.h"
 #include "Infraestructure/Helpers/Logger/CallingClassName.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
+#include "engine/core/LogFile.h"
+#include "engine/core/World.h"
 
 using Infraestructure::Helpers::ClassNameFromFunction;
 using Infraestructure::Helpers::Logger;
@@ -35,6 +37,7 @@ void mensajeVacio() { Logger::Info(""); }
 using LoggerTest = zampira_test::TempDataFolderTest;
 
 std::vector<std::string> fileLines(const std::filesystem::path& file) {
+    Logger::FlushLogFile();  // what the end of the frame does
     std::vector<std::string> lines;
     std::string text = zampira_test::readFile(file), line;
     for (char c : text) {
@@ -89,6 +92,7 @@ TEST_F(LoggerTest, FileIsExtendedAcrossRunsInUtf8WithoutByteOrderMark) {
     MesaUI::Avisar("¡Plato listo!");
     MesaUI::Avisar("multi\nlínea");
     mensajeVacio();
+    Logger::FlushLogFile();
     const std::string text = zampira_test::readFile(logFile());
     EXPECT_EQ(text.rfind("[antes] línea de una partida anterior\n", 0), 0u) << "never truncated";
     EXPECT_EQ(text.find("\xEF\xBB\xBF"), std::string::npos);
@@ -98,6 +102,25 @@ TEST_F(LoggerTest, FileIsExtendedAcrossRunsInUtf8WithoutByteOrderMark) {
     EXPECT_TRUE(lines[2].ends_with("[MesaUI] multi"));
     EXPECT_EQ(lines[3], "línea") << "a message with a line break is written unchanged";
     EXPECT_TRUE(lines[4].ends_with("[INFO] [UnknownClass] ")) << "an empty message prints as empty text";
+}
+
+TEST_F(LoggerTest, LinesWaitForTheEndOfTheFrameAndAFullFileBecomesGameLog1) {
+    motor::World world;
+    MesaUI::Avisar("uno");
+    std::string before;
+    motor::readTextFile(logFile(), before);  // as it is, before the frame ends
+    EXPECT_EQ(before, "") << "kept open and written once a frame";
+    world.step(1.0 / 60.0);
+    EXPECT_EQ(fileLines(logFile()).size(), 1u);
+
+    Logger::SetLogFileRotationBytes(200);
+    for (int i = 0; i < 4; ++i) MesaUI::Avisar("una línea de unos cuarenta bytes más o menos");
+    world.step(1.0 / 60.0);
+    Logger::SetLogFileRotationBytes(motor::LogFile::kRotateBytes);
+    EXPECT_EQ(fileLines(dir / "game_log.1.txt").size(), 5u) << "the full file, renamed whole";
+    EXPECT_FALSE(std::filesystem::exists(logFile()));
+    MesaUI::Avisar("dos");
+    EXPECT_EQ(fileLines(logFile()).size(), 1u) << "a new one starts";
 }
 
 TEST_F(LoggerTest, UnwritableFileGivesTheEngineLineThenOneErrorLinePerMessage) {

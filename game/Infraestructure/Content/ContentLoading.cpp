@@ -14,7 +14,7 @@ bool LoadGameAssets(motor::World& world) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return true;
     if (world.assets().loadFolder(folder, &world.templates())) return true;
-    motor::Log::error("The game's content was refused:");
+    motor::Log::error("El contenido del juego fue rechazado:");
     for (const auto& e : world.assets().errors()) motor::Log::error(e);
     return false;
 }

@@ -31,7 +31,7 @@ void ItemsMultipliers::awake() {
     // Only a top-level object can outlive its scene; the authored scenes put it there.
     if (gameObject().parent())
         motor::Log::warning("ItemsMultipliers: \"" + gameObject().path() +
-                            "\" is not a top-level object and will not outlive its scene");
+                            "\" no es un objeto de primer nivel y no sobrevivirá a su escena");
     else
         world().keepAlive(&gameObject());
     // Database failures are not caught here: the engine reports them, and the multipliers

@@ -1,7 +1,6 @@
 #include "Infraestructure/Helpers/Logger/CallingClassName.h"
 
 #include <array>
-#include <vector>
 
 namespace Infraestructure::Helpers {
 namespace {
@@ -46,22 +45,25 @@ std::string_view qualifiedName(std::string_view head) {
     return head;
 }
 
-std::vector<std::string_view> splitScopes(std::string_view name) {
-    std::vector<std::string_view> parts;
+// The scope that holds the last name: "Presentation" in "Presentation::EstufaUI::Update" gives
+// "EstufaUI"; empty when the name has no scope. Template arguments are skipped whole.
+std::string_view ownerScope(std::string_view name) {
     int depth = 0;
-    std::size_t start = 0;
+    std::size_t lastStart = 0, ownerStart = 0;
+    bool scoped = false;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
         if (c == '<') ++depth;
         else if (c == '>' && depth > 0) --depth;
         else if (c == ':' && depth == 0 && i + 1 < name.size() && name[i + 1] == ':') {
-            parts.push_back(name.substr(start, i - start));
-            start = i + 2;
+            ownerStart = lastStart;
+            lastStart = i + 2;
+            scoped = true;
             ++i;
         }
     }
-    parts.push_back(name.substr(start));
-    return parts;
+    if (!scoped) return {};
+    return name.substr(ownerStart, lastStart - 2 - ownerStart);
 }
 
 bool isIdentifier(std::string_view s) {
@@ -76,18 +78,15 @@ bool isIdentifier(std::string_view s) {
 
 }  // namespace
 
-std::string ClassNameFromFunction(std::string_view functionName) {
+std::string_view ClassNameFromFunction(std::string_view functionName) {
     const std::size_t open = parametersStart(functionName);
-    if (open == std::string_view::npos) return std::string(kUnknownClass);
-    const auto scopes = splitScopes(qualifiedName(functionName.substr(0, open)));
-    if (scopes.size() < 2) return std::string(kUnknownClass);
-
-    std::string_view owner = scopes[scopes.size() - 2];
+    if (open == std::string_view::npos) return kUnknownClass;
+    std::string_view owner = ownerScope(qualifiedName(functionName.substr(0, open)));
     owner = owner.substr(0, owner.find('<'));  // a class template reads as its plain name
-    if (!isIdentifier(owner)) return std::string(kUnknownClass);  // "{anonymous}", lambdas
+    if (!isIdentifier(owner)) return kUnknownClass;  // no scope, "{anonymous}", lambdas
     for (std::string_view ns : kNamespaces)
-        if (owner == ns) return std::string(kUnknownClass);
-    return std::string(owner);
+        if (owner == ns) return kUnknownClass;
+    return owner;
 }
 
 }  // namespace Infraestructure::Helpers

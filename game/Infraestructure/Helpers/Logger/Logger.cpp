@@ -1,36 +1,80 @@
 #include "Infraestructure/Helpers/Logger/Logger.h"
 
+#include <algorithm>
+#include <cstring>
+#include <ctime>
 #include <exception>
+#include <mutex>
 
 #include "Infraestructure/Helpers/Logger/CallingClassName.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Platform.h"
 
 namespace Infraestructure::Helpers {
 namespace {
 constexpr const char* kTimeFormat = "%Y-%m-%d %H:%M:%S";  // yyyy-MM-dd HH:mm:ss
 constexpr std::string_view kFileFailure = "[Logger] No se pudo escribir en el archivo de logs: ";
+constexpr std::string_view kFileName = "game_log.txt";
 
 motor::LogSeverity severityOf(std::string_view level) {
     if (level == "ERROR") return motor::LogSeverity::Error;
     if (level == "WARNING") return motor::LogSeverity::Warning;
     return motor::LogSeverity::Plain;
 }
+
+// The game's log file, kept open and written at the end of every frame and at exit. Never
+// destroyed: a component that logs while the program closes still finds it.
+motor::LogFile& gameLogFile() {
+    static auto* file = new motor::LogFile(std::string(kFileName), std::string(kFileFailure));
+    return *file;
+}
+
+// The buffers the two lines are built in, kept from message to message: once they have grown
+// to the longest message, logging allocates nothing. Never destroyed, like the file.
+struct LineBuffers {
+    std::mutex mutex;  // worlds on other threads log too
+    std::string engineLine, fileLine;
+    std::time_t stampTime = -1;
+    char stamp[32] = {};
+    std::size_t stampLength = 0;
+
+    // The time of the line, formatted again only when the second has changed.
+    std::string_view timeStamp() {
+        const std::time_t now = std::time(nullptr);
+        if (now != stampTime) {
+            stampTime = now;
+            const std::string formatted = motor::localTimeText(kTimeFormat);
+            stampLength = std::min(formatted.size(), sizeof stamp);
+            std::memcpy(stamp, formatted.data(), stampLength);
+        }
+        return {stamp, stampLength};
+    }
+};
+LineBuffers& lineBuffers() {
+    static auto* buffers = new LineBuffers;
+    return *buffers;
+}
 }  // namespace
 
-// Read at every message rather than fixed at first use: the game never moves its data folder,
-// but tests give each case a folder of its own.
-std::string Logger::logFilePath() { return (motor::DataFolder::path() / "game_log.txt").string(); }
+std::string Logger::logFilePath() { return gameLogFile().path().string(); }
 
-std::string Logger::GetCallingClassName(const LogOrigin& origin) { return ClassNameFromFunction(origin.function_name()); }
+void Logger::FlushLogFile() { gameLogFile().flush(); }
+
+void Logger::SetLogFileRotationBytes(std::size_t bytes) { gameLogFile().setRotateBytes(bytes); }
+
+std::string_view Logger::GetCallingClassName(const LogOrigin& origin) { return ClassNameFromFunction(origin.function_name()); }
 
 void Logger::Log(std::string_view level, std::string_view message, std::string_view levelColor, const LogOrigin& origin) {
-    const std::string caller = GetCallingClassName(origin);
+    const std::string_view caller = GetCallingClassName(origin);
+    LineBuffers& buffers = lineBuffers();
+    const std::lock_guard lock(buffers.mutex);
+    const std::string_view stamp = buffers.timeStamp();
 
-    std::string line;
-    line.reserve(96 + message.size() + caller.size());
+    std::string& line = buffers.engineLine;
+    line.clear();
     line += "<color=#00FFFFFF>[";
-    line += motor::localTimeText(kTimeFormat);
+    line += stamp;
     line += "]</color> <color=";
     line += levelColor;
     line += ">[";
@@ -43,15 +87,14 @@ void Logger::Log(std::string_view level, std::string_view message, std::string_v
     motor::Log::write(severityOf(level), line);
 
     if (!enableFileLogging) return;
-    // The time is read again for the file line. The file is opened, appended to and closed per
-    // message, so no handle is held and a crash loses nothing already logged. Nothing here
-    // reaches the caller: a failure becomes one engine error line, and the next message tries
-    // the file again.
+    // The file line goes to the open log file, which writes it out at the end of the frame.
+    // Nothing here reaches the caller: a file that cannot be opened becomes one engine error
+    // line, and the next message tries it again.
     try {
-        std::string fileLine;
-        fileLine.reserve(32 + level.size() + caller.size() + message.size());
+        std::string& fileLine = buffers.fileLine;
+        fileLine.clear();
         fileLine += '[';
-        fileLine += motor::localTimeText(kTimeFormat);
+        fileLine += stamp;
         fileLine += "] [";
         fileLine += level;
         fileLine += "] [";
@@ -59,9 +102,7 @@ void Logger::Log(std::string_view level, std::string_view message, std::string_v
         fileLine += "] ";
         fileLine += message;
         fileLine += '\n';
-        const std::string path = logFilePath();
-        if (const std::string failure = motor::appendTextToFile(path, fileLine); !failure.empty())
-            motor::Log::error(std::string(kFileFailure) + path + ": " + failure);
+        gameLogFile().append(fileLine);
     } catch (const std::exception& e) {
         motor::Log::error(std::string(kFileFailure) + e.what());
     }

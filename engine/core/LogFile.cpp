@@ -1,0 +1,175 @@
+#include "engine/core/LogFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+
+namespace motor {
+namespace fs = std::filesystem;
+
+namespace {
+struct OpenLogFiles {
+    std::mutex mutex;
+    std::vector<LogFile*> files;
+};
+OpenLogFiles& openLogFiles() {
+    static auto* files = new OpenLogFiles;  // outlives every static that may log at exit
+    return *files;
+}
+
+// Set once the process is exiting: from then on a line is written as soon as it is logged,
+// since no frame will end to write it.
+std::atomic<bool> g_exiting{false};
+std::terminate_handler g_previousTerminate = nullptr;
+
+void flushAtExit() {
+    g_exiting = true;
+    LogFile::flushAll();
+}
+
+// An uncaught exception ends the program without running exit's handlers: what was logged up
+// to it is what tells why, so it is written before the program goes.
+[[noreturn]] void flushThenTerminate() {
+    g_exiting = true;
+    LogFile::flushAll();
+    if (g_previousTerminate) g_previousTerminate();
+    std::abort();
+}
+
+void watchExit() {
+    static const bool watching = [] {
+        std::atexit(flushAtExit);
+        g_previousTerminate = std::set_terminate(flushThenTerminate);
+        return true;
+    }();
+    (void)watching;
+}
+
+std::string reasonOf(int error) { return std::strerror(error); }
+
+fs::path olderOf(const fs::path& file) {
+    return file.parent_path() / (file.stem().string() + ".1" + file.extension().string());
+}
+}  // namespace
+
+LogFile::LogFile(std::string fileName, std::string failurePrefix)
+    : fileName_(std::move(fileName)), failurePrefix_(std::move(failurePrefix)) {
+    gathered_.reserve(kGatherBytes);
+    watchExit();
+    auto& registry = openLogFiles();
+    const std::lock_guard lock(registry.mutex);
+    registry.files.push_back(this);
+}
+
+LogFile::~LogFile() {
+    {
+        auto& registry = openLogFiles();
+        const std::lock_guard lock(registry.mutex);
+        std::erase(registry.files, this);
+    }
+    close();
+}
+
+void LogFile::flushAll() {
+    auto& registry = openLogFiles();
+    // try_lock: terminate may come while this very thread holds a lock; better to lose the
+    // last lines than to hang the dying program.
+    std::unique_lock lock(registry.mutex, std::try_to_lock);
+    if (!lock.owns_lock()) return;
+    for (LogFile* file : registry.files) file->flush();
+}
+
+fs::path LogFile::path() const {
+    const std::lock_guard lock(mutex_);
+    return (fd_ >= 0 ? folder_ : DataFolder::path()) / fileName_;
+}
+
+fs::path LogFile::olderPath() const { return olderOf(path()); }
+
+void LogFile::setRotateBytes(std::size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    rotateBytes_ = bytes;
+}
+
+bool LogFile::append(std::string_view line) {
+    const std::lock_guard lock(mutex_);
+    // Compared as text, which allocates nothing; a new folder (a test's) gets its own file.
+    if (fd_ >= 0 && DataFolder::path().native() != folder_.native()) closeLocked();
+    if (fd_ < 0 && !openLocked()) return false;
+    gathered_.append(line);
+    if (gathered_.size() >= kGatherBytes || g_exiting) writeOutLocked();
+    return true;
+}
+
+void LogFile::flush() {
+    const std::lock_guard lock(mutex_);
+    writeOutLocked();
+}
+
+void LogFile::close() {
+    const std::lock_guard lock(mutex_);
+    closeLocked();
+}
+
+bool LogFile::openLocked() {
+    folder_ = DataFolder::path();
+    const fs::path file = folder_ / fileName_;
+    fd_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        fail(reasonOf(errno));
+        return false;
+    }
+    struct stat info {};
+    size_ = ::fstat(fd_, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    return true;
+}
+
+void LogFile::writeOutLocked() {
+    if (fd_ < 0 || gathered_.empty()) return;
+    std::size_t done = 0;
+    while (done < gathered_.size()) {
+        const ssize_t n = ::write(fd_, gathered_.data() + done, gathered_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            fail(reasonOf(n < 0 ? errno : EIO));
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    size_ += done;
+    gathered_.clear();  // keeps its room for the next frame's lines
+    if (size_ <= rotateBytes_ || keepGrowing_) return;
+    // Renamed whole; the next line starts a new file.
+    const fs::path file = folder_ / fileName_, older = olderOf(file);
+    ::close(fd_);
+    fd_ = -1;
+    std::error_code ec;
+    fs::rename(file, older, ec);  // replaces the older one
+    if (!ec) return;
+    // Said once; the file then grows on for this run rather than failing every frame.
+    keepGrowing_ = true;
+    fail("cannot be renamed to " + older.string() + ": " + ec.message());
+}
+
+void LogFile::closeLocked() {
+    writeOutLocked();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void LogFile::fail(const std::string& why) {
+    Log::error(failurePrefix_ + (folder_ / fileName_).string() + ": " + why);
+}
+
+}  // namespace motor
