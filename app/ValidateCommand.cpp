@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Registry.h"
 
 namespace zampira::app {
 
@@ -31,6 +32,7 @@ int runValidateCommand(int argc, char** argv) {
     motor::registerEngineTypes();
     registerDemoTypes();
     zampira::registerGameTypes();
+    motor::Registry::instance().seal();  // every type is in: read-only from here on
     // The loaders' own lines would repeat the problems listed below.
     motor::Log::setEcho(false);
     const auto report = Infraestructure::Validation::ValidateContent(contentDir);

@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/world/Screen.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     motor::registerEngineTypes();
     zampira::app::registerDemoTypes();
     zampira::registerGameTypes();
+    motor::Registry::instance().seal();  // every type is in: read-only from here on
     // --left-handed: the mirrored kitchen for this run, whatever the stored setting says.
     if (options->leftHanded) Presentation::Kitchen::ManoIzquierda::SoloEstaVez(true);
     if (options->level && !Presentation::Kitchen::EscenaDeCocina(options->scene)) {

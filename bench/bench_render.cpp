@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AllocationCounter.h"
 #include "BareSdlFrame.h"
 #include "engine/Engine.h"

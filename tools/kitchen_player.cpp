@@ -31,6 +31,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/Registry.h"
 
 namespace {
 using Presentation::Kitchen::CocineroAutomatico;
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     motor::Log::setEcho(false);
     motor::registerEngineTypes();
     zampira::registerGameTypes();
+    motor::Registry::instance().seal();  // every type is in: read-only from here on
     std::vector<Run> runs;
     if (all) {
         for (const auto& scene : Presentation::Kitchen::EscenasDeCocina())

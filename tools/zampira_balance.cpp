@@ -23,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Registry.h"
 
 namespace {
 int usage(const std::string& why) {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     motor::Log::setEcho(false);
     motor::registerEngineTypes();
     zampira::registerGameTypes();
+    motor::Registry::instance().seal();  // every type is in: read-only from here on
     const auto partidas = balance::partidas(seleccion);
     std::string error;
     const auto resultados = balance::jugarTodas(partidas, jobs, error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Misuse.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
@@ -31,6 +32,8 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
+    if (!usableObject(*m_world, this, "GameObject::setParent")) return;
+    if (parent && !usableObject(*m_world, parent, "GameObject::setParent (parent)")) return;
     if (parent == m_parent || parent == this) return;
     for (GameObject* p = parent; p; p = p->m_parent)
         if (p == this) return;  // would make a loop

@@ -1,6 +1,7 @@
 #include "engine/core/Notification.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 
 namespace motor {
 namespace detail {

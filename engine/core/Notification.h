@@ -8,7 +8,8 @@
 //               {"object": "Sfx", "component": "AudioSource", "operation": "Play",
 //                "argument": {"float": 0.5}}]
 //
-// A failure inside one listener is logged and the others still run.
+// A failure inside one listener is logged and the others still run. How a notification is
+// read from a file is in NotificationField.h (the registry includes it).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,12 +17,16 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Registry.h"
 
 namespace motor {
+
+struct LoadContext;
+struct OperationInfo;
 
 using BindingConstant = std::variant<std::monostate, int, float, bool, std::string, Ref<GameObject>, Ref<Component>>;
 
@@ -39,9 +44,9 @@ namespace detail {
 void reportListenerFailure(const Binding* binding, const char* what);
 void invokeBinding(const Binding& b, void* const* eventArgs);
 // Reads and resolves authored bindings for an event with these argument types.
-bool readBindings(const Json& j, std::vector<Binding>& out, const std::vector<std::type_index>& eventArgs,
+bool readBindings(const nlohmann::json& j, std::vector<Binding>& out, const std::vector<std::type_index>& eventArgs,
                   LoadContext& ctx, const std::string& path);
-Json writeBindings(const std::vector<Binding>& bindings);
+nlohmann::json writeBindings(const std::vector<Binding>& bindings);
 }  // namespace detail
 
 template <class... Args>
@@ -105,14 +110,6 @@ private:
     std::vector<Listener> m_listeners;
     ListenerId m_nextId = 0;
     int m_depth = 0;
-};
-
-template <class... Args>
-struct FieldCodec<Notification<Args...>> {
-    static bool read(const Json& j, Notification<Args...>& out, LoadContext& ctx, const std::string& path) {
-        return detail::readBindings(j, out.bindings, Notification<Args...>::argTypes(), ctx, path);
-    }
-    static Json write(const Notification<Args...>& v) { return detail::writeBindings(v.bindings); }
 };
 
 }  // namespace motor

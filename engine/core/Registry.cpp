@@ -1,8 +1,15 @@
 #include "engine/core/Registry.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Misuse.h"
 
 namespace motor {
+
+void reportLateRegistration(const char* what, const std::string& name, const std::string& typeName) {
+    std::string line = std::string("Registry: ") + what + " '" + name + "'";
+    if (!typeName.empty()) line += " of '" + typeName + "'";
+    reportMisuse(line + " registered after the registry was sealed; it is ignored");
+}
 
 Registry& Registry::instance() {
     static Registry r;
@@ -10,6 +17,14 @@ Registry& Registry::instance() {
 }
 
 TypeInfo& Registry::entry(const std::string& name, TypeKind kind, std::type_index type) {
+    if (m_sealed) {
+        const auto it = m_types.find(name);
+        if (it != m_types.end() && it->second->kind == kind && it->second->cppType == type) return *it->second;
+        reportLateRegistration("type", name);
+        m_refused = TypeInfo{};
+        m_refused.name = name;
+        return m_refused;
+    }
     auto& slot = m_types[name];
     if (!slot) {
         slot = std::make_unique<TypeInfo>();

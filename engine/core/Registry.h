@@ -69,6 +69,10 @@ struct EnumInfo {
 template <class T, class Base>
 class TypeBuilder;
 
+// Reports `what` ("field", "operation", "enumeration"...) named `name` (of `typeName`) given to
+// a sealed registry.
+void reportLateRegistration(const char* what, const std::string& name, const std::string& typeName = "");
+
 class Registry {
 public:
     static Registry& instance();
@@ -85,10 +89,19 @@ public:
     const EnumInfo* findEnum(std::type_index type) const;
     std::vector<const TypeInfo*> all() const;
 
-    // Registers (or re-registers, keeping the same entry) a type.
+    // Registers (or re-registers, keeping the same entry) a type. Once sealed, the same name
+    // for the same type gives the entry unchanged; anything new is reported and not kept.
     TypeInfo& entry(const std::string& name, TypeKind kind, std::type_index type);
 
+    // Read-only from now on: the game seals the registry once its types are in, so worlds on
+    // several threads read it without locks. Registering the same types again (as every test
+    // set-up does) stays allowed and changes nothing.
+    void seal() { m_sealed = true; }
+    bool sealed() const { return m_sealed; }
+
 private:
+    bool m_sealed = false;
+    TypeInfo m_refused;  // what a refused registration writes into, never looked up
     std::map<std::string, std::unique_ptr<TypeInfo>> m_types;
     std::map<std::type_index, TypeInfo*> m_byCpp;
     std::map<std::type_index, EnumInfo> m_enums;
@@ -97,19 +110,23 @@ private:
 }  // namespace motor
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/NotificationField.h"
+#include "engine/core/Templates.h"
 
 namespace motor {
 
 template <class T, class Base>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : m_info(info) {}
+    // `readOnly`: the registry is sealed, so only what is registered already may be named again.
+    TypeBuilder(TypeInfo& info, bool readOnly) : m_info(info), m_readOnly(readOnly) {}
 
     template <class M, class Owner>
     TypeBuilder& field(const std::string& name, M Owner::*member, FieldFlag flag = Optional) {
         static_assert(std::is_base_of_v<Owner, T>);
         for (auto& f : m_info.fields)
             if (f.name == name) return *this;  // registered already
+        if (refusedAfterSeal("field", name)) return *this;
         FieldInfo f;
         f.name = name;
         f.required = flag == Required;
@@ -132,6 +149,7 @@ public:
         std::vector<std::type_index> params{std::type_index(typeid(std::decay_t<P>))...};
         for (auto& op : m_info.operations)
             if (op.name == name && op.params == params) return *this;
+        if (refusedAfterSeal("operation", name)) return *this;
         OperationInfo op;
         op.name = name;
         op.params = std::move(params);
@@ -145,33 +163,46 @@ public:
     TypeInfo& info() { return m_info; }
 
 private:
+    bool refusedAfterSeal(const char* what, const std::string& name) {
+        if (!m_readOnly) return false;
+        if (m_info.cppType == typeid(void)) return true;  // a refused type: reported once already
+        reportLateRegistration(what, name, m_info.name);
+        return true;
+    }
     template <class Owner, class R, class... P, std::size_t... I>
     static void invokeWith(Owner& target, R (Owner::*fn)(P...), void* const* args, std::index_sequence<I...>) {
         (void)args;
         (target.*fn)(*static_cast<std::decay_t<P>*>(args[I])...);
     }
     TypeInfo& m_info;
+    bool m_readOnly;
 };
 
 template <class T>
 TypeBuilder<T, Component> Registry::component(const std::string& name) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeInfo& info = entry(name, TypeKind::Component, typeid(T));
-    info.makeComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-    info.frameHooks = Component::frameHooksOf<T>();
-    return TypeBuilder<T, Component>(info);
+    if (!m_sealed) {
+        info.makeComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info.frameHooks = Component::frameHooksOf<T>();
+    }
+    return TypeBuilder<T, Component>(info, m_sealed);
 }
 
 template <class T>
 TypeBuilder<T, Asset> Registry::asset(const std::string& name) {
     static_assert(std::is_base_of_v<Asset, T>);
     TypeInfo& info = entry(name, TypeKind::Asset, typeid(T));
-    info.makeAsset = [] { return std::shared_ptr<Asset>(std::make_shared<T>()); };
-    return TypeBuilder<T, Asset>(info);
+    if (!m_sealed) info.makeAsset = [] { return std::shared_ptr<Asset>(std::make_shared<T>()); };
+    return TypeBuilder<T, Asset>(info, m_sealed);
 }
 
 template <class E>
 void Registry::enumeration(const std::string& name, std::vector<std::pair<std::string, E>> values) {
+    if (m_sealed) {
+        if (!m_enums.contains(typeid(E))) reportLateRegistration("enumeration", name);
+        return;
+    }
     EnumInfo info;
     info.name = name;
     for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));

@@ -11,10 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/TemplateLibrary.h"
 
 namespace motor {
-
-class World;
 
 struct Template {
     std::string id;
@@ -23,24 +22,6 @@ struct Template {
     const std::string& rootName() const;
     // A scene template, {"objects": [...]}: whole scenes start from it (SceneTemplate.h).
     bool isScene() const { return object.is_object() && object.contains("objects"); }
-};
-
-using TemplateRef = std::shared_ptr<const Template>;
-
-class TemplateLibrary {
-public:
-    explicit TemplateLibrary(World* world = nullptr) : m_world(world) {}
-    // Loads and checks content/templates/ID.json once; null with errors on failure.
-    TemplateRef get(const std::string& id, std::vector<std::string>& errors);
-    // A template given directly (tests, generated content).
-    TemplateRef add(const std::string& id, nlohmann::json object, const std::string& fileLabel = "");
-    void clear() { m_cache.clear(); }
-    static bool isValidId(const std::string& id);
-
-private:
-    World* m_world;
-    std::map<std::string, TemplateRef> m_cache;
-    std::vector<std::string> m_loading;  // ids being loaded, to refuse a template that contains itself
 };
 
 template <>

@@ -7,8 +7,10 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
+#include "engine/core/Misuse.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Time.h"
 
@@ -24,6 +26,39 @@ void forEachPreorder(GameObject* o, const auto& fn) {
 }  // namespace
 
 World* World::current() { return g_current; }
+
+bool usableObject(const World& world, const GameObject* object, const char* call) {
+    if (!object) {
+        reportMisuse(std::string(call) + ": no object (an empty reference?)");
+        return false;
+    }
+    if (object->isDestroyed()) {
+        reportMisuse(std::string(call) + ": the object '" + object->name() + "' is destroyed");
+        return false;
+    }
+    if (&object->world() != &world) {
+        reportMisuse(std::string(call) + ": the object '" + object->name() + "' belongs to another world");
+        return false;
+    }
+    return true;
+}
+
+bool usableComponent(const World& world, const Component* component, const char* call) {
+    if (!component) {
+        reportMisuse(std::string(call) + ": no component (an empty reference?)");
+        return false;
+    }
+    if (component->isDestroyed()) {
+        reportMisuse(std::string(call) + ": the " + component->typeName() + " on '" + component->name() + "' is destroyed");
+        return false;
+    }
+    if (&component->world() != &world) {
+        reportMisuse(std::string(call) + ": the " + component->typeName() + " on '" + component->name() +
+                     "' belongs to another world");
+        return false;
+    }
+    return true;
+}
 
 std::size_t detail::nextServiceId() {
     static std::atomic<std::size_t> next{0};
@@ -200,6 +235,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     auto o = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = o.get();
     raw->m_live = true;
+    if (parent && !usableObject(*this, parent, "World::createObject (parent)")) parent = nullptr;
     markLayoutChanged();
     if (parent) {
         raw->m_parent = parent;
@@ -228,14 +264,14 @@ void World::markDestroyed(GameObject* o) {
 }
 
 void World::destroy(GameObject* object) {
-    if (!object || object->m_destroyed) return;
+    if (!usableObject(*this, object, "World::destroy")) return;
     markLayoutChanged();
     markDestroyed(object);
     m_destroyedObjects.push_back(object);
 }
 
 void World::destroy(Component* component) {
-    if (!component || component->isDestroyed()) return;
+    if (!usableComponent(*this, component, "World::destroy")) return;
     markLayoutChanged();
     m_scheduler.stopAll(*component);
     doom(*component);
@@ -319,7 +355,7 @@ void World::flushDestroyed() {
 }
 
 void World::keepAlive(GameObject* object) {
-    if (!object || object->m_destroyed) return;
+    if (!usableObject(*this, object, "World::keepAlive")) return;
     markLayoutChanged();
     if (object->m_parent) object->setParent(nullptr, true);
     for (auto it = m_sceneRoots.begin(); it != m_sceneRoots.end(); ++it)
@@ -367,6 +403,8 @@ GameObject* World::instantiate(const Template& t, Vec3 worldPosition, GameObject
 }
 
 GameObject* World::instantiateImpl(const Template& t, GameObject* parent, const Vec3* worldPosition) {
+    // No parent is a root; a parent that is gone or elsewhere is the caller's mistake.
+    if (parent && !usableObject(*this, parent, "World::instantiate (parent)")) return nullptr;
     std::vector<std::string> errors;
     std::unique_ptr<GameObject> root = SceneBuilder(*this).buildTemplate(t, errors);
     if (!root) {
@@ -461,7 +499,8 @@ bool World::loadSceneFromJson(const nlohmann::json& doc, const std::string& file
 }
 
 bool World::replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const std::string& name) {
-    for (auto& r : m_sceneRoots) destroy(r.get());
+    for (auto& r : m_sceneRoots)
+        if (!r->isDestroyed()) destroy(r.get());
     flushDestroyed();
     markLayoutChanged();
     m_sceneName = name;

@@ -14,14 +14,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/Templates.h"
+#include "engine/core/TemplateLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/core/Random.h"
 

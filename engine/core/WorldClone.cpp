@@ -1,6 +1,7 @@
 // World::clone: a live object is written in the file form (its registered fields as content
 // would author them) and built again, so a copy wakes exactly as an instantiated template.
 #include "engine/core/Log.h"
+#include "engine/core/Misuse.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/World.h"
@@ -38,7 +39,8 @@ nlohmann::json snapshot(const GameObject& o) {
 }  // namespace
 
 GameObject* World::clone(GameObject& original, GameObject* parent) {
-    if (original.isDestroyed()) return nullptr;
+    if (!usableObject(*this, &original, "World::clone")) return nullptr;
+    if (parent && !usableObject(*this, parent, "World::clone (parent)")) return nullptr;
     std::vector<std::string> errors;
     std::unique_ptr<GameObject> root = SceneBuilder(*this).buildCopy(snapshot(original), original.path(), errors);
     if (!root) {

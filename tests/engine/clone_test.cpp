@@ -1,5 +1,6 @@
 // Copying a live object under a parent (a shop row shown again in a confirmation panel),
 // and the money text of the labels.
+#include "engine/core/Misuse.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -92,7 +93,10 @@ TEST_F(Clone, ACopyCarriesFieldsAndChildrenAndPointsAtItself) {
 TEST_F(Clone, NothingIsCopiedFromADestroyedObject) {
     GameObject* original = world.find("Tienda/Fila");
     world.destroy(original);
+    motor::MisuseRecorder misuse;  // copying a destroyed object is the caller's mistake: reported
     EXPECT_EQ(world.clone(*original, nullptr), nullptr);
+    ASSERT_EQ(misuse.reports().size(), 1u);
+    EXPECT_NE(misuse.reports()[0].find("World::clone: the object 'Fila' is destroyed"), std::string::npos) << misuse.reports()[0];
 }
 
 TEST(CurrencyText, DigitsGroupedByDots) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/ParticleWorld.h"

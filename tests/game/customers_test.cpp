@@ -96,8 +96,10 @@ TEST_F(Customers, TenPassesBringAtMostThirtyCustomersAndThenNobodyElse) {
     const double pasada = 3 * (3.0 + 0.5);
     runUntil(3.0 + 10 * pasada + 10.0);
     EXPECT_EQ(controller->ClientesNoAtendidos(), 30);
-    EXPECT_EQ(countLines("Pedido aleatorio seleccionado"), 30);
     runFor(30.0);
+    // Nobody else came: a thirty-first customer would have run out of patience by now too.
+    EXPECT_EQ(controller->ClientesNoAtendidos(), 30);
+    EXPECT_EQ(controller->ClientesAtendidos(), 0);
     EXPECT_EQ(controller->ClientesNoAtendidos(), 30);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(seat(i)->verifyNPC());
 }

@@ -117,8 +117,10 @@ TEST_F(StoveStation, AFullStoveRefusesADishAndASecondStoveIgnoresTheFirstStovesE
     press("BtnCarne");
     EXPECT_TRUE(logged("No hay espacio en la estufa.", LogSeverity::Warning));
     EXPECT_EQ(world.find("Estufa1/Pos0")->childCount() + world.find("Estufa1/Pos1")->childCount(), 4u);  // two dishes, two pans
+    // Only the stove it was meant for took it: nothing, not even a pan, reached the second one.
     EXPECT_FALSE(dishAt(estufa2, 0));
-    EXPECT_EQ(countLines("Evento recibido."), 1);  // only the stove it was meant for
+    EXPECT_FALSE(dishAt(estufa2, 1));
+    EXPECT_EQ(world.find("Estufa2/Pos0")->childCount() + world.find("Estufa2/Pos1")->childCount(), 0u);
 }
 
 TEST_F(StoveStation, EventsForATableOrTheGlassesAreIgnoredByBothStoves) {
@@ -127,7 +129,8 @@ TEST_F(StoveStation, EventsForATableOrTheGlassesAreIgnoredByBothStoves) {
     press("BtnCarneVasos");
     EXPECT_FALSE(dishAt(estufa1, 0));
     EXPECT_FALSE(dishAt(estufa2, 0));
-    EXPECT_EQ(countLines("Evento recibido."), 0);
+    for (const char* pos : {"Estufa1/Pos0", "Estufa1/Pos1", "Estufa2/Pos0", "Estufa2/Pos1"})
+        EXPECT_EQ(world.find(pos)->childCount(), 0u) << pos;  // not even a pan
     press("BtnCarne2");
     EXPECT_TRUE(dishAt(estufa2, 0));
     EXPECT_FALSE(dishAt(estufa1, 0));

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/AppEvents.h"
