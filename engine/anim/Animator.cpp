@@ -20,7 +20,7 @@ void Animator::registerType() {
     Registry::instance()
         .component<Animator>("Animator")
         .field("controller", &Animator::m_controller)
-        .field("speed", &Animator::m_speed)
+        .field("speed", &Animator::m_speed, Range{0, 100})
         .operation("SetTrigger", &Animator::setTriggerByName)
         .operation("ResetTrigger", &Animator::resetTriggerByName)
         .operation("Play", &Animator::playByName);

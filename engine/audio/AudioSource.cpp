@@ -15,7 +15,7 @@ void AudioSource::registerType() {
         .component<AudioSource>("AudioSource")
         .field("clip", &AudioSource::m_clip)
         .field("loop", &AudioSource::m_loop)
-        .field("volume", &AudioSource::m_volume)
+        .field("volume", &AudioSource::m_volume, Range{0, 1})
         .field("playOnAwake", &AudioSource::m_playOnAwake)
         .field("output", &AudioSource::m_output)
         .operation("Play", &AudioSource::play)

@@ -112,6 +112,7 @@ private:
 #include "engine/core/FieldCodec.h"
 #include "engine/core/NotificationField.h"
 #include "engine/core/Templates.h"
+#include "engine/core/FieldRange.h"
 
 namespace motor {
 
@@ -139,6 +140,21 @@ public:
             return FieldCodec<M>::write(static_cast<const Owner&>(*t).*member);
         };
         m_info.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A number field (or a Vec2, or a list of numbers) whose every value must lie in `range`.
+    template <class M, class Owner>
+    TypeBuilder& field(const std::string& name, M Owner::*member, Range range, FieldFlag flag = Optional) {
+        field(name, member, flag);
+        for (auto& f : m_info.fields) {
+            if (f.name != name) continue;
+            f.read = [member, range](void* object, const Json& value, LoadContext& ctx, const std::string& path) {
+                T* t = static_cast<T*>(static_cast<Base*>(object));
+                M& target = static_cast<Owner&>(*t).*member;
+                return FieldCodec<M>::read(value, target, ctx, path) && withinRange(target, range, ctx, path);
+            };
+        }
         return *this;
     }
 

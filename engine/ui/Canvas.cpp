@@ -27,7 +27,7 @@ void Canvas::registerType() {
     Registry::instance()
         .component<Canvas>("Canvas")
         .field("referenceResolution", &Canvas::m_reference, Required)
-        .field("matchWidthOrHeight", &Canvas::m_match)
+        .field("matchWidthOrHeight", &Canvas::m_match, Range{0, 1})
         .field("sortingOrder", &Canvas::m_sortingOrder);
 }
 

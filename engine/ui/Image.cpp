@@ -19,9 +19,9 @@ void Image::registerType() {
         .field("fillMethod", &Image::m_fillMethod)
         .field("fillOrigin", &Image::m_fillOrigin)
         .field("fillClockwise", &Image::m_fillClockwise)
-        .field("fillAmount", &Image::m_fillAmount)
+        .field("fillAmount", &Image::m_fillAmount, Range{0, 1})
         .field("preserveAspect", &Image::m_preserveAspect)
-        .field("alphaHitThreshold", &Image::m_alphaHitThreshold);
+        .field("alphaHitThreshold", &Image::m_alphaHitThreshold, Range{0, 1});
 }
 
 void Image::setFillAmount(float amount) { m_fillAmount = amount < 0.f ? 0.f : (amount > 1.f ? 1.f : amount); }

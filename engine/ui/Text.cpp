@@ -17,7 +17,7 @@ void Text::registerType() {
                                              {"LowerRight", TextAnchor::LowerRight}});
     r.component<Text>("Text")
         .field("text", &Text::m_text)
-        .field("fontSize", &Text::m_fontSize)
+        .field("fontSize", &Text::m_fontSize, Range{1, 512, "points"})
         .field("color", &Text::m_color)
         .field("alignment", &Text::m_alignment)
         .field("bold", &Text::m_bold)

@@ -64,7 +64,7 @@ void Collider2D::onDisable() { Physics2D::of(world()).remove(*this); }
 void BoxCollider2D::registerType() {
     Registry::instance()
         .component<BoxCollider2D>("BoxCollider2D")
-        .field("size", &BoxCollider2D::m_size)
+        .field("size", &BoxCollider2D::m_size, Range{0, 100000})
         .field("offset", &BoxCollider2D::m_offset);
 }
 
@@ -106,7 +106,7 @@ Bounds BoxCollider2D::bounds() const {
 void CircleCollider2D::registerType() {
     Registry::instance()
         .component<CircleCollider2D>("CircleCollider2D")
-        .field("radius", &CircleCollider2D::m_radius)
+        .field("radius", &CircleCollider2D::m_radius, Range{0, 100000})
         .field("offset", &CircleCollider2D::m_offset);
 }
 

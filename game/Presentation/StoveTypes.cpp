@@ -18,7 +18,7 @@ void registerTapInput() {
         .field("onTap", &tappableObject::onTap)
         .field("onDoubleTap", &tappableObject::onDoubleTap)
         .field("lastTapTime", &tappableObject::lastTapTime)
-        .field("doubleTapThreshold", &tappableObject::doubleTapThreshold)
+        .field("doubleTapThreshold", &tappableObject::doubleTapThreshold, motor::Range{0, 10, "seconds"})
         .field("isWaitingForSecondTap", &tappableObject::isWaitingForSecondTap)
         .field("isTouching", &tappableObject::isTouching)
         .operation("onTapSqueeze", &tappableObject::onTapSqueeze);

@@ -31,8 +31,7 @@ void IngredienteSO::validate(motor::AssetProblems& problems) const {
     // The stove refuses a dish without looks; better to learn it here than in the kitchen.
     if (EsPlato() && estados.empty())
         problems.add("estados", "expected at least one state with a look for the dish \"" + nombrePlato + "\"");
-    if (tiempoCoccion < 0.f) problems.add("tiempoCoccion", "expected 0 or more seconds, got " + motor::Json(tiempoCoccion).dump());
-    if (tiempoQuema < 0.f) problems.add("tiempoQuema", "expected 0 or more seconds, got " + motor::Json(tiempoQuema).dump());
+    // The times' own range (0 to an hour) is checked as they are read (ContentTypes.cpp).
 }
 
 std::shared_ptr<const IngredienteSO> IngredienteSO::DescribirJugo(std::shared_ptr<const JugoSO> jugo) {

@@ -9,7 +9,7 @@ void AnimBackground::registerType() {
     motor::Registry::instance()
         .component<AnimBackground>("AnimBackground")
         .field("nombreAnimacion", &AnimBackground::nombreAnimacion)
-        .field("duracionDeseada", &AnimBackground::duracionDeseada)
+        .field("duracionDeseada", &AnimBackground::duracionDeseada, motor::Range{0.01, 86400, "seconds"})
         .operation("ReproducirAnimacionConDuracion", &AnimBackground::ReproducirAnimacionConDuracion);
 }
 

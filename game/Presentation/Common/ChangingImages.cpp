@@ -9,8 +9,8 @@ void ChangingImages::registerType() {
     motor::Registry::instance()
         .component<ChangingImages>("ChangingImages")
         .field("images", &ChangingImages::images)
-        .field("changeInterval", &ChangingImages::changeInterval)
-        .field("fadeDuration", &ChangingImages::fadeDuration)
+        .field("changeInterval", &ChangingImages::changeInterval, motor::Range{0.05, 86400, "seconds"})
+        .field("fadeDuration", &ChangingImages::fadeDuration, motor::Range{0, 86400, "seconds"})
         .field("imageComponent", &ChangingImages::imageComponent);
 }
 

@@ -12,9 +12,9 @@ namespace Presentation::Common {
 void SacudidaDeRechazo::registerType() {
     motor::Registry::instance()
         .component<SacudidaDeRechazo>("SacudidaDeRechazo")
-        .field("duracion", &SacudidaDeRechazo::duracion)
+        .field("duracion", &SacudidaDeRechazo::duracion, motor::Range{0, 60, "seconds"})
         .field("amplitud", &SacudidaDeRechazo::amplitud)
-        .field("oscilaciones", &SacudidaDeRechazo::oscilaciones)
+        .field("oscilaciones", &SacudidaDeRechazo::oscilaciones, motor::Range{0, 100})
         .operation("Sacudir", static_cast<void (SacudidaDeRechazo::*)(const Infraestructure::EventChannels::RechazoEvent&)>(
                                   &SacudidaDeRechazo::Sacudir));
 }

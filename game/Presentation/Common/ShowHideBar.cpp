@@ -10,9 +10,9 @@ void ShowHideBar::registerType() {
     motor::Registry::instance()
         .component<ShowHideBar>("ShowHideBar")
         .field("targetImages", &ShowHideBar::targetImages)
-        .field("fadeInDuration", &ShowHideBar::fadeInDuration)
-        .field("fadeOutDuration", &ShowHideBar::fadeOutDuration)
-        .field("visibleDuration", &ShowHideBar::visibleDuration)
+        .field("fadeInDuration", &ShowHideBar::fadeInDuration, motor::Range{0, 86400, "seconds"})
+        .field("fadeOutDuration", &ShowHideBar::fadeOutDuration, motor::Range{0, 86400, "seconds"})
+        .field("visibleDuration", &ShowHideBar::visibleDuration, motor::Range{0, 86400, "seconds"})
         .operation("ShowAndAutoHide", &ShowHideBar::ShowAndAutoHide);
 }
 

@@ -11,7 +11,7 @@ void VolumeController::registerType() {
     motor::Registry::instance()
         .component<VolumeController>("VolumeController")
         .field("clave", &VolumeController::clave)
-        .field("valorInicial", &VolumeController::valorInicial)
+        .field("valorInicial", &VolumeController::valorInicial, motor::Range{0, 1})
         .field("audioMixer", &VolumeController::audioMixer)
         .field("volumeSlider", &VolumeController::volumeSlider)
         .field("alFallarGuardado", &VolumeController::alFallarGuardado)

@@ -28,7 +28,7 @@ void BotonesDelNivel::registerType() {
     motor::Registry::instance()
         .component<BotonesDelNivel>("BotonesDelNivel")
         .field("gameManager", &BotonesDelNivel::gameManager)
-        .field("espaciado", &BotonesDelNivel::espaciado);
+        .field("espaciado", &BotonesDelNivel::espaciado, motor::Range{0, 100});
 }
 
 bool BotonesDelNivel::SirveAlNivel(const MesaBtnIngredienteUI& boton, const Infraestructure::NivelRegionSO& nivel) {

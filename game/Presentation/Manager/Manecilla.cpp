@@ -11,7 +11,7 @@ namespace Presentation {
 void Manecilla::registerType() {
     motor::Registry::instance()
         .component<Manecilla>("Manecilla")
-        .field("tiempoInicial", &Manecilla::tiempoInicial)
+        .field("tiempoInicial", &Manecilla::tiempoInicial, motor::Range{0, 86400, "seconds"})
         .field("tiempoTranscurrido", &Manecilla::tiempoTranscurrido);
 }
 

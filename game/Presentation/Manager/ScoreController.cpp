@@ -34,12 +34,12 @@ void ScoreController::registerType() {
     motor::Registry::instance()
         .component<ScoreController>("ScoreController")
         .field("nivelRegionSO", &ScoreController::nivelRegionSO)
-        .field("maxScorePorCliente", &ScoreController::maxScorePorCliente)
+        .field("maxScorePorCliente", &ScoreController::maxScorePorCliente, motor::Range{0, 1000000, "points"})
         .field("textoPuntuacion", &ScoreController::textoPuntuacion)
         .field("barraProgreso", &ScoreController::barraProgreso, motor::Required)
         .field("barraProgresoFondo", &ScoreController::barraProgresoFondo)
         .field("estrellas", &ScoreController::estrellas)
-        .field("velocidadLerp", &ScoreController::velocidadLerp)
+        .field("velocidadLerp", &ScoreController::velocidadLerp, motor::Range{0, 1000})
         .field("moneyMultiplierLevels", &ScoreController::moneyMultiplierLevels)
         .operation("addScore", &ScoreController::addScore);
 }

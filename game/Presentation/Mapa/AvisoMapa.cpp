@@ -12,7 +12,7 @@ void AvisoMapa::registerType() {
         .component<AvisoMapa>("AvisoMapa")
         .field("texto", &AvisoMapa::texto)
         .field("caja", &AvisoMapa::caja)
-        .field("segundos", &AvisoMapa::segundos)
+        .field("segundos", &AvisoMapa::segundos, motor::Range{0, 86400, "seconds"})
         .operation("Mostrar", &AvisoMapa::Mostrar);
 }
 

@@ -9,7 +9,7 @@ namespace Presentation {
 void ClickableRegionBtn::registerType() {
     motor::Registry::instance()
         .component<ClickableRegionBtn>("ClickableRegionBtn")
-        .field("alphaThreshhold", &ClickableRegionBtn::alphaThreshhold);
+        .field("alphaThreshhold", &ClickableRegionBtn::alphaThreshhold, motor::Range{0, 1});
 }
 
 void ClickableRegionBtn::start() {

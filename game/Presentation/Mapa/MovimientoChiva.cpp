@@ -30,7 +30,7 @@ void MovimientoChiva::registerType() {
         .field("startLevelMenu", &MovimientoChiva::startLevelMenu)
         .field("startLevelMenuBg", &MovimientoChiva::startLevelMenuBg)
         .field("closemapbutton", &MovimientoChiva::closemapbutton)
-        .field("moveDuration", &MovimientoChiva::moveDuration)
+        .field("moveDuration", &MovimientoChiva::moveDuration, motor::Range{0, 60, "seconds"})
         .field("smokeParticles", &MovimientoChiva::smokeParticles)
         .field("moveAudioSource", &MovimientoChiva::moveAudioSource)
         .field("escape", &MovimientoChiva::escape)
