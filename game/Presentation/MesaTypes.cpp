@@ -3,9 +3,21 @@
 #include "Presentation/MesaUI.h"
 #include "Presentation/PlatoUI.h"
 #include "Presentation/VasosUI.h"
+#include "Infraestructure/Content/Validation/AuthoringChecks.h"
 #include "engine/core/Registry.h"
 
 namespace Presentation {
+namespace {
+// The table delivers through its channel and throws refused plates away: both must be set, or
+// the first delivery or refusal of the level finds them missing.
+void RevisarMesa(const motor::Component& c, const Infraestructure::Validation::AuthoringPlace& at,
+                 std::vector<std::string>& problems) {
+    const auto& mesa = static_cast<const MesaUI&>(c);
+    if (!mesa.entregarPedidoEventChannel)
+        problems.push_back(at.field("entregarPedidoEventChannel") + ": expected the delivery channel (EntregarPedidoEventChannel)");
+    if (!mesa.Basura) problems.push_back(at.field("Basura") + ": expected the object a refused plate is thrown into");
+}
+}  // namespace
 
 // Authored fields in declaration order; the per-slot arrays, the slot service and the delivery
 // slot are the table's own run-time state and are not authored.
@@ -35,6 +47,7 @@ void registerMesaTypes() {
         .field("ubicacionActual", &VasosUI::ubicacionActual)
         .field("posicionesVaso", &VasosUI::posicionesVaso)
         .operation("instanciarVasos", &VasosUI::instanciarVasos);
+    Infraestructure::Validation::AddAuthoringCheck("MesaUI", RevisarMesa);
 }
 
 }  // namespace Presentation

@@ -6,10 +6,26 @@
 #include "Presentation/inGame/RelojManecilla.h"
 #include "Presentation/ingredienteUI.h"
 #include "Presentation/tappableObject.h"
+#include "Infraestructure/Content/Validation/AuthoringChecks.h"
 #include "engine/core/Registry.h"
+#include "engine/world/Collider2D.h"
 
 namespace Presentation {
 namespace {
+using Infraestructure::Validation::AuthoringPlace;
+
+// What the stove and the tap areas would otherwise find missing while the level runs.
+void RevisarEstufa(const motor::Component& c, const AuthoringPlace& at, std::vector<std::string>& problems) {
+    if (!static_cast<const EstufaUI&>(c).Basura)
+        problems.push_back(at.field("Basura") + ": expected the object a burnt dish is thrown into; without it the stove "
+                                                "cannot throw one away");
+}
+
+void RevisarZonaTactil(const motor::Component& c, const AuthoringPlace& at, std::vector<std::string>& problems) {
+    if (!c.gameObject().getComponent<motor::PolygonCollider2D>())
+        problems.push_back(at.file + ": " + at.path + ": expected a PolygonCollider2D beside the TappableUI on \"" +
+                           c.gameObject().path() + "\"; it is the area that takes the taps");
+}
 
 void registerTapInput() {
     auto& r = motor::Registry::instance();
@@ -84,6 +100,8 @@ void registerStoveTypes() {
     registerButtons();
     registerStove();
     registerClock();
+    Infraestructure::Validation::AddAuthoringCheck("EstufaUI", RevisarEstufa);
+    Infraestructure::Validation::AddAuthoringCheck("TappableUI", RevisarZonaTactil);
 }
 
 }  // namespace Presentation

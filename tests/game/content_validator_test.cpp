@@ -224,6 +224,30 @@ TEST_F(ContentValidator, PicturesTheGameWouldRefuseToDrawAreNamedWithTheReason) 
     EXPECT_EQ(found, expected);
 }
 
+TEST_F(ContentValidator, PiecesAKitchenWouldFindMissingWhileItRunsAreNamed) {
+    const auto object = [](const char* name, const char* type) {
+        return json{{"name", name}, {"components", json::array({{{"type", type}}})}};
+    };
+    write("scenes/Piezas.json", {{"objects", json::array({object("Estufa2", "EstufaUI"), object("Mesa2", "MesaUI"), object("Zona", "TappableUI"),
+                                                          {{"name", "Padre"}, {"children", json::array({object("Multiplicadores", "ItemsMultipliers")})}}})}});
+    EXPECT_EQ(problems(),
+              (std::vector<std::string>{
+                  "scenes/Piezas.json: /objects/0/components/0/fields/Basura: expected the object a burnt dish is thrown into; without it the stove cannot throw one away",
+                  "scenes/Piezas.json: /objects/1/components/0/fields/entregarPedidoEventChannel: expected the delivery channel (EntregarPedidoEventChannel)",
+                  "scenes/Piezas.json: /objects/1/components/0/fields/Basura: expected the object a refused plate is thrown into",
+                  "scenes/Piezas.json: /objects/2/components/0: expected a PolygonCollider2D beside the TappableUI on \"Zona\"; it is the area that takes the taps",
+                  "scenes/Piezas.json: /objects/3/children/0/components/0: expected ItemsMultipliers on a top-level object, got \"Padre/Multiplicadores\"; only a top-level object outlives its scene"}));
+}
+
+TEST_F(ContentValidator, NumbersOutsideTheirRangeAreNamedWithTheirPath) {
+    write("scenes/Rangos.json", {{"objects", json::array({{{"name", "Fondo"},
+                                                           {"components", json::array({{{"type", "ChangingImages"}, {"fields", {{"changeInterval", -2.5}}}},
+                                                                                       {{"type", "AnimBackground"}, {"fields", {{"duracionDeseada", 0}}}}})}}})}});
+    EXPECT_EQ(problems(),
+              (std::vector<std::string>{"scenes/Rangos.json: /objects/0/components/0/fields/changeInterval: expected 0.05 to 86400 seconds, got -2.5",
+                                        "scenes/Rangos.json: /objects/0/components/1/fields/duracionDeseada: expected 0.01 to 86400 seconds, got 0"}));
+}
+
 TEST_F(ContentValidator, AMissingContentFolderIsOneProblem) {
     const auto report = ValidateContent(contentDir() / "nada");
     ASSERT_EQ(report.problems.size(), 1u);
