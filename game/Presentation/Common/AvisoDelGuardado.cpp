@@ -21,7 +21,7 @@ nlohmann::json objetoDelAviso() {
     const nlohmann::json texto = {
         {"name", "Texto"},
         {"components",
-         {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1180, 92}}}}},
+         {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1180, 76}}}}},
           {{"type", "Text"},
            {"fields",
             {{"text", ""}, {"fontSize", 22}, {"color", {1, 0.96, 0.88, 1}}, {"alignment", "MiddleCenter"},
@@ -30,7 +30,8 @@ nlohmann::json objetoDelAviso() {
         {"name", "Franja"},
         {"active", false},
         {"components",
-         {{{"type", "RectTransform"}, {"fields", {{"anchoredPosition", {0, 300}}, {"sizeDelta", {1220, 104}}}}},
+         // Against the top edge (0 to 84 of 720): it leaves the start screen's sign whole.
+         {{{"type", "RectTransform"}, {"fields", {{"anchoredPosition", {0, 318}}, {"sizeDelta", {1220, 84}}}}},
           {{"type", "Image"}, {"fields", {{"color", {0.16, 0.07, 0.04, 0.93}}, {"raycastTarget", false}}}}}},
         {"children", {texto}}};
     return {{"name", kNombre},
