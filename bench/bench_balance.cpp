@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchDataFolder.h"
+#include "GameBenchMain.h"
 #include "GameTypes.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
 #include "Presentation/Kitchen/CocineroAutomatico.h"
@@ -57,10 +58,5 @@ BENCHMARK(BM_BinaryHeadlessLevel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     motor::Log::setEcho(false);
-    motor::registerEngineTypes();
-    zampira::registerGameTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zampira_bench::runGameBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchDataFolder.h"
+#include "GameBenchMain.h"
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
 #include "Presentation/Common/SacudidaDeRechazo.h"
@@ -85,11 +86,4 @@ BENCHMARK(BM_KitchenFrameWithARefusalShake)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    motor::registerEngineTypes();
-    zampira::registerGameTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zampira_bench::runGameBenchmarks(argc, argv); }

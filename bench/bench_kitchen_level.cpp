@@ -15,6 +15,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchDataFolder.h"
+#include "GameBenchMain.h"
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
 #include "Infraestructure/Database/DBConnection.h"
@@ -113,11 +114,4 @@ void BM_WholeLevelPlayedByScript(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLevelPlayedByScript)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv) {
-    motor::registerEngineTypes();
-    zampira::registerGameTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zampira_bench::runGameBenchmarks(argc, argv); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchDataFolder.h"
+#include "GameBenchMain.h"
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
@@ -56,11 +57,4 @@ void BM_KitchenSceneLoad_Again(benchmark::State& state) {
 BENCHMARK(BM_KitchenSceneLoad_Fresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KitchenSceneLoad_Again)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    motor::registerEngineTypes();
-    zampira::registerGameTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zampira_bench::runGameBenchmarks(argc, argv); }

@@ -16,6 +16,7 @@
 #include "Infraestructure/Database/level/GuardadoDeNivel.h"
 #include "Infraestructure/Database/level/LevelEntityRepository.h"
 #include "Infraestructure/Database/player/PlayerEntityRepository.h"
+#include "GameBenchMain.h"
 #include "GameTypes.h"
 #include "Infraestructure/Content/ContentLoading.h"
 #include "Presentation/Kitchen/ArranqueCocina.h"
@@ -135,11 +136,4 @@ BENCHMARK(BM_LevelEndFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    motor::registerEngineTypes();
-    zampira::registerGameTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zampira_bench::runGameBenchmarks(argc, argv); }
