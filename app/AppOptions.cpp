@@ -98,9 +98,12 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
                 error = std::string(a) + " expects a non-negative number, got \"" + v + "\"";
                 return std::nullopt;
             }
-            if (a == "--seconds") o.seconds = d;
-            else if (a == "--step") o.step = d;
-            else o.screenshotAt = d;
+            if (a == "--seconds")
+                o.seconds = d;
+            else if (a == "--step")
+                o.step = d;
+            else
+                o.screenshotAt = d;
         } else if (a == "--seed") {
             const char* v = value("--seed");
             if (!v) return std::nullopt;

@@ -14,8 +14,12 @@ nlohmann::json label(const std::string& name, float y, float height, const std::
              {{{"type", "RectTransform"}, {"fields", {{"anchoredPosition", {0, y}}, {"sizeDelta", {1180, height}}}}},
               {{"type", "Text"},
                {"fields",
-                {{"text", text}, {"fontSize", size}, {"bold", bold}, {"color", {1, 0.96, 0.88, 1}},
-                 {"alignment", "MiddleCenter"}, {"raycastTarget", false}}}}}}};
+                {{"text", text},
+                 {"fontSize", size},
+                 {"bold", bold},
+                 {"color", {1, 0.96, 0.88, 1}},
+                 {"alignment", "MiddleCenter"},
+                 {"raycastTarget", false}}}}}}};
 }
 
 // A plain scene of engine types only: a title, the lines that say why, and where to look.
@@ -24,7 +28,8 @@ void showNotice(motor::World& world, const std::string& title, const std::string
         {"objects",
          {{{"name", "Main Camera"},
            {"position", {0, 0, -10}},
-           {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 3.6}, {"backgroundColor", {0.3, 0.16, 0.1, 1}}}}}}}},
+           {"components",
+            {{{"type", "Camera"}, {"fields", {{"orthographicSize", 3.6}, {"backgroundColor", {0.3, 0.16, 0.1, 1}}}}}}}},
           {{"name", "Aviso"},
            {"components",
             {{{"type", "RectTransform"}},
@@ -39,8 +44,7 @@ void showNotice(motor::World& world, const std::string& title, const std::string
 void showRefusedContent(motor::World& world, const std::string& what, const std::vector<std::string>& problems) {
     std::string lines;
     for (std::size_t i = 0; i < problems.size() && i < kShownProblems; ++i) lines += (i ? "\n" : "") + problems[i];
-    if (problems.size() > kShownProblems)
-        lines += "\n… y " + std::to_string(problems.size() - kShownProblems) + " problemas más";
+    if (problems.size() > kShownProblems) lines += "\n… y " + std::to_string(problems.size() - kShownProblems) + " problemas más";
     showNotice(world, "No se puede abrir " + what + ": su contenido tiene errores.", lines,
                "«zampira validate» muestra la lista completa.");
 }

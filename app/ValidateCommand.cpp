@@ -23,7 +23,8 @@ int runValidateCommand(int argc, char** argv) {
             return 0;
         }
         if (!folder.empty() || a.starts_with("-")) {
-            std::fprintf(stderr, "zampira validate: unexpected argument \"%s\"\nusage: zampira validate [content-dir]\n", argv[i]);
+            std::fprintf(stderr, "zampira validate: unexpected argument \"%s\"\nusage: zampira validate [content-dir]\n",
+                         argv[i]);
             return 2;
         }
         folder = a;

@@ -60,9 +60,7 @@ int saveOutcome(motor::ScriptedRun& run) {
     return kExitSaveFailed;
 }
 
-motor::RunOutputs outputsOf(const AppOptions& o) {
-    return {o.dumpScene, o.report, o.screenshot, o.screenshotAt};
-}
+motor::RunOutputs outputsOf(const AppOptions& o) { return {o.dumpScene, o.report, o.screenshot, o.screenshotAt}; }
 
 // Reads and checks the whole input script before anything runs.
 bool readScript(const AppOptions& o, bool screenshots, motor::InputScript& script) {
@@ -209,7 +207,8 @@ int runWindow(const AppOptions& options) {
         });
         return loaded ? 0 : 1;
 #endif
-        frames = runner->run(r, [&run] { run.afterDraw(); }, [&run] { return run.afterStep(); });
+        frames = runner->run(
+            r, [&run] { run.afterDraw(); }, [&run] { return run.afterStep(); });
         if (run.wantsExitScreenshot()) runner->redraw([&run] { run.exitScreenshot(); });
         run.figures()["renderer"] = runner->window().rendererName();
         run.figures()["audio"] = motor::sdl::audioKind(world);
@@ -262,8 +261,9 @@ int main(int argc, char** argv) {
     // --left-handed: the mirrored kitchen for this run, whatever the stored setting says.
     if (options->leftHanded) Presentation::Kitchen::ManoIzquierda::SoloEstaVez(true);
     if (options->level && !Presentation::Kitchen::EscenaDeCocina(options->scene)) {
-        std::fprintf(stderr, "zampira: --level goes with a kitchen scene (Caribe, Amazonas, Pacifico, Eje_cafetero, "
-                             "Centro_oriente, Orinoquia)\n");
+        std::fprintf(stderr,
+                     "zampira: --level goes with a kitchen scene (Caribe, Amazonas, Pacifico, Eje_cafetero, "
+                     "Centro_oriente, Orinoquia)\n");
         return kExitBadInput;
     }
     if (options->headless) return runHeadless(*options);

@@ -44,8 +44,7 @@ inline std::vector<Blit> captureBlits(motor::sdl::SdlRunner& runner) {
 inline void bareFrame(motor::sdl::SdlRunner& runner, const std::vector<Blit>& blits) {
     SDL_Renderer* r = runner.window().renderer();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const Blit& b : blits) {

@@ -20,24 +20,31 @@ json key(double t, json v) { return {{"time", t}, {"value", std::move(v)}}; }
 
 json assets() {
     const auto clip = [](const char* id, double length, double turn) {
-        return json{{"type", "AnimationClip"},
-                    {"id", id},
-                    {"fields",
-                     {{"length", length},
-                      {"loop", true},
-                      {"tracks", json::array({
-                                     {{"path", ""}, {"property", "localPosition"}, {"keys", {key(0, {0, 0}), key(length / 2, {1, 0.5}), key(length, {0, 0})}}},
-                                     {{"path", ""}, {"property", "localScale"}, {"keys", {key(0, {1, 1}), key(length / 2, {1.2, 0.8}), key(length, {1, 1})}}},
-                                     {{"path", "Aguja"}, {"property", "localRotation"}, {"keys", {key(0, 0), key(length, turn)}}},
-                                     {{"path", "Brillo"}, {"property", "active"}, {"keys", {key(0, false), key(length / 2, true)}}},
-                                 })}}}};
+        return json{
+            {"type", "AnimationClip"},
+            {"id", id},
+            {"fields",
+             {{"length", length},
+              {"loop", true},
+              {"tracks", json::array({
+                             {{"path", ""},
+                              {"property", "localPosition"},
+                              {"keys", {key(0, {0, 0}), key(length / 2, {1, 0.5}), key(length, {0, 0})}}},
+                             {{"path", ""},
+                              {"property", "localScale"},
+                              {"keys", {key(0, {1, 1}), key(length / 2, {1.2, 0.8}), key(length, {1, 1})}}},
+                             {{"path", "Aguja"}, {"property", "localRotation"}, {"keys", {key(0, 0), key(length, turn)}}},
+                             {{"path", "Brillo"}, {"property", "active"}, {"keys", {key(0, false), key(length / 2, true)}}},
+                         })}}}};
     };
     return {{"assets",
-             json::array({clip("lento", 2.0, 360), clip("rapido", 0.5, -180),
+             json::array({clip("lento", 2.0, 360),
+                          clip("rapido", 0.5, -180),
                           {{"type", "AnimatorController"},
                            {"id", "bench"},
                            {"fields",
-                            {{"states", json::array({{{"name", "Lento"}, {"clip", "lento"}}, {{"name", "Rapido"}, {"clip", "rapido"}, {"speed", 1.5}}})},
+                            {{"states", json::array({{{"name", "Lento"}, {"clip", "lento"}},
+                                                     {{"name", "Rapido"}, {"clip", "rapido"}, {"speed", 1.5}}})},
                              {"transitions", json::array({{{"from", "Lento"}, {"trigger", "Cambiar"}, {"to", "Rapido"}},
                                                           {{"from", "Rapido"}, {"trigger", "Cambiar"}, {"to", "Lento"}}})}}}}})}};
 }

@@ -25,7 +25,6 @@
 namespace {
 const balance::Partida kPartida{"Caribe", 5, balance::Cocinero::Promedio, 0, 7};
 
-
 void BM_SimulatorLevel(benchmark::State& state) {
     BenchDataFolder carpeta("balance");
     int score = 0;
@@ -47,9 +46,8 @@ void BM_BinaryHeadlessLevel(benchmark::State& state) {
     const double segundos = balance::jugar(kPartida).endedAt;
     state.counters["gameSeconds"] = segundos;
     const std::string jugar = std::string(ZAMPIRA_BINARY) + " --headless --seed 7 --scene Caribe --level 5 --seconds " +
-                              std::to_string(segundos) +
-                              " --data-dir " + carpeta.data.string() + " --input-script " + guion.string() +
-                              " > /dev/null 2>&1";
+                              std::to_string(segundos) + " --data-dir " + carpeta.data.string() + " --input-script " +
+                              guion.string() + " > /dev/null 2>&1";
     for (auto _ : state)
         if (std::system(jugar.c_str()) != 0) state.SkipWithError("the binary failed");
 }

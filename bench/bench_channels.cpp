@@ -31,13 +31,16 @@ void BM_RaiseToTenListeners(benchmark::State& state) {
     json objects = json::array();
     for (int i = 0; i < 10; ++i) {
         const std::string name = "Estacion" + std::to_string(i);
-        objects.push_back({{"name", name},
-                           {"components",
-                            json::array({{{"type", "BenchHandler"}},
-                                         {{"type", "InstanciarIngredienteListener"},
-                                          {"fields",
-                                           {{"EventChannel", "canal"},
-                                            {"Response", json::array({{{"object", name}, {"component", "BenchHandler"}, {"operation", "recibirEvento"}}})}}}}})}});
+        objects.push_back(
+            {{"name", name},
+             {"components",
+              json::array(
+                  {{{"type", "BenchHandler"}},
+                   {{"type", "InstanciarIngredienteListener"},
+                    {"fields",
+                     {{"EventChannel", "canal"},
+                      {"Response",
+                       json::array({{{"object", name}, {"component", "BenchHandler"}, {"operation", "recibirEvento"}}})}}}}})}});
     }
     world.loadSceneFromJson({{"objects", objects}}, "scenes/Bench.json", "Bench");
     auto canal = world.assets().get<InstanciarIngredienteEventChannel>("canal");

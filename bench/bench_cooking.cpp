@@ -63,8 +63,7 @@ void BM_CocinarThousandDishesPerFrame(benchmark::State& state) {
     // Seconds per call, printed with its unit prefix (for example 1.2n = 1.2 ns).
     state.counters["time_per_Cocinar"] =
         benchmark::Counter(kDishes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocationsInFrames) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationsInFrames) / static_cast<double>(state.iterations());
     motor::Time::reset();
 }
 BENCHMARK(BM_CocinarThousandDishesPerFrame);

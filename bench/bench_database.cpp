@@ -48,8 +48,8 @@ struct RawUpsert {
     RawUpsert() {
         const fs::path folder = benchFolder() / "raw";
         fs::create_directories(folder);
-        if (sqlite3_open_v2((folder / "ZampiraDB.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2((folder / "ZampiraDB.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
             return;
         sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
     const auto repo = reporter.medians.find("BM_UpsertThroughRepository");
     const auto raw = reporter.medians.find("BM_UpsertRawPrepared");
     if (repo != reporter.medians.end() && raw != reporter.medians.end() && raw->second > 0) {
-        std::printf("median upsert: repository %.1f us, raw prepared %.1f us, ratio %.3f (limit 1.15)\n",
-                    repo->second / 1e3, raw->second / 1e3, repo->second / raw->second);
+        std::printf("median upsert: repository %.1f us, raw prepared %.1f us, ratio %.3f (limit 1.15)\n", repo->second / 1e3,
+                    raw->second / 1e3, repo->second / raw->second);
         const double repoCpu = reporter.cpuMedians["BM_UpsertThroughRepository"];
         const double rawCpu = reporter.cpuMedians["BM_UpsertRawPrepared"];
         if (rawCpu > 0)

@@ -58,8 +58,7 @@ void BM_KitchenFrameWithTheGuidePointing(benchmark::State& state) {
     auto world = openKitchen(1);
     auto* guia = world->find("GuiaPrimerNivel")->getComponent<Presentation::GuiaPrimerNivel>();
     // Until the first customer sits and the hand points at the dish they ask for.
-    for (int i = 0; i < 60 * 20 && guia->PasoActual() != Presentation::GuiaPrimerNivel::Paso::BotonPlato; ++i)
-        world->step(kStep);
+    for (int i = 0; i < 60 * 20 && guia->PasoActual() != Presentation::GuiaPrimerNivel::Paso::BotonPlato; ++i) world->step(kStep);
     if (guia->PasoActual() != Presentation::GuiaPrimerNivel::Paso::BotonPlato) {
         state.SkipWithError("the guide never pointed at the dish button");
         return;

@@ -37,7 +37,6 @@ constexpr int kLevel = 5;
 constexpr unsigned long long kSeed = 7;
 constexpr double kStep = 1.0 / 60.0;
 
-
 struct Level {
     std::unique_ptr<motor::World> world;
     Presentation::GameManager* gm = nullptr;
@@ -107,7 +106,8 @@ void BM_WholeLevelPlayedByScript(benchmark::State& state) {
     state.counters["served"] = static_cast<double>(served) / n;
     state.counters["score"] = static_cast<double>(points) / n;
     state.counters["taps"] = static_cast<double>(taps.size());
-    state.counters["frames_without_alloc_%"] = steadyFrames ? 100.0 * static_cast<double>(quietFrames) / static_cast<double>(steadyFrames) : 0.0;
+    state.counters["frames_without_alloc_%"] =
+        steadyFrames ? 100.0 * static_cast<double>(quietFrames) / static_cast<double>(steadyFrames) : 0.0;
 }
 
 }  // namespace

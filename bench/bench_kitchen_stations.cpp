@@ -28,7 +28,8 @@ using Infraestructure::EventChannels::InstanciarIngredienteEvent;
 
 // A folder of its own for the pictures and the save database the upgrades object opens.
 struct BenchFolders {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("zampira-bench-stations-" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("zampira-bench-stations-" + std::to_string(::getpid()));
     BenchFolders() {
         std::filesystem::create_directories(root / "content" / "sprites");
         std::filesystem::create_directories(root / "data");
@@ -36,7 +37,8 @@ struct BenchFolders {
         motor::DataFolder::setPath(root / "data");
         for (const char* p : {"cruda", "cocinada", "quemada", "sarten", "olla"})
             std::ofstream(root / "content" / "sprites" / (std::string(p) + ".svg"))
-                << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\"/></svg>\n";
+                << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
+                   "height=\"10\"/></svg>\n";
     }
     ~BenchFolders() {
         Infraestructure::Database::DBConnection::CloseConnection();
@@ -100,9 +102,11 @@ void addTemplates(motor::World& world) {
                           {"onTap", {{{"object", "Toque"}, {"component", "ingredienteUI"}, {"operation", "onTap"}}}},
                           {"onDoubleTap", {{{"object", "Toque"}, {"component", "ingredienteUI"}, {"operation", "botar"}}}}}}},
                        {{"type", "ingredienteUI"}}}}}}}});
-    world.templates().add("reloj", {{"name", "Reloj"},
-                                    {"components", {{{"type", "RelojManecilla"}, {"fields", {{"manecilla", "Mano"}, {"cronometroTextoExtern", "Texto"}}}}}},
-                                    {"children", {{{"name", "Mano"}}, {{"name", "Texto"}, {"components", {{{"type", "Text"}}}}}}}});
+    world.templates().add(
+        "reloj",
+        {{"name", "Reloj"},
+         {"components", {{{"type", "RelojManecilla"}, {"fields", {{"manecilla", "Mano"}, {"cronometroTextoExtern", "Texto"}}}}}},
+         {"children", {{{"name", "Mano"}}, {{"name", "Texto"}, {"components", {{{"type", "Text"}}}}}}}});
 }
 
 void BM_KitchenFrameBothStovesFull(benchmark::State& state) {
@@ -115,25 +119,33 @@ void BM_KitchenFrameBothStovesFull(benchmark::State& state) {
         motor::installEngineSystems(world);
         motor::Screen::of(world).setSize(1280, 720);
         addTemplates(world);
-        world.assets().loadDocuments(
-            {{"assets/cocina.json",
-              {{"assets",
-                {{{"type", "InstanciarIngredienteEventChannel"}, {"id", "canal"}},
-                 dish("guiso", 1e6f, 2e6f, "Sarten"),
-                 dish("arroz", 0.01f, 1e6f, "Sarten"),   // cooked from the first frames on
-                 dish("quemado", 0.01f, 0.02f, "Sarten"),  // burnt from the first frames on
-                 dish("sopa", 1e6f, 2e6f, "Olla"),
-                 {{"type", "UtensilioSO"}, {"id", "sarten"}, {"fields", {{"plantilla", "sarten"}, {"sprite", "sprites/sarten.svg"}}}},
-                 {{"type", "UtensilioSO"}, {"id", "olla"}, {"fields", {{"plantilla", "caldero"}, {"sprite", "sprites/olla.svg"}}}}}}}}},
-            &world.templates());
-        json objects = json::array({{{"name", "Main Camera"}, {"position", {0, 0, -10}}, {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 3.6}}}}}}},
-                                    stove("Estufa1", -3.5), stove("Estufa2", 2.0),
+        world.assets().loadDocuments({{"assets/cocina.json",
+                                       {{"assets",
+                                         {{{"type", "InstanciarIngredienteEventChannel"}, {"id", "canal"}},
+                                          dish("guiso", 1e6f, 2e6f, "Sarten"),
+                                          dish("arroz", 0.01f, 1e6f, "Sarten"),     // cooked from the first frames on
+                                          dish("quemado", 0.01f, 0.02f, "Sarten"),  // burnt from the first frames on
+                                          dish("sopa", 1e6f, 2e6f, "Olla"),
+                                          {{"type", "UtensilioSO"},
+                                           {"id", "sarten"},
+                                           {"fields", {{"plantilla", "sarten"}, {"sprite", "sprites/sarten.svg"}}}},
+                                          {{"type", "UtensilioSO"},
+                                           {"id", "olla"},
+                                           {"fields", {{"plantilla", "caldero"}, {"sprite", "sprites/olla.svg"}}}}}}}}},
+                                     &world.templates());
+        json objects = json::array({{{"name", "Main Camera"},
+                                     {"position", {0, 0, -10}},
+                                     {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 3.6}}}}}}},
+                                    stove("Estufa1", -3.5),
+                                    stove("Estufa2", 2.0),
                                     {{"name", "Basura"}, {"active", false}},
                                     {{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}}});
         for (int b = 0; b < 8; ++b)
-            objects.push_back({{"name", "Boton" + std::to_string(b)},
-                               {"position", {-5.5 + b, 3.0}},
-                               {"components", {{{"type", "BoxCollider2D"}}, {{"type", "tappableObject"}}, {{"type", "MesaBtnIngredienteUI"}}}}});
+            objects.push_back(
+                {{"name", "Boton" + std::to_string(b)},
+                 {"position", {-5.5 + b, 3.0}},
+                 {"components",
+                  {{{"type", "BoxCollider2D"}}, {{"type", "tappableObject"}}, {{"type", "MesaBtnIngredienteUI"}}}}});
         if (!world.loadSceneFromJson({{"objects", objects}}, "scenes/Bench.json", "Bench")) {
             state.SkipWithError("the bench kitchen did not load");
             return;

@@ -96,9 +96,9 @@ struct Bench {
         // three juices pour.
         double at = 22.5;
         auto& input = motor::ScriptedInput::of(world);
-        for (const char* b : {"Plato_trucha_frita", "Plato_calentado", "Plato_bandeja_paisa", "Plato_bandeja_paisa",
-                              "Estufa_huevo", "Estufa_chicharron", "Estufa_chicharron", "Jugo_lulo", "Jugo_mora",
-                              "Jugo_maracuya"}) {
+        for (const char* b :
+             {"Plato_trucha_frita", "Plato_calentado", "Plato_bandeja_paisa", "Plato_bandeja_paisa", "Estufa_huevo",
+              "Estufa_chicharron", "Estufa_chicharron", "Jugo_lulo", "Jugo_mora", "Jugo_maracuya"}) {
             input.add(motor::InputStep::tap(at, motor::InputTarget::path(std::string("Botones/") + b)));
             at += 0.3;
         }
@@ -143,19 +143,24 @@ int main(int argc, char** argv) {
         return 0;
     }
     g_bench = &bench;
-    benchmark::RegisterBenchmark("BM_BusyKitchenFrame", BM_BusyKitchenFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("BM_BusyKitchenFrame", BM_BusyKitchenFrame)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
     benchmark::RegisterBenchmark("BM_OurWorkOutsideSdl", BM_OurWorkOutsideSdl)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("\nbusy moment at %.1f s of level 5: stove 1 holds %d, stove 2 holds %d, %d customers seated, "
-                "%zu draws\n",
-                bench.busyAt, bench.stove1, bench.stove2, bench.customers, bench.runner->drawList().size());
-    std::printf("renderer: %s; launch to the kitchen's first frame: %.1f ms (goal < 500 ms); peak resident memory: %.1f MB "
-                "(goal < 150 MB); errors logged: %zu\n",
-                bench.runner->window().rendererName().c_str(), bench.firstFrameMs, static_cast<double>(usage.ru_maxrss) / 1024.0,
-                motor::Log::count(motor::LogSeverity::Error));
+    std::printf(
+        "\nbusy moment at %.1f s of level 5: stove 1 holds %d, stove 2 holds %d, %d customers seated, "
+        "%zu draws\n",
+        bench.busyAt, bench.stove1, bench.stove2, bench.customers, bench.runner->drawList().size());
+    std::printf(
+        "renderer: %s; launch to the kitchen's first frame: %.1f ms (goal < 500 ms); peak resident memory: %.1f MB "
+        "(goal < 150 MB); errors logged: %zu\n",
+        bench.runner->window().rendererName().c_str(), bench.firstFrameMs, static_cast<double>(usage.ru_maxrss) / 1024.0,
+        motor::Log::count(motor::LogSeverity::Error));
     benchmark::Shutdown();
     return 0;
 }

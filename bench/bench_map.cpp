@@ -73,7 +73,7 @@ struct Bench {
             return false;
         }
         unpaced();
-        steps(60);  // the transition open
+        steps(60);                                    // the transition open
         for (int i = 0; i < 3; ++i) runner->frame();  // every picture rasterised
         return true;
     }
@@ -165,14 +165,24 @@ int main(int argc, char** argv) {
         const bool oursFirst = round % 2 == 0;
         for (int k = 0; k < 2; ++k) {
             if ((k == 0) == oursFirst)
-                benchmark::RegisterBenchmark("BM_MapFrameOurRenderer", BM_MapFrameOurRenderer)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+                benchmark::RegisterBenchmark("BM_MapFrameOurRenderer", BM_MapFrameOurRenderer)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(0.5);
             else
-                benchmark::RegisterBenchmark("BM_MapFrameBareSdl", BM_MapFrameBareSdl)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+                benchmark::RegisterBenchmark("BM_MapFrameBareSdl", BM_MapFrameBareSdl)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(0.5);
         }
     }
-    benchmark::RegisterBenchmark("BM_MapOurWorkOutsideSdl", BM_MapOurWorkOutsideSdl)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+    benchmark::RegisterBenchmark("BM_MapOurWorkOutsideSdl", BM_MapOurWorkOutsideSdl)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(3);
     benchmark::RegisterBenchmark("BM_PlayTapToKitchenFirstFrame", BM_PlayTapToKitchenFirstFrame)
-        ->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::Initialize(&argc, argv);
     benchsdl::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

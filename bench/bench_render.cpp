@@ -36,11 +36,16 @@ constexpr int kSprites = 100;  // the background included
 constexpr int kLabels = 30;
 
 const char* const kSpritePaths[] = {
-    "sprites/dishes/calentado/crudo.svg",         "sprites/dishes/calentado/cocinado.svg",
-    "sprites/dishes/calentado/quemado.svg",       "sprites/dishes/pescado_moqueado/crudo.svg",
-    "sprites/dishes/pescado_moqueado/cocinado.svg", "sprites/kitchen/basura.svg",
-    "sprites/ui/estrella_llena.svg",              "sprites/ui/boton_menu.svg",
-    "sprites/steam/vapor_cocinado_1.svg",         "sprites/ui/reloj_coccion.svg",
+    "sprites/dishes/calentado/crudo.svg",
+    "sprites/dishes/calentado/cocinado.svg",
+    "sprites/dishes/calentado/quemado.svg",
+    "sprites/dishes/pescado_moqueado/crudo.svg",
+    "sprites/dishes/pescado_moqueado/cocinado.svg",
+    "sprites/kitchen/basura.svg",
+    "sprites/ui/estrella_llena.svg",
+    "sprites/ui/boton_menu.svg",
+    "sprites/steam/vapor_cocinado_1.svg",
+    "sprites/ui/reloj_coccion.svg",
 };
 const char* const kLabelTexts[] = {"Arepa de huevo", "¡Servido!", "¿Más jugo?", "Bandeja paisa", "Ajiaco",
                                    "Puntos: 1250",   "01:23",     "Sancocho",   "Jugo de lulo",  "Niña"};
@@ -48,30 +53,40 @@ const char* const kLabelTexts[] = {"Arepa de huevo", "¡Servido!", "¿Más jugo?
 nlohmann::json benchScene() {
     using Json = nlohmann::json;
     Json objects = Json::array();
-    objects.push_back({{"name", "Camara"}, {"position", {0, 0, -10}},
+    objects.push_back({{"name", "Camara"},
+                       {"position", {0, 0, -10}},
                        {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 3.6}}}}}}});
-    objects.push_back({{"name", "Fondo"},
-                       {"components", {{{"type", "SpriteRenderer"},
-                                        {"fields", {{"sprite", "sprites/kitchen/fondo_caribe.svg"}, {"sortingOrder", -10}}}}}}});
+    objects.push_back(
+        {{"name", "Fondo"},
+         {"components",
+          {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/kitchen/fondo_caribe.svg"}, {"sortingOrder", -10}}}}}}});
     for (int i = 1; i < kSprites; ++i) {
         // A grid over the screen, as a busy kitchen fills it (world units, 100 px each).
         const float x = -5.6f + static_cast<float>(i % 12) * 1.02f, y = -3.0f + static_cast<float>(i / 12) * 0.75f;
-        objects.push_back({{"name", "S" + std::to_string(i)}, {"position", {x, y, 0}},
-                           {"scale", {0.8, 0.8, 1}},
-                           {"components", {{{"type", "SpriteRenderer"},
-                                            {"fields", {{"sprite", kSpritePaths[i % 10]}, {"sortingOrder", i % 3}}}}}}});
+        objects.push_back(
+            {{"name", "S" + std::to_string(i)},
+             {"position", {x, y, 0}},
+             {"scale", {0.8, 0.8, 1}},
+             {"components",
+              {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", kSpritePaths[i % 10]}, {"sortingOrder", i % 3}}}}}}});
     }
     Json labels = Json::array();
     for (int i = 0; i < kLabels; ++i) {
         const float x = -540.f + static_cast<float>(i % 6) * 216.f, y = -300.f + static_cast<float>(i / 6) * 150.f;
         labels.push_back({{"name", "L" + std::to_string(i)},
-                          {"components", {{{"type", "RectTransform"}, {"fields", {{"anchoredPosition", {x, y}}, {"sizeDelta", {200, 40}}}}},
-                                          {{"type", "Text"}, {"fields", {{"text", kLabelTexts[i % 10]}, {"fontSize", 24 + (i % 3) * 4},
-                                                                         {"color", {0.2, 0.1, 0.05, 1}}, {"alignment", "MiddleCenter"}}}}}}});
+                          {"components",
+                           {{{"type", "RectTransform"}, {"fields", {{"anchoredPosition", {x, y}}, {"sizeDelta", {200, 40}}}}},
+                            {{"type", "Text"},
+                             {"fields",
+                              {{"text", kLabelTexts[i % 10]},
+                               {"fontSize", 24 + (i % 3) * 4},
+                               {"color", {0.2, 0.1, 0.05, 1}},
+                               {"alignment", "MiddleCenter"}}}}}}});
     }
-    objects.push_back({{"name", "Interfaz"},
-                       {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
-                       {"children", labels}});
+    objects.push_back(
+        {{"name", "Interfaz"},
+         {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+         {"children", labels}});
     return {{"objects", objects}};
 }
 
@@ -157,9 +172,15 @@ int main(int argc, char** argv) {
         const bool oursFirst = round % 2 == 0;
         for (int k = 0; k < 2; ++k) {
             if ((k == 0) == oursFirst)
-                benchmark::RegisterBenchmark("BM_FrameOurRenderer", BM_FrameOurRenderer)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+                benchmark::RegisterBenchmark("BM_FrameOurRenderer", BM_FrameOurRenderer)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(0.5);
             else
-                benchmark::RegisterBenchmark("BM_FrameBareSdl", BM_FrameBareSdl)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+                benchmark::RegisterBenchmark("BM_FrameBareSdl", BM_FrameBareSdl)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(0.5);
         }
     }
     benchmark::RegisterBenchmark("BM_OurWorkOutsideSdl", BM_OurWorkOutsideSdl)->Unit(benchmark::kMillisecond)->Repetitions(3);

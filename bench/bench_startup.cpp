@@ -20,7 +20,8 @@
 extern char** environ;
 
 namespace {
-const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / ("zampira-bench-startup-" + std::to_string(::getpid()));
+const std::filesystem::path kFolder =
+    std::filesystem::temp_directory_path() / ("zampira-bench-startup-" + std::to_string(::getpid()));
 
 // Runs a program to its end, its output thrown away; its exit code.
 int runProgram(std::vector<std::string> args) {

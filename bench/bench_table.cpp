@@ -64,13 +64,15 @@ public:
         motor::installEngineSystems(world);
         motor::Screen::of(world).setSize(1280, 720);
 
-        json servido = {{"name", "Servido"},
-                        {"components", tapInput(json::array({{{"object", "."}, {"component", "PlatoUI"}, {"operation", "entregar"}}}))},
-                        {"children", {{{"name", "Aguacate"}, {"active", false}}}}};
+        json servido = {
+            {"name", "Servido"},
+            {"components", tapInput(json::array({{{"object", "."}, {"component", "PlatoUI"}, {"operation", "entregar"}}}))},
+            {"children", {{{"name", "Aguacate"}, {"active", false}}}}};
         servido["components"].insert(servido["components"].begin(), json{{"type", "PlatoUI"}});
         world.templates().add("servido", servido);
         world.templates().add("plato_tpl", {{"name", "Plato"}});
-        world.templates().add("vaso", {{"name", "Vaso"}, {"components", {{{"type", "Animator"}, {"fields", {{"controller", "vertido"}}}}}}});
+        world.templates().add(
+            "vaso", {{"name", "Vaso"}, {"components", {{{"type", "Animator"}, {"fields", {{"controller", "vertido"}}}}}}});
         std::vector<std::pair<std::string, json>> docs{
             {"assets/bench.json",
              {{"assets",
@@ -95,9 +97,9 @@ public:
             vasos.push_back({{"name", "Vaso" + std::to_string(i)},
                              {"position", {2.f + i, 0.f, 0.f}},
                              {"components", tapInput(json::array({{{"object", "Mesa"},
-                                                                    {"component", "MesaUI"},
-                                                                    {"operation", "EntregarPedidoJugo"},
-                                                                    {"argument", {{"int", i}}}}}))}});
+                                                                   {"component", "MesaUI"},
+                                                                   {"operation", "EntregarPedidoJugo"},
+                                                                   {"argument", {{"int", i}}}}}))}});
         json mesaChildren = {{{"name", "Plato0"}, {"position", {-2, 0, 0}}}, {{"name", "Plato1"}, {"position", {0, 0, 0}}}};
         for (auto& v : vasos) mesaChildren.push_back(v);
         json scene = {{"objects",

@@ -67,9 +67,9 @@ void buildKitchen(World& world, bool withReaders) {
         sr->setSprite(benchSprite());
         sr->setSortingOrder(i % 5);
         switch (i % 3) {
-        case 0: o->addComponent<BoxCollider2D>()->setSize({0.5f, 0.5f}); break;
-        case 1: o->addComponent<CircleCollider2D>()->setRadius(0.25f); break;
-        default: o->addComponent<PolygonCollider2D>()->setPoints({{-0.25f, -0.25f}, {0.25f, -0.25f}, {0.f, 0.3f}}); break;
+            case 0: o->addComponent<BoxCollider2D>()->setSize({0.5f, 0.5f}); break;
+            case 1: o->addComponent<CircleCollider2D>()->setRadius(0.25f); break;
+            default: o->addComponent<PolygonCollider2D>()->setPoints({{-0.25f, -0.25f}, {0.25f, -0.25f}, {0.f, 0.3f}}); break;
         }
         if (withReaders) o->addComponent<TapReader>();
     }
@@ -196,8 +196,10 @@ void BM_SteadyFrame_TapsOnTheKitchen(benchmark::State& state) {
     const long long before = benchalloc::count();
     for (auto _ : state) {
         // A tap every other frame: began, then ended.
-        if (frame++ % 2 == 0) input.feedBegan(7, {650, 370});
-        else input.feedEnded(7, {650, 370});
+        if (frame++ % 2 == 0)
+            input.feedBegan(7, {650, 370});
+        else
+            input.feedEnded(7, {650, 370});
         w.world.step(1.0 / 60.0);
     }
     state.counters["allocs/frame"] = static_cast<double>(benchalloc::count() - before) / static_cast<double>(state.iterations());

@@ -44,8 +44,8 @@ inline const std::filesystem::path& scratchFolder() {
 inline std::filesystem::path writeInput(const std::uint8_t* data, std::size_t size, const std::string& relative) {
     const auto file = scratchFolder() / relative;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file;
 }
 
@@ -54,8 +54,6 @@ inline void loadKitchenAssets(motor::World& world) {
     world.assets().loadFolder(std::filesystem::path(ZAMPIRA_FUZZ_CONTENT) / "assets", &world.templates());
 }
 
-inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view textOf(const std::uint8_t* data, std::size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 }  // namespace zampira_fuzz

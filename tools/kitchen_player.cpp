@@ -91,9 +91,10 @@ nlohmann::json play(const Run& run) {
 }
 
 int usage() {
-    std::fputs("usage: kitchen_player [--content-dir DIR] [--seed N] [--pace quick|relaxed] [--script FILE] SCENE LEVEL\n"
-               "       kitchen_player --all [--content-dir DIR] [--seed N]\n",
-               stderr);
+    std::fputs(
+        "usage: kitchen_player [--content-dir DIR] [--seed N] [--pace quick|relaxed] [--script FILE] SCENE LEVEL\n"
+        "       kitchen_player --all [--content-dir DIR] [--seed N]\n",
+        stderr);
     return 2;
 }
 }  // namespace
@@ -105,13 +106,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--all") all = true;
-        else if (a == "--content-dir" && hasValue) motor::ContentFolder::setPath(argv[++i]);
-        else if (a == "--seed" && hasValue) run.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--pace" && hasValue) run.pace = argv[++i];
-        else if (a == "--script" && hasValue) run.script = argv[++i];
-        else if (!a.empty() && a[0] == '-') return usage();
-        else positional.emplace_back(a);
+        if (a == "--all")
+            all = true;
+        else if (a == "--content-dir" && hasValue)
+            motor::ContentFolder::setPath(argv[++i]);
+        else if (a == "--seed" && hasValue)
+            run.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--pace" && hasValue)
+            run.pace = argv[++i];
+        else if (a == "--script" && hasValue)
+            run.script = argv[++i];
+        else if (!a.empty() && a[0] == '-')
+            return usage();
+        else
+            positional.emplace_back(a);
     }
     const auto data = std::filesystem::temp_directory_path() / ("kitchen_player-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);

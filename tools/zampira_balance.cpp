@@ -28,9 +28,10 @@
 namespace {
 int usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "zampira_balance: %s\n", why.c_str());
-    std::fputs("usage: zampira_balance [--out DIR] [--jobs N] [--seeds N] [--region NAME]... [--level N]...\n"
-               "                       [--content-dir DIR] [--check]\n",
-               stderr);
+    std::fputs(
+        "usage: zampira_balance [--out DIR] [--jobs N] [--seeds N] [--region NAME]... [--level N]...\n"
+        "                       [--content-dir DIR] [--check]\n",
+        stderr);
     return 2;
 }
 
@@ -67,7 +68,9 @@ int main(int argc, char** argv) {
             seleccion.niveles.push_back(n);
         } else if (a == "--region" && valor) {
             const auto escena = Presentation::Kitchen::EscenaDeCocina(argv[++i]);
-            if (!escena) return usage(std::string("no region \"") + argv[i] + "\" (Caribe, Centro_Oriente, Eje_Cafetero, Pacifico, Amazonas, Orinoquia)");
+            if (!escena)
+                return usage(std::string("no region \"") + argv[i] +
+                             "\" (Caribe, Centro_Oriente, Eje_Cafetero, Pacifico, Amazonas, Orinoquia)");
             seleccion.escenas.push_back(*escena);
         } else {
             return usage(std::string("unknown option \"") + std::string(a) + "\"");
@@ -88,7 +91,8 @@ int main(int argc, char** argv) {
     for (const auto& r : resultados)
         if (!r.error.empty()) {
             ++fallidas;
-            std::fprintf(stderr, "zampira_balance: %s level %d: %s\n", r.partida.escena.c_str(), r.partida.nivel, r.error.c_str());
+            std::fprintf(stderr, "zampira_balance: %s level %d: %s\n", r.partida.escena.c_str(), r.partida.nivel,
+                         r.error.c_str());
         }
     const balance::Resumen resumen(resultados);
     const auto reglas = balance::revisarReglas(resumen);

@@ -39,12 +39,11 @@ const char* PageProbe::state() {
     nlohmann::json figures = nlohmann::json::object();
     m_world.service<motor::ReportFields>().contribute(figures);
     const motor::AppEvents& app = m_world.service<motor::AppEvents>();
-    const nlohmann::json j = {{"scene", m_world.sceneName()},  {"frames", m_frames},
-                              {"firstFrameAt", m_firstFrameAt}, {"workMs", m_workMs},
-                              {"time", motor::Time::time()},
-                              {"timeScale", motor::Time::timeScale()}, {"focus", app.hasFocus},
-                              {"paused", app.paused},           {"width", screen.width()},
-                              {"height", screen.height()},      {"figures", std::move(figures)}};
+    const nlohmann::json j = {
+        {"scene", m_world.sceneName()}, {"frames", m_frames},           {"firstFrameAt", m_firstFrameAt},
+        {"workMs", m_workMs},           {"time", motor::Time::time()},  {"timeScale", motor::Time::timeScale()},
+        {"focus", app.hasFocus},        {"paused", app.paused},         {"width", screen.width()},
+        {"height", screen.height()},    {"figures", std::move(figures)}};
     m_answer = j.dump();
     return m_answer.c_str();
 }
@@ -54,16 +53,16 @@ const char* PageProbe::where(const char* path) {
     const auto p = motor::resolveScreenPosition(m_world, motor::InputTarget::path(path ? path : ""), error);
     const motor::Screen& screen = motor::Screen::of(m_world);
     // Screen points count from the lower-left corner; the page's from the upper-left.
-    const nlohmann::json j = p ? nlohmann::json{{"x", p->x}, {"y", static_cast<float>(screen.height()) - p->y}}
-                               : nlohmann::json{{"error", error}};
+    const nlohmann::json j =
+        p ? nlohmann::json{{"x", p->x}, {"y", static_cast<float>(screen.height()) - p->y}} : nlohmann::json{{"error", error}};
     m_answer = j.dump();
     return m_answer.c_str();
 }
 
 const char* PageProbe::cook() {
     if (!m_cook || m_cookScene != m_world.sceneName()) {
-        m_cook = std::make_unique<Presentation::Kitchen::CocineroAutomatico>(
-            m_world, Presentation::Kitchen::RitmoDeCocinero::Rapido());
+        m_cook = std::make_unique<Presentation::Kitchen::CocineroAutomatico>(m_world,
+                                                                             Presentation::Kitchen::RitmoDeCocinero::Rapido());
         m_cookScene = m_world.sceneName();
         m_tapsSeen = 0;
     }
@@ -93,16 +92,12 @@ const char* PageProbe::stars(const char* levelId) {
 }  // namespace zampira::web
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE const char* zampira_probe_state() {
-    return zampira::web::g_probe ? zampira::web::g_probe->state() : "{}";
-}
+EMSCRIPTEN_KEEPALIVE const char* zampira_probe_state() { return zampira::web::g_probe ? zampira::web::g_probe->state() : "{}"; }
 EMSCRIPTEN_KEEPALIVE const char* zampira_probe_where(const char* path) {
     return zampira::web::g_probe ? zampira::web::g_probe->where(path) : "{\"error\":\"the game has not started\"}";
 }
 EMSCRIPTEN_KEEPALIVE const char* zampira_probe_stars(const char* levelId) {
     return zampira::web::g_probe ? zampira::web::g_probe->stars(levelId) : "{\"error\":\"the game has not started\"}";
 }
-EMSCRIPTEN_KEEPALIVE const char* zampira_probe_cook() {
-    return zampira::web::g_probe ? zampira::web::g_probe->cook() : "[]";
-}
+EMSCRIPTEN_KEEPALIVE const char* zampira_probe_cook() { return zampira::web::g_probe ? zampira::web::g_probe->cook() : "[]"; }
 }

@@ -43,7 +43,7 @@ private:
     std::uint64_t m_frames = 0;
     double m_firstFrameAt = -1.0;  // the page's clock (ms since navigation)
     double m_frameBegan = 0.0;
-    double m_workMs = 0.0;         // the frames' work, summed (the page divides by frames)
+    double m_workMs = 0.0;  // the frames' work, summed (the page divides by frames)
     std::unique_ptr<Presentation::Kitchen::CocineroAutomatico> m_cook;
     std::string m_cookScene;
     std::size_t m_tapsSeen = 0;

@@ -51,23 +51,19 @@ void AnimationTrack::sample(double time, std::size_t& hint, AnimSample& out) con
     while (hint + 1 < n && times[hint + 1] <= time + kReached) ++hint;
     out.key = hint;
     const bool between = hint + 1 < n && time > times[hint];
-    const float u = between ? std::clamp(static_cast<float>((time - times[hint]) / (times[hint + 1] - times[hint])), 0.f, 1.f) : 0.f;
+    const float u =
+        between ? std::clamp(static_cast<float>((time - times[hint]) / (times[hint + 1] - times[hint])), 0.f, 1.f) : 0.f;
     const bool blend = between && interpolation == Interpolation::Linear;
     switch (kind) {
-        case AnimValueKind::Float:
-            out.f = blend ? lerp(values[hint], values[hint + 1], u) : values[hint];
-            break;
+        case AnimValueKind::Float: out.f = blend ? lerp(values[hint], values[hint + 1], u) : values[hint]; break;
         case AnimValueKind::Vec3: {
             const float* a = &values[hint * 3];
             const Vec3 va{a[0], a[1], a[2]};
             out.v = blend ? lerp(va, Vec3{a[3], a[4], a[5]}, u) : va;
             break;
         }
-        case AnimValueKind::Bool:
-            out.b = values[hint] != 0.f;
-            break;
-        case AnimValueKind::Sprite:
-            break;
+        case AnimValueKind::Bool: out.b = values[hint] != 0.f; break;
+        case AnimValueKind::Sprite: break;
     }
 }
 
@@ -103,7 +99,7 @@ void AnimationClip::validate(AssetProblems& problems) const {
 }
 
 bool FieldCodec<AnimationTrack>::read(const Json& j, AnimationTrack& out, LoadContext& ctx, const std::string& path) {
-        out = AnimationTrack{};
+    out = AnimationTrack{};
     if (!checkObject(j, {"path", "property", "component", "interpolation", "keys"}, {"property", "keys"}, ctx, path,
                      "a track {\"path\", \"property\", \"keys\"}"))
         return false;

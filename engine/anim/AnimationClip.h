@@ -45,9 +45,9 @@ struct AnimationTrack {
     std::string component;  // optional: which owner of the property ("Image")
     Interpolation interpolation = Interpolation::Linear;
     AnimValueKind kind = AnimValueKind::Float;
-    std::vector<float> times;         // ascending
-    std::vector<float> values;        // one per key (three for vectors; 0/1 for active)
-    std::vector<SpriteRef> sprites;   // sprite tracks: one per key
+    std::vector<float> times;        // ascending
+    std::vector<float> values;       // one per key (three for vectors; 0/1 for active)
+    std::vector<SpriteRef> sprites;  // sprite tracks: one per key
 
     // The value at `time` (seconds into the clip). `hint` is the key last found, kept by
     // the caller so a clip played forward finds its key at once.

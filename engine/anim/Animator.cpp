@@ -191,7 +191,8 @@ void Animator::advance(double seconds) {
             const double over = std::max(0.0, m_time - length);
             enter(s->next);
             m_fresh = false;
-            m_time = over * (static_cast<double>(m_speed) * state()->speed) / std::max(1e-9, static_cast<double>(m_speed) * s->speed);
+            m_time =
+                over * (static_cast<double>(m_speed) * state()->speed) / std::max(1e-9, static_cast<double>(m_speed) * s->speed);
             continue;
         }
         if (s->clip->loop() && length > 0.0) {

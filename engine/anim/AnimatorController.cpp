@@ -90,8 +90,7 @@ void AnimatorController::validate(AssetProblems& problems) const {
         if (!std::isfinite(s.speed) || s.speed < 0.f) problems.add(at + "/speed", "expected a speed of 0 or more");
         if (!s.next.empty() && !known(s.next)) problems.add(at + "/next", "unknown state \"" + s.next + "\"");
     }
-    if (!defaultState.empty() && !known(defaultState))
-        problems.add("defaultState", "unknown state \"" + defaultState + "\"");
+    if (!defaultState.empty() && !known(defaultState)) problems.add("defaultState", "unknown state \"" + defaultState + "\"");
     std::set<std::string> triggerSet(triggers.begin(), triggers.end());
     for (std::size_t i = 0; i < transitions.size(); ++i) {
         const auto& t = transitions[i];
@@ -109,7 +108,7 @@ void AnimatorController::validate(AssetProblems& problems) const {
 
 bool FieldCodec<AnimatorStateSettings>::read(const Json& j, AnimatorStateSettings& out, LoadContext& ctx,
                                              const std::string& path) {
-        if (!checkObject(j, {"name", "clip", "speed", "next"}, {"name"}, ctx, path, "a state {\"name\", \"clip\", \"speed\"}"))
+    if (!checkObject(j, {"name", "clip", "speed", "next"}, {"name"}, ctx, path, "a state {\"name\", \"clip\", \"speed\"}"))
         return false;
     bool ok = readOptional(j, "name", out.name, ctx, path);
     ok = readOptional(j, "clip", out.clip, ctx, path) && ok;
@@ -125,7 +124,7 @@ Json FieldCodec<AnimatorStateSettings>::write(const AnimatorStateSettings& v) {
 
 bool FieldCodec<AnimatorTransitionSettings>::read(const Json& j, AnimatorTransitionSettings& out, LoadContext& ctx,
                                                   const std::string& path) {
-        if (!checkObject(j, {"from", "trigger", "to"}, {"from", "trigger", "to"}, ctx, path,
+    if (!checkObject(j, {"from", "trigger", "to"}, {"from", "trigger", "to"}, ctx, path,
                      "a transition {\"from\", \"trigger\", \"to\"}"))
         return false;
     bool ok = readOptional(j, "from", out.from, ctx, path);

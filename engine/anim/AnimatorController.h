@@ -60,8 +60,8 @@ public:
     const std::vector<State>& stateList() const;
     const std::vector<Transition>& transitionList() const;
     int defaultStateIndex() const;
-    int findState(std::string_view name) const;        // -1 when missing
-    int findTrigger(std::string_view name) const;      // -1 when missing
+    int findState(std::string_view name) const;    // -1 when missing
+    int findTrigger(std::string_view name) const;  // -1 when missing
     const std::vector<std::string>& triggerNames() const;
     // Every clip the states play, each once, in state order.
     const std::vector<std::shared_ptr<AnimationClip>>& clips() const;

@@ -19,9 +19,9 @@
 namespace motor {
 
 struct Particle {
-    Vec3 position;      // world units
-    Vec2 velocity;      // world units per second
-    float age = 0.f;    // seconds lived
+    Vec3 position;    // world units
+    Vec2 velocity;    // world units per second
+    float age = 0.f;  // seconds lived
     float lifetime = 1.f;
     float size = 0.1f;  // world units across, now
     Color color;        // now
@@ -59,16 +59,16 @@ public:
     void onDisable() override;
 
     // Authored emitter settings (also set from code before play).
-    int burst = 10;            // at each play
-    float rate = 0.f;          // per second while emitting
-    float duration = 1.f;      // seconds of one cycle
+    int burst = 10;        // at each play
+    float rate = 0.f;      // per second while emitting
+    float duration = 1.f;  // seconds of one cycle
     bool loop = false;
     bool playOnAwake = false;
-    float lifetime = 1.f;      // seconds
-    float speed = 1.f;         // world units per second
-    float direction = 90.f;    // degrees, counter-clockwise from +x (90: up)
-    float spread = 360.f;      // degrees around the direction
-    float gravity = 0.f;       // world units per second squared along y
+    float lifetime = 1.f;    // seconds
+    float speed = 1.f;       // world units per second
+    float direction = 90.f;  // degrees, counter-clockwise from +x (90: up)
+    float spread = 360.f;    // degrees around the direction
+    float gravity = 0.f;     // world units per second squared along y
     Color startColor = Color::white();
     Color endColor{1.f, 1.f, 1.f, 0.f};
     float startSize = 0.2f;

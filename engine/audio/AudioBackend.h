@@ -38,7 +38,7 @@ public:
         std::string clip;  // the clip's content path
         bool loop;
         float gain;
-        double time;       // game time of the call
+        double time;  // game time of the call
     };
 
     VoiceId play(const AudioClip& clip, bool loop, float gain) override;

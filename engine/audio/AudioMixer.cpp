@@ -132,8 +132,7 @@ Json FieldCodec<AudioMixerGroupSettings>::write(const AudioMixerGroupSettings& v
 
 bool FieldCodec<ExposedParameterSettings>::read(const Json& j, ExposedParameterSettings& out, LoadContext& ctx,
                                                 const std::string& path) {
-    if (!checkObject(j, {"name", "group"}, {"name", "group"}, ctx, path, "a parameter {\"name\", \"group\"}"))
-        return false;
+    if (!checkObject(j, {"name", "group"}, {"name", "group"}, ctx, path, "a parameter {\"name\", \"group\"}")) return false;
     bool ok = FieldCodec<std::string>::read(j["name"], out.name, ctx, joinPath(path, "name"));
     return FieldCodec<std::string>::read(j["group"], out.group, ctx, joinPath(path, "group")) && ok;
 }
@@ -142,8 +141,7 @@ Json FieldCodec<ExposedParameterSettings>::write(const ExposedParameterSettings&
     return {{"name", v.name}, {"group", v.group}};
 }
 
-bool FieldCodec<AudioMixerGroupRef>::read(const Json& j, AudioMixerGroupRef& out, LoadContext& ctx,
-                                          const std::string& path) {
+bool FieldCodec<AudioMixerGroupRef>::read(const Json& j, AudioMixerGroupRef& out, LoadContext& ctx, const std::string& path) {
     out = {};
     if (j.is_null()) return true;
     if (!j.is_string()) {

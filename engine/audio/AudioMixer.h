@@ -22,8 +22,8 @@ namespace motor {
 
 struct AudioMixerGroupSettings {
     std::string name;
-    std::string parent;   // empty: a top group
-    float volume = 0.f;   // decibels
+    std::string parent;  // empty: a top group
+    float volume = 0.f;  // decibels
 };
 
 struct ExposedParameterSettings {

@@ -24,13 +24,9 @@ void AudioSource::registerType() {
 
 AudioBackend* AudioSource::backend() const { return &AudioService::of(world()).backend(); }
 
-void AudioSource::setVolume(float volume) {
-    m_volume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
-}
+void AudioSource::setVolume(float volume) { m_volume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f); }
 
-float AudioSource::effectiveGain() const {
-    return std::clamp(m_volume, 0.f, 1.f) * m_output.gain();
-}
+float AudioSource::effectiveGain() const { return std::clamp(m_volume, 0.f, 1.f) * m_output.gain(); }
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) {
@@ -68,8 +64,7 @@ void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
 }
 
 void AudioSource::stop() {
-    if (!m_voice && std::none_of(m_oneShots.begin(), m_oneShots.end(), [](const OneShot& o) { return o.voice != 0; }))
-        return;
+    if (!m_voice && std::none_of(m_oneShots.begin(), m_oneShots.end(), [](const OneShot& o) { return o.voice != 0; })) return;
     AudioBackend* b = backend();
     if (m_voice) b->stop(m_voice);
     m_voice = 0;

@@ -39,17 +39,17 @@ struct DrawCommand {
     int imageW = 0, imageH = 0;
     PixelRect uv{0.f, 0.f, 1.f, 1.f};
     DrawFill fill = DrawFill::None;
-    float fillAmount = 1.f;        // 0..1
-    bool fillFromEnd = false;      // horizontal: from the right; vertical: from the top
-    int fillOrigin = 0;            // radial: quarter turns clockwise from the top (0 top, 1 right...)
-    bool fillClockwise = true;     // radial
+    float fillAmount = 1.f;     // 0..1
+    bool fillFromEnd = false;   // horizontal: from the right; vertical: from the top
+    int fillOrigin = 0;         // radial: quarter turns clockwise from the top (0 top, 1 right...)
+    bool fillClockwise = true;  // radial
     // Text: the label, its font file under content/ and size in pixels, and where it sits in dst.
     const std::string* text = nullptr;
     const std::string* font = nullptr;
     int fontSize = 24;
     TextAlignH alignH = TextAlignH::Center;
     TextAlignV alignV = TextAlignV::Middle;
-    bool wrap = false;             // break lines at dst.w
+    bool wrap = false;  // break lines at dst.w
 };
 
 class DrawList {

@@ -9,7 +9,8 @@ namespace motor {
 
 FixedSteps::FixedSteps(double step, int maxSteps)
     : m_step(step > 0.0 ? std::min(step, Time::kMaxFrameSeconds) : 1.0 / 60.0),
-      m_maxSteps(maxSteps > 0 ? maxSteps : std::max(1, static_cast<int>(std::ceil(Time::kMaxFrameSeconds / m_step - kTimeEpsilon)))) {}
+      m_maxSteps(maxSteps > 0 ? maxSteps
+                              : std::max(1, static_cast<int>(std::ceil(Time::kMaxFrameSeconds / m_step - kTimeEpsilon)))) {}
 
 int FixedSteps::take(double realSeconds) {
     if (realSeconds > 0.0) m_pending += realSeconds;

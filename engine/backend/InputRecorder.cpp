@@ -85,8 +85,9 @@ void InputRecorder::finish(const Down& d, double endedAt) {
 nlohmann::json InputRecorder::script() const {
     nlohmann::json steps = m_steps;
     // Taps are written when they lift: put them back in the order they began.
-    std::stable_sort(steps.begin(), steps.end(),
-                     [](const nlohmann::json& a, const nlohmann::json& b) { return a["at"].get<double>() < b["at"].get<double>(); });
+    std::stable_sort(steps.begin(), steps.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+        return a["at"].get<double>() < b["at"].get<double>();
+    });
     ScriptSettings made = m_settings;
     const Screen& screen = Screen::of(m_world);
     made.screen = {screen.width(), screen.height()};

@@ -31,8 +31,7 @@ std::string readOutputStep(const Json& j, const InputScriptRules& rules, OutputS
             return "unknown key \"" + key + "\" (a step has \"at\" and one of tap, drag, dump, screenshot, resize)";
     }
     if (actions.empty()) return "no action (expected one of tap, drag, dump, screenshot, resize)";
-    if (actions.size() > 1)
-        return "a step has one action, got both \"" + actions[0] + "\" and \"" + actions[1] + "\"";
+    if (actions.size() > 1) return "a step has one action, got both \"" + actions[0] + "\" and \"" + actions[1] + "\"";
     if (!j.contains("at") || !j["at"].is_number() || !std::isfinite(j["at"].get<double>()) || j["at"].get<double>() < 0.0)
         return "expected \"at\": game seconds (0 or more)";
     step.at = j["at"].get<double>();
@@ -149,8 +148,8 @@ std::string settingsDifference(const ScriptSettings& recorded, const ScriptSetti
     return "the input script was recorded with" + was + ", this run has" + is + "; playing it anyway";
 }
 
-bool parseInputScript(const nlohmann::json& top, const std::string& label, const InputScriptRules& rules,
-                      InputScript& out, std::vector<std::string>& errors) {
+bool parseInputScript(const nlohmann::json& top, const std::string& label, const InputScriptRules& rules, InputScript& out,
+                      std::vector<std::string>& errors) {
     out = {};
     const std::size_t before = errors.size();
     const bool recorded = top.is_object() && (top.contains("madeWith") || top.contains("steps"));

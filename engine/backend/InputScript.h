@@ -35,7 +35,7 @@ struct OutputStep {
     Kind kind = Kind::Dump;
     std::string file;
     std::array<int, 2> size{};  // Resize: the window's new width and height
-    std::size_t index = 0;  // position in the script
+    std::size_t index = 0;      // position in the script
 };
 
 // What a run is made with, as far as a replay depends on it. Absent: not said (a seed left
@@ -49,8 +49,8 @@ struct ScriptSettings {
 };
 
 struct InputScript {
-    std::vector<InputStep> input;     // for ScriptedInput, in script order
-    std::vector<OutputStep> outputs;  // by time, ties in script order
+    std::vector<InputStep> input;            // for ScriptedInput, in script order
+    std::vector<OutputStep> outputs;         // by time, ties in script order
     std::optional<ScriptSettings> madeWith;  // a recorded script's settings
 };
 
@@ -69,8 +69,8 @@ struct InputScriptRules {
 };
 
 // False with every problem in `errors` ("FILE: step 3: tap: expected ...").
-bool parseInputScript(const nlohmann::json& doc, const std::string& label, const InputScriptRules& rules,
-                      InputScript& out, std::vector<std::string>& errors);
+bool parseInputScript(const nlohmann::json& doc, const std::string& label, const InputScriptRules& rules, InputScript& out,
+                      std::vector<std::string>& errors);
 bool loadInputScript(const std::filesystem::path& file, const InputScriptRules& rules, InputScript& out,
                      std::vector<std::string>& errors);
 

@@ -10,7 +10,7 @@ namespace motor {
 enum class PointerPhase : std::uint8_t { Began, Moved, Ended, Canceled };
 
 struct PointerEvent {
-    std::int64_t id = 0;       // stable while the finger is down; the mouse has kMouseId
+    std::int64_t id = 0;  // stable while the finger is down; the mouse has kMouseId
     PointerPhase phase = PointerPhase::Began;
     Vec2 position{};
     bool fromMouse = false;

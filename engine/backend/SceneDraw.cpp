@@ -49,15 +49,23 @@ bool offScreen(const PixelRect& r, float w, float h) {
 
 TextAlignH horizontal(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return TextAlignH::Left;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return TextAlignH::Right;
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft: return TextAlignH::Left;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return TextAlignH::Right;
         default: return TextAlignH::Center;
     }
 }
 TextAlignV vertical(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: return TextAlignV::Top;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return TextAlignV::Bottom;
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight: return TextAlignV::Top;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight: return TextAlignV::Bottom;
         default: return TextAlignV::Middle;
     }
 }

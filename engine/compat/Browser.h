@@ -54,5 +54,4 @@ inline int persistAfterCommit(void*) {
     return 0;
 }
 
-
 }  // namespace motor::browser

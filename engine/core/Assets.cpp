@@ -99,8 +99,7 @@ bool AssetDatabase::loadFolder(const fs::path& folder, TemplateLibrary* template
     return ok && parseErrors.empty();
 }
 
-bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& docs,
-                                  TemplateLibrary* templates) {
+bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& docs, TemplateLibrary* templates) {
     m_errors.clear();
     struct Pending {
         std::shared_ptr<Asset> asset;

@@ -25,7 +25,9 @@ public:
     bool loadDocuments(const std::vector<std::pair<std::string, nlohmann::json>>& docs, TemplateLibrary* templates = nullptr);
     std::shared_ptr<Asset> find(const std::string& id) const;
     template <class T>
-    std::shared_ptr<T> get(const std::string& id) const { return std::dynamic_pointer_cast<T>(find(id)); }
+    std::shared_ptr<T> get(const std::string& id) const {
+        return std::dynamic_pointer_cast<T>(find(id));
+    }
     template <class T>
     std::vector<std::shared_ptr<T>> all() const;
     const std::vector<std::string>& errors() const { return m_errors; }

@@ -93,9 +93,9 @@ private:
     friend T* componentAs(Component* c);
     GameObject* m_object = nullptr;
     mutable const TypeInfo* m_type = nullptr;
-    std::uint64_t m_serial = 0;                      // creation order in its world
+    std::uint64_t m_serial = 0;  // creation order in its world
     ComponentClassId m_class = kUnknownComponentClass;
-    std::uint8_t m_frameHooks = kEveryFrameHook;     // until its type says otherwise
+    std::uint8_t m_frameHooks = kEveryFrameHook;  // until its type says otherwise
     ComponentState m_state = ComponentState::Created;
     bool m_enabled = true;
 };
@@ -117,7 +117,7 @@ T* componentAs(Component* c) {
             known.store(k, std::memory_order_relaxed);
         }
         if (k == kKinNo) return nullptr;
-        if constexpr (requires(Component* p) { static_cast<T*>(p); })
+        if constexpr (requires(Component * p) { static_cast<T*>(p); })
             return static_cast<T*>(c);
         else
             return dynamic_cast<T*>(c);

@@ -41,7 +41,9 @@ bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext& ctx, const 
             ctx.error(path, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
             return false;
         }
-        const auto byte = [&](std::size_t at) { return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.f; };
+        const auto byte = [&](std::size_t at) {
+            return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.f;
+        };
         out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.f};
         return true;
     }

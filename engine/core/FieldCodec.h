@@ -50,8 +50,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static bool read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
         if (j.is_number_integer() || j.is_number_unsigned()) {
             // An unsigned number past the signed range would wrap round to a small one.
-            const bool huge = j.is_number_unsigned() &&
-                              j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+            const bool huge = j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
+                                                                                          std::numeric_limits<long long>::max());
             const auto v = huge ? std::numeric_limits<long long>::max() : j.get<long long>();
             if (!huge && v >= static_cast<long long>(std::numeric_limits<T>::min()) &&
                 v <= static_cast<long long>(std::numeric_limits<T>::max())) {
@@ -82,8 +82,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             return false;
         }
         if (!fitsFloat<T>(j)) {
-            ctx.error(path, "expected a number a " + std::string(sizeof(T) == 4 ? "float" : "double") +
-                                " can hold, got " + j.dump());
+            ctx.error(path,
+                      "expected a number a " + std::string(sizeof(T) == 4 ? "float" : "double") + " can hold, got " + j.dump());
             return false;
         }
         out = j.get<T>();

@@ -28,8 +28,10 @@ namespace fieldrange {
 // Whole numbers in full ("10000000", not "1e+07"); others as printf's %g.
 inline std::string number(double v) {
     char buf[48];
-    if (std::fabs(v) < 1e15 && v == std::floor(v)) std::snprintf(buf, sizeof buf, "%.0f", v);
-    else std::snprintf(buf, sizeof buf, "%g", v);
+    if (std::fabs(v) < 1e15 && v == std::floor(v))
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
 }
 

@@ -58,8 +58,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         }
         m_transform.setLocalRotation(worldRot - parentRot);
         auto safeDiv = [](float a, float b) { return b == 0.f ? a : a / b; };
-        m_transform.setLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                                   safeDiv(worldScale.z, parentScale.z)});
+        m_transform.setLocalScale(
+            {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y), safeDiv(worldScale.z, parentScale.z)});
         m_transform.setPosition(worldPos);
     }
     refreshActiveInHierarchy(parent ? parent->activeInHierarchy() : true);
@@ -73,9 +73,7 @@ void GameObject::adoptBuiltChild(std::unique_ptr<GameObject> child) {
     raw->refreshActiveInHierarchy(m_activeInHierarchy);
 }
 
-GameObject* GameObject::child(std::size_t index) const {
-    return index < m_children.size() ? m_children[index].get() : nullptr;
-}
+GameObject* GameObject::child(std::size_t index) const { return index < m_children.size() ? m_children[index].get() : nullptr; }
 
 GameObject* GameObject::findChild(std::string_view nameOrPath) const {
     const GameObject* at = this;
@@ -102,9 +100,7 @@ void GameObject::collectDescendants(std::vector<GameObject*>& out, bool includeD
     }
 }
 
-std::string GameObject::path() const {
-    return m_parent ? m_parent->path() + "/" + m_name : m_name;
-}
+std::string GameObject::path() const { return m_parent ? m_parent->path() + "/" + m_name : m_name; }
 
 Component* GameObject::addComponent(std::unique_ptr<Component> component, const TypeInfo* type) {
     Component* raw = component.get();

@@ -82,7 +82,9 @@ public:
 
     // A handle to the same thing as a more derived type; empty when it is not one.
     template <class U>
-    Ref<U> as() const { return Ref<U>(dynamic_cast<U*>(get())); }
+    Ref<U> as() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
 
 private:
     HandleId m_id;

@@ -68,8 +68,7 @@ private:
         return true;
     }
     bool open(Json container) {
-        if (static_cast<int>(frames_.size()) >= limit_)
-            return refuse("nested deeper than " + std::to_string(limit_) + " levels");
+        if (static_cast<int>(frames_.size()) >= limit_) return refuse("nested deeper than " + std::to_string(limit_) + " levels");
         Json* node = place(std::move(container));
         frames_.push_back({node, {}});
         return true;

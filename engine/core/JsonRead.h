@@ -25,7 +25,6 @@ struct JsonReadLimits {
 bool parseJson(std::string_view text, nlohmann::json& out, std::string& why, const JsonReadLimits& limits = {});
 
 // Reads and parses a whole file; `why` says whether it could not be read or was refused.
-bool readJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& why,
-                  const JsonReadLimits& limits = {});
+bool readJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& why, const JsonReadLimits& limits = {});
 
 }  // namespace motor

@@ -20,8 +20,7 @@ void LoadContext::error(const std::string& jsonPath, const std::string& message)
 GameObject* LoadContext::resolveObject(std::string_view path) const {
     if (!copiedFrom.empty() && pathRoot) {
         if (path == copiedFrom) return pathRoot;
-        if (path.size() > copiedFrom.size() && path.substr(0, copiedFrom.size()) == copiedFrom &&
-            path[copiedFrom.size()] == '/')
+        if (path.size() > copiedFrom.size() && path.substr(0, copiedFrom.size()) == copiedFrom && path[copiedFrom.size()] == '/')
             return pathRoot->findChild(path.substr(copiedFrom.size() + 1));
         if (!world) return nullptr;
         const std::size_t slash = path.find('/');
@@ -75,9 +74,12 @@ std::string joinPath(const std::string& base, std::string_view key) {
     // JSON Pointer escaping: ~ and / inside a key.
     std::string out = base + "/";
     for (char ch : key) {
-        if (ch == '~') out += "~0";
-        else if (ch == '/') out += "~1";
-        else out += ch;
+        if (ch == '~')
+            out += "~0";
+        else if (ch == '/')
+            out += "~1";
+        else
+            out += ch;
     }
     return out;
 }

@@ -58,9 +58,7 @@ void watchExit() {
 
 std::string reasonOf(int error) { return std::strerror(error); }
 
-fs::path olderOf(const fs::path& file) {
-    return file.parent_path() / (file.stem().string() + ".1" + file.extension().string());
-}
+fs::path olderOf(const fs::path& file) { return file.parent_path() / (file.stem().string() + ".1" + file.extension().string()); }
 }  // namespace
 
 LogFile::LogFile(std::string fileName, std::string failurePrefix)
@@ -168,8 +166,6 @@ void LogFile::closeLocked() {
     fd_ = -1;
 }
 
-void LogFile::fail(const std::string& why) {
-    Log::error(failurePrefix_ + (folder_ / fileName_).string() + ": " + why);
-}
+void LogFile::fail(const std::string& why) { Log::error(failurePrefix_ + (folder_ / fileName_).string() + ": " + why); }
 
 }  // namespace motor

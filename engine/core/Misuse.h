@@ -32,14 +32,14 @@ public:
 private:
     friend void reportMisuse(std::string_view what);
 
-class World;
-class GameObject;
-class Component;
-// The checks at the engine's edge: true when the object can be handed to `call` of `world` (it
-// is there, not destroyed, and of that world); otherwise the misuse is reported and the call
-// does nothing.
-bool usableObject(const World& world, const GameObject* object, const char* call);
-bool usableComponent(const World& world, const Component* component, const char* call);
+    class World;
+    class GameObject;
+    class Component;
+    // The checks at the engine's edge: true when the object can be handed to `call` of `world` (it
+    // is there, not destroyed, and of that world); otherwise the misuse is reported and the call
+    // does nothing.
+    bool usableObject(const World& world, const GameObject* object, const char* call);
+    bool usableComponent(const World& world, const Component* component, const char* call);
     MisuseRecorder* m_outer;
     std::vector<std::string> m_reports;
 };

@@ -11,13 +11,20 @@ std::string describeParams(const std::vector<std::type_index>& params) {
     std::string out;
     for (const auto& p : params) {
         if (!out.empty()) out += ", ";
-        if (p == typeid(int)) out += "int";
-        else if (p == typeid(float)) out += "float";
-        else if (p == typeid(bool)) out += "bool";
-        else if (p == typeid(std::string)) out += "string";
-        else if (p == typeid(Ref<GameObject>)) out += "object";
-        else if (p == typeid(Ref<Component>)) out += "component";
-        else out += "event value";
+        if (p == typeid(int))
+            out += "int";
+        else if (p == typeid(float))
+            out += "float";
+        else if (p == typeid(bool))
+            out += "bool";
+        else if (p == typeid(std::string))
+            out += "string";
+        else if (p == typeid(Ref<GameObject>))
+            out += "object";
+        else if (p == typeid(Ref<Component>))
+            out += "component";
+        else
+            out += "event value";
     }
     return "(" + out + ")";
 }
@@ -51,8 +58,8 @@ bool readConstant(const Json& j, Binding& b, std::type_index& type, LoadContext&
         type = typeid(Ref<Component>);
         b.constant = Ref<Component>();
     } else {
-        ctx.error(joinPath(path, kind), "expected an int, float, bool, string, object or component constant, got " +
-                                            describeJson(value));
+        ctx.error(joinPath(path, kind),
+                  "expected an int, float, bool, string, object or component constant, got " + describeJson(value));
         return false;
     }
     return true;
@@ -60,8 +67,8 @@ bool readConstant(const Json& j, Binding& b, std::type_index& type, LoadContext&
 
 }  // namespace
 
-bool readBindings(const Json& j, std::vector<Binding>& out, const std::vector<std::type_index>& eventArgs,
-                  LoadContext& ctx, const std::string& path) {
+bool readBindings(const Json& j, std::vector<Binding>& out, const std::vector<std::type_index>& eventArgs, LoadContext& ctx,
+                  const std::string& path) {
     out.clear();
     if (!j.is_array()) {
         ctx.error(path, "expected an array of bindings, got " + describeJson(j));
@@ -72,9 +79,8 @@ bool readBindings(const Json& j, std::vector<Binding>& out, const std::vector<st
     for (std::size_t i = 0; i < j.size(); ++i) {
         const std::string at = joinPath(path, i);
         const Json& item = j[i];
-        if (!item.is_object() || !item.contains("object") || !item.contains("component") ||
-            !item.contains("operation") || !item["object"].is_string() || !item["component"].is_string() ||
-            !item["operation"].is_string()) {
+        if (!item.is_object() || !item.contains("object") || !item.contains("component") || !item.contains("operation") ||
+            !item["object"].is_string() || !item["component"].is_string() || !item["operation"].is_string()) {
             ctx.error(at, "expected a binding {\"object\", \"component\", \"operation\"[, \"argument\"]}");
             ok = false;
             continue;
@@ -169,10 +175,14 @@ Json writeBindings(const std::vector<Binding>& bindings) {
         std::visit(
             [&j](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, int>) j["argument"] = {{"int", v}};
-                else if constexpr (std::is_same_v<V, float>) j["argument"] = {{"float", v}};
-                else if constexpr (std::is_same_v<V, bool>) j["argument"] = {{"bool", v}};
-                else if constexpr (std::is_same_v<V, std::string>) j["argument"] = {{"string", v}};
+                if constexpr (std::is_same_v<V, int>)
+                    j["argument"] = {{"int", v}};
+                else if constexpr (std::is_same_v<V, float>)
+                    j["argument"] = {{"float", v}};
+                else if constexpr (std::is_same_v<V, bool>)
+                    j["argument"] = {{"bool", v}};
+                else if constexpr (std::is_same_v<V, std::string>)
+                    j["argument"] = {{"string", v}};
                 else if constexpr (std::is_same_v<V, Ref<GameObject>>) {
                     if (v) j["argument"] = {{"object", v->path()}};
                 } else if constexpr (std::is_same_v<V, Ref<Component>>) {
@@ -188,8 +198,8 @@ Json writeBindings(const std::vector<Binding>& bindings) {
 void reportListenerFailure(const Binding* binding, const char* what) {
     if (binding && binding->target) {
         Component* c = binding->target.get();
-        Log::error("Exception in " + c->typeName() + "." + (binding->operation ? binding->operation->name : "?") +
-                   " on '" + c->name() + "': " + what);
+        Log::error("Exception in " + c->typeName() + "." + (binding->operation ? binding->operation->name : "?") + " on '" +
+                   c->name() + "': " + what);
     } else {
         Log::error(std::string("Exception in a notification listener: ") + what);
     }
@@ -204,8 +214,8 @@ void invokeBinding(const Binding& b, void* const* eventArgs) {
         } else if (b.passEventArgs) {
             b.operation->invoke(c, eventArgs);
         } else {
-            void* arg = std::visit([](const auto& v) -> void* { return const_cast<void*>(static_cast<const void*>(&v)); },
-                                   b.constant);
+            void* arg =
+                std::visit([](const auto& v) -> void* { return const_cast<void*>(static_cast<const void*>(&v)); }, b.constant);
             b.operation->invoke(c, &arg);
         }
     } catch (const std::exception& e) {

@@ -18,7 +18,9 @@ int Random::range(int lo, int hi) {
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t r;
-    do { r = next(); } while (r >= limit);
+    do {
+        r = next();
+    } while (r >= limit);
     return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(r % span));
 }
 

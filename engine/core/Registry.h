@@ -230,8 +230,7 @@ void Registry::enumeration(const std::string& name, std::vector<std::pair<std::s
 namespace motor {
 
 template <class E>
-bool FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>>::read(const Json& j, E& out, LoadContext& ctx,
-                                                              const std::string& path) {
+bool FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>>::read(const Json& j, E& out, LoadContext& ctx, const std::string& path) {
     const EnumInfo* info = Registry::instance().findEnum(typeid(E));
     if (!info) {
         ctx.error(path, "enumeration type is not registered");

@@ -10,8 +10,7 @@ namespace motor {
 namespace {
 using Json = nlohmann::json;
 
-bool checkKeys(const Json& j, const std::set<std::string>& allowed, const std::string& path, LoadContext& ctx,
-               const char* what) {
+bool checkKeys(const Json& j, const std::set<std::string>& allowed, const std::string& path, LoadContext& ctx, const char* what) {
     bool ok = true;
     for (const auto& [key, value] : j.items())
         if (!allowed.count(key)) {
@@ -132,8 +131,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildObject(const Json& j, const std::
 }
 
 std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& j, const std::string& path, LoadContext& ctx) {
-    checkKeys(j, {"template", "name", "active", "position", "scale", "rotation", "comment"}, path, ctx,
-              "a template instance");
+    checkKeys(j, {"template", "name", "active", "position", "scale", "rotation", "comment"}, path, ctx, "a template instance");
     const Json& id = j["template"];
     if (!id.is_string()) {
         ctx.error(joinPath(path, "template"), "expected a template id, got " + describeJson(id));
@@ -147,8 +145,10 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& j, c
         return nullptr;
     }
     if (t->isScene()) {
-        ctx.error(joinPath(path, "template"), "template \"" + t->id + "\" is a whole scene; a scene starts from it with "
-                                              "{\"template\": \"" + t->id + "\"} at its top, not as one of its objects");
+        ctx.error(joinPath(path, "template"), "template \"" + t->id +
+                                                  "\" is a whole scene; a scene starts from it with "
+                                                  "{\"template\": \"" +
+                                                  t->id + "\"} at its top, not as one of its objects");
         return nullptr;
     }
     std::unique_ptr<GameObject> o = buildTemplate(*t, errors);
@@ -217,6 +217,5 @@ void SceneBuilder::buildComponent(const Json& j, GameObject& o, const std::strin
         if (f.required && !fields.contains(f.name))
             ctx.error(fieldsPath, "missing required field \"" + f.name + "\" of " + typeName);
 }
-
 
 }  // namespace motor

@@ -36,8 +36,8 @@ public:
             for (Override& o : list)
                 if (!o.used)
                     error(o.at + "/object", isRemoved(path) ? "the object \"" + path + "\" is removed by another override"
-                                                            : "no object \"" + path + "\" in the template \"" +
-                                                                  m_template.id + "\" (" + m_template.file + ")");
+                                                            : "no object \"" + path + "\" in the template \"" + m_template.id +
+                                                                  "\" (" + m_template.file + ")");
     }
 
     void addObjects(const Json& objects) {
@@ -52,9 +52,7 @@ public:
         }
     }
 
-    void error(const std::string& path, const std::string& message) {
-        m_errors.push_back(m_file + ": " + path + ": " + message);
-    }
+    void error(const std::string& path, const std::string& message) { m_errors.push_back(m_file + ": " + path + ": " + message); }
     std::vector<std::string>& errors() { return m_errors; }
 
 private:
@@ -67,8 +65,8 @@ private:
         for (const auto& [key, value] : e.items())
             if (key != "object" && key != "component" && key != "fields" && key != "children" && key != "remove" &&
                 key != "comment") {
-                error(joinPath(at, key), "unknown key \"" + key +
-                                             "\" in an override (object, component, fields, children, remove, comment)");
+                error(joinPath(at, key),
+                      "unknown key \"" + key + "\" in an override (object, component, fields, children, remove, comment)");
                 ok = false;
             }
         const auto object = e.find("object");
@@ -174,17 +172,16 @@ private:
 
     bool isRemoved(const std::string& path) const {
         for (const std::string& r : m_removed)
-            if (path == r || (path.size() > r.size() && path.compare(0, r.size(), r) == 0 && path[r.size()] == '/'))
-                return true;
+            if (path == r || (path.size() > r.size() && path.compare(0, r.size(), r) == 0 && path[r.size()] == '/')) return true;
         return false;
     }
 
     void refuseInsideInstance(const std::string& objectPath, const Json& o) {
         const std::string id = o["template"].is_string() ? o["template"].get<std::string>() : "?";
         for (auto& [path, list] : m_byPath) {
-            const bool inside = path == objectPath || (path.size() > objectPath.size() &&
-                                                       path.compare(0, objectPath.size(), objectPath) == 0 &&
-                                                       path[objectPath.size()] == '/');
+            const bool inside =
+                path == objectPath || (path.size() > objectPath.size() && path.compare(0, objectPath.size(), objectPath) == 0 &&
+                                       path[objectPath.size()] == '/');
             if (!inside || objectPath.empty()) continue;
             for (Override& ov : list)
                 if (!ov.used) {
@@ -205,17 +202,18 @@ private:
             std::string present;
             for (std::size_t k = 0; comps && k < comps->size(); ++k) {
                 const Json& c = (*comps)[k];
-                const std::string t = c.is_object() && c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : "";
+                const std::string t =
+                    c.is_object() && c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : "";
                 if (t == type) matches.push_back(k);
                 present += (present.empty() ? "" : ", ") + t;
             }
             if (matches.size() != 1) {
-                error(ov.at + "/component",
-                      matches.empty() ? "the object \"" + objectPath + "\" of the template has no component \"" + type +
-                                            "\" (it has: " + (present.empty() ? "none" : present) + ")"
-                                      : "the object \"" + objectPath + "\" of the template has " +
-                                            std::to_string(matches.size()) + " components \"" + type +
-                                            "\"; an override cannot tell which one it means");
+                error(ov.at + "/component", matches.empty()
+                                                ? "the object \"" + objectPath + "\" of the template has no component \"" + type +
+                                                      "\" (it has: " + (present.empty() ? "none" : present) + ")"
+                                                : "the object \"" + objectPath + "\" of the template has " +
+                                                      std::to_string(matches.size()) + " components \"" + type +
+                                                      "\"; an override cannot tell which one it means");
                 continue;
             }
             Json& comp = (*comps)[matches.front()];
@@ -266,8 +264,8 @@ bool expandSceneTemplate(const Json& scene, const std::string& file, TemplateLib
     if (!instantiatesSceneTemplate(scene)) return fail("/template", "expected the id of a scene template");
     for (const auto& [key, value] : scene.items())
         if (key != "template" && key != "overrides" && key != "objects" && key != "comment")
-            return fail(joinPath("", key), "unknown key \"" + key +
-                                               "\" in a scene made from a template (template, overrides, objects, comment)");
+            return fail(joinPath("", key),
+                        "unknown key \"" + key + "\" in a scene made from a template (template, overrides, objects, comment)");
     const Json& id = scene["template"];
     if (!id.is_string()) return fail("/template", "expected a template id, got " + describeJson(id));
     std::vector<std::string> why;
@@ -280,7 +278,8 @@ bool expandSceneTemplate(const Json& scene, const std::string& file, TemplateLib
     if (!t->isScene())
         return fail("/template", "template \"" + t->id + "\" (" + t->file +
                                      ") is one object, not a scene {\"objects\": [...]}; use it from an object of "
-                                     "\"objects\" as {\"template\": \"" + t->id + "\"}");
+                                     "\"objects\" as {\"template\": \"" +
+                                     t->id + "\"}");
     Expansion expansion(file, *t, out);
     if (scene.contains("overrides") && !expansion.readOverrides(scene["overrides"])) {
         errors.insert(errors.end(), expansion.errors().begin(), expansion.errors().end());

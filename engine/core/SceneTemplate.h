@@ -28,7 +28,7 @@ namespace motor {
 class TemplateLibrary;
 
 struct ExpandedScene {
-    nlohmann::json doc;               // {"objects": [...]}, as if the scene were written out in full
+    nlohmann::json doc;                // {"objects": [...]}, as if the scene were written out in full
     std::vector<SceneOrigin> origins;  // where each object and overridden field of doc was written
 };
 
@@ -37,7 +37,7 @@ bool instantiatesSceneTemplate(const nlohmann::json& scene);
 
 // Expands such a scene; false with errors ("file: /json/path: what was expected") when the
 // template cannot be used or an override does not fit it.
-bool expandSceneTemplate(const nlohmann::json& scene, const std::string& file, TemplateLibrary& templates,
-                         ExpandedScene& out, std::vector<std::string>& errors);
+bool expandSceneTemplate(const nlohmann::json& scene, const std::string& file, TemplateLibrary& templates, ExpandedScene& out,
+                         std::vector<std::string>& errors);
 
 }  // namespace motor

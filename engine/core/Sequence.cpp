@@ -118,7 +118,8 @@ void Scheduler::park(std::uint32_t slot) {
         case WaitKind::NextFrame: m_frameWaiters.push_back(t); break;
         case WaitKind::Seconds:
             m_timeWaiters.push_back({p.until, e.order, t});
-            std::push_heap(m_timeWaiters.begin(), m_timeWaiters.end(), [](const auto& a, const auto& b) { return laterThan(a, b); });
+            std::push_heap(m_timeWaiters.begin(), m_timeWaiters.end(),
+                           [](const auto& a, const auto& b) { return laterThan(a, b); });
             break;
         case WaitKind::Sequence: m_sequenceWaiters.push_back(t); break;
         case WaitKind::None: break;
@@ -137,8 +138,7 @@ void Scheduler::resume(std::uint32_t slot) {
             std::rethrow_exception(failure);
         } catch (const std::exception& ex) {
             what = ex.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         auto* owner = static_cast<Component*>(HandleTable::instance().get(m_entries[slot].owner));
         Log::error("Sequence failed in " + (owner ? owner->typeName() : std::string("?")) + " on '" +
                    (owner ? owner->name() : std::string("?")) + "': " + what);

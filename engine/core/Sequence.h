@@ -39,9 +39,9 @@ class Sequence {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0.0;          // for Seconds: the game time to reach
-        std::uint64_t frame = 0;     // the frame in which it suspended
-        SequenceHandle target{};     // for Sequence
+        double until = 0.0;       // for Seconds: the game time to reach
+        std::uint64_t frame = 0;  // the frame in which it suspended
+        SequenceHandle target{};  // for Sequence
         std::exception_ptr failure;
         Scheduler* scheduler = nullptr;
         std::uint32_t slot = 0;
@@ -137,7 +137,7 @@ private:
         HandleId owner{};
         std::uint64_t order = 0;  // start order: ready sequences resume in it
         std::uint32_t generation = 1;
-        bool running = false;     // inside a resume right now
+        bool running = false;  // inside a resume right now
         bool stopRequested = false;
         bool live = false;
     };

@@ -19,9 +19,8 @@ bool TemplateLibrary::isValidId(const std::string& id) {
     // Plain names, optionally in sub-folders; never "..", never absolute.
     if (id.empty() || id.size() > 128 || id.front() == '/' || id.back() == '/') return false;
     if (id.find("..") != std::string::npos || id.find("//") != std::string::npos) return false;
-    return std::all_of(id.begin(), id.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '/' || c == ' ';
-    });
+    return std::all_of(id.begin(), id.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/' || c == ' '; });
 }
 
 TemplateRef TemplateLibrary::add(const std::string& id, nlohmann::json object, const std::string& fileLabel) {

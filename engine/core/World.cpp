@@ -439,9 +439,8 @@ GameObject* World::adoptInstance(std::unique_ptr<GameObject> root, GameObject* p
 
 bool World::isValidSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64 || name.front() == '.') return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char ch) {
-        return std::isalnum(ch) || ch == '_' || ch == '-' || ch == ' ';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char ch) { return std::isalnum(ch) || ch == '_' || ch == '-' || ch == ' '; });
 }
 
 bool World::loadScene(const std::string& name) {

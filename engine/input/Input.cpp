@@ -36,27 +36,27 @@ void Input::reset() {
 bool Input::apply(const Event& e) {
     Touch* t = find(e.fingerId);
     switch (e.kind) {
-    case EventKind::Began:
-        if (t && t->isDown()) {  // a repeated begin: the finger simply is there
+        case EventKind::Began:
+            if (t && t->isDown()) {  // a repeated begin: the finger simply is there
+                t->position = e.position;
+                return true;
+            }
+            if (t) return false;                      // the same finger ended this frame: begin again next frame
+            if (m_count == kMaxTouches) return true;  // more fingers than a phone reports: ignored
+            m_touches[static_cast<std::size_t>(m_count++)] = {e.fingerId, TouchPhase::Began, e.position, {}, e.position};
+            return true;
+        case EventKind::Moved:
+            if (!t || !t->isDown()) return true;
+            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
             t->position = e.position;
             return true;
-        }
-        if (t) return false;  // the same finger ended this frame: begin again next frame
-        if (m_count == kMaxTouches) return true;  // more fingers than a phone reports: ignored
-        m_touches[static_cast<std::size_t>(m_count++)] = {e.fingerId, TouchPhase::Began, e.position, {}, e.position};
-        return true;
-    case EventKind::Moved:
-        if (!t || !t->isDown()) return true;
-        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-        t->position = e.position;
-        return true;
-    case EventKind::Ended:
-    case EventKind::Canceled:
-        if (!t || !t->isDown()) return true;
-        if (t->phase == TouchPhase::Began) return false;  // let the frame see it begin first
-        if (e.kind == EventKind::Ended) t->position = e.position;
-        t->phase = e.kind == EventKind::Ended ? TouchPhase::Ended : TouchPhase::Canceled;
-        return true;
+        case EventKind::Ended:
+        case EventKind::Canceled:
+            if (!t || !t->isDown()) return true;
+            if (t->phase == TouchPhase::Began) return false;  // let the frame see it begin first
+            if (e.kind == EventKind::Ended) t->position = e.position;
+            t->phase = e.kind == EventKind::Ended ? TouchPhase::Ended : TouchPhase::Canceled;
+            return true;
     }
     return true;
 }

@@ -26,10 +26,10 @@ std::string number(double v) {
 
 std::string InputTarget::describe() const {
     switch (kind) {
-    case Kind::ScreenPoint: return "[" + number(point.x) + ", " + number(point.y) + "]";
-    case Kind::ObjectPath: return Json(text).dump();
-    case Kind::ObjectName: return "{\"name\": " + Json(text).dump() + "}";
-    case Kind::ComponentIndex: return "{\"component\": " + Json(text).dump() + ", \"index\": " + std::to_string(index) + "}";
+        case Kind::ScreenPoint: return "[" + number(point.x) + ", " + number(point.y) + "]";
+        case Kind::ObjectPath: return Json(text).dump();
+        case Kind::ObjectName: return "{\"name\": " + Json(text).dump() + "}";
+        case Kind::ComponentIndex: return "{\"component\": " + Json(text).dump() + ", \"index\": " + std::to_string(index) + "}";
     }
     return "?";
 }
@@ -81,8 +81,7 @@ bool parseInputTarget(const Json& j, InputTarget& out, std::string& error) {
             }
             int index = 0;
             if (j.contains("index")) {
-                if (!j["index"].is_number_integer() || j["index"].get<long long>() < 0 ||
-                    j["index"].get<long long>() > 1000000) {
+                if (!j["index"].is_number_integer() || j["index"].get<long long>() < 0 || j["index"].get<long long>() > 1000000) {
                     error = "expected an index of 0 or more, got " + j["index"].dump();
                     return false;
                 }
@@ -103,8 +102,7 @@ bool parseInputStep(const Json& j, InputStep& out, bool& isInput, std::string& e
         error = "a step has one action, got both \"tap\" and \"drag\"";
         return false;
     }
-    if (!j.contains("at") || !j["at"].is_number() || !(j["at"].get<double>() >= 0.0) ||
-        !std::isfinite(j["at"].get<double>())) {
+    if (!j.contains("at") || !j["at"].is_number() || !(j["at"].get<double>() >= 0.0) || !std::isfinite(j["at"].get<double>())) {
         error = "expected \"at\": game seconds (0 or more)";
         return false;
     }
@@ -166,39 +164,37 @@ bool parseInputStep(const Json& j, InputStep& out, bool& isInput, std::string& e
 
 GameObject* resolveTargetObject(World& world, const InputTarget& target, std::string& error) {
     switch (target.kind) {
-    case InputTarget::Kind::ScreenPoint:
-        error = "a screen point names no object";
-        return nullptr;
-    case InputTarget::Kind::ObjectPath:
-    case InputTarget::Kind::ObjectName: {
-        GameObject* o = world.find(target.text);
-        if (!o) error = "no active object \"" + target.text + "\" in the scene";
-        return o;
-    }
-    case InputTarget::Kind::ComponentIndex: {
-        if (!Registry::instance().find(target.text)) {
-            error = "no component type \"" + target.text + "\"";
+        case InputTarget::Kind::ScreenPoint: error = "a screen point names no object"; return nullptr;
+        case InputTarget::Kind::ObjectPath:
+        case InputTarget::Kind::ObjectName: {
+            GameObject* o = world.find(target.text);
+            if (!o) error = "no active object \"" + target.text + "\" in the scene";
+            return o;
+        }
+        case InputTarget::Kind::ComponentIndex: {
+            if (!Registry::instance().find(target.text)) {
+                error = "no component type \"" + target.text + "\"";
+                return nullptr;
+            }
+            int seen = 0;
+            GameObject* found = nullptr;
+            const std::function<bool(GameObject&)> visit = [&](GameObject& o) {
+                if (!o.activeInHierarchy()) return false;
+                if (o.getComponent(target.text) && seen++ == target.index) {
+                    found = &o;
+                    return true;
+                }
+                for (const auto& c : o.children())
+                    if (visit(*c)) return true;
+                return false;
+            };
+            for (const auto* roots : {&world.sceneRoots(), &world.persistentRoots()})
+                for (const auto& r : *roots)
+                    if (visit(*r)) return found;
+            error = "only " + std::to_string(seen) + " active objects have a " + target.text + " component, index " +
+                    std::to_string(target.index) + " asked";
             return nullptr;
         }
-        int seen = 0;
-        GameObject* found = nullptr;
-        const std::function<bool(GameObject&)> visit = [&](GameObject& o) {
-            if (!o.activeInHierarchy()) return false;
-            if (o.getComponent(target.text) && seen++ == target.index) {
-                found = &o;
-                return true;
-            }
-            for (const auto& c : o.children())
-                if (visit(*c)) return true;
-            return false;
-        };
-        for (const auto* roots : {&world.sceneRoots(), &world.persistentRoots()})
-            for (const auto& r : *roots)
-                if (visit(*r)) return found;
-        error = "only " + std::to_string(seen) + " active objects have a " + target.text + " component, index " +
-                std::to_string(target.index) + " asked";
-        return nullptr;
-    }
     }
     return nullptr;
 }

@@ -41,8 +41,8 @@ struct InputStep {
     enum class Action { Tap, Drag };
     double at = 0.0;  // game seconds
     Action action = Action::Tap;
-    InputTarget target;  // the tap's target, or where a drag starts
-    InputTarget to;      // where a drag ends
+    InputTarget target;    // the tap's target, or where a drag starts
+    InputTarget to;        // where a drag ends
     double seconds = 0.0;  // a drag's length; how long a tap holds (0: it lifts in the next frame)
 
     static InputStep tap(double at, InputTarget t) { return {at, Action::Tap, std::move(t), {}, 0.0}; }

@@ -26,7 +26,8 @@ GameObject* TouchHits::objectUnder(int touchIndex) {
         m_hits[i].reset();
         if (const Camera* camera = Camera::main(*m_world)) {
             const Ray ray = camera->screenPointToRay(input.touch(touchIndex).position);
-            if (const RaycastHit2D hit = Physics2D::of(*m_world).raycast(ray.origin.xy(), ray.direction.xy())) m_hits[i] = hit.gameObject();
+            if (const RaycastHit2D hit = Physics2D::of(*m_world).raycast(ray.origin.xy(), ray.direction.xy()))
+                m_hits[i] = hit.gameObject();
         }
     }
     return m_hits[i].get();

@@ -11,8 +11,7 @@
 
 namespace motor {
 
-bool FieldCodec<ReferenceResolution>::read(const Json& j, ReferenceResolution& out, LoadContext& ctx,
-                                           const std::string& path) {
+bool FieldCodec<ReferenceResolution>::read(const Json& j, ReferenceResolution& out, LoadContext& ctx, const std::string& path) {
     Vec2 v;
     if (!FieldCodec<Vec2>::read(j, v, ctx, path)) return false;
     if (!(v.x > 0.f && v.y > 0.f) || !std::isfinite(v.x) || !std::isfinite(v.y)) {

@@ -8,9 +8,9 @@ namespace motor {
 void Image::registerType() {
     auto& r = Registry::instance();
     r.enumeration<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
-    r.enumeration<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
-                                             {"Vertical", FillMethod::Vertical},
-                                             {"Radial360", FillMethod::Radial360}});
+    r.enumeration<FillMethod>(
+        "FillMethod",
+        {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}});
     r.component<Image>("Image")
         .field("sprite", &Image::m_sprite)
         .field("color", &Image::m_color)

@@ -22,15 +22,27 @@ public:
     static void registerType();
 
     const Vec2& anchorMin() const { return m_anchorMin; }
-    void setAnchorMin(Vec2 v) { m_anchorMin = v; relayout(); }
+    void setAnchorMin(Vec2 v) {
+        m_anchorMin = v;
+        relayout();
+    }
     const Vec2& anchorMax() const { return m_anchorMax; }
-    void setAnchorMax(Vec2 v) { m_anchorMax = v; relayout(); }
+    void setAnchorMax(Vec2 v) {
+        m_anchorMax = v;
+        relayout();
+    }
     const Vec2& pivot() const { return m_pivot; }
-    void setPivot(Vec2 v) { m_pivot = v; relayout(); }
+    void setPivot(Vec2 v) {
+        m_pivot = v;
+        relayout();
+    }
     const Vec2& anchoredPosition() const { return m_anchoredPosition; }
     void setAnchoredPosition(Vec2 v);
     const Vec2& sizeDelta() const { return m_sizeDelta; }
-    void setSizeDelta(Vec2 v) { m_sizeDelta = v; relayout(); }
+    void setSizeDelta(Vec2 v) {
+        m_sizeDelta = v;
+        relayout();
+    }
 
     // The lower-left and upper-right corners' offsets from their anchors.
     Vec2 offsetMin() const;

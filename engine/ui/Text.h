@@ -9,7 +9,17 @@
 
 namespace motor {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:
@@ -23,13 +33,19 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string text);
     int fontSize() const { return m_fontSize; }
-    void setFontSize(int size) { m_fontSize = size < 1 ? 1 : size; ++m_revision; }
+    void setFontSize(int size) {
+        m_fontSize = size < 1 ? 1 : size;
+        ++m_revision;
+    }
     TextAnchor alignment() const { return m_alignment; }
     void setAlignment(TextAnchor a) { m_alignment = a; }
     bool bold() const { return m_bold; }
     // A font file under content/ ("fonts/....ttf"); empty for the game's default font.
     const std::string& font() const { return m_font; }
-    void setFont(std::string font) { m_font = std::move(font); ++m_revision; }
+    void setFont(std::string font) {
+        m_font = std::move(font);
+        ++m_revision;
+    }
     // Bumped when the text or its size change: the backend re-renders the string then.
     std::uint32_t revision() const { return m_revision; }
 

@@ -30,8 +30,7 @@ bool raySegment(Vec2 o, Vec2 d, Vec2 a, Vec2 b, float& t) {
 Bounds boundsOfLocalBox(const Affine2D& m, Vec2 lo, Vec2 hi) {
     const Vec2 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
     const Vec2 wc = apply2(m, c);
-    return {{wc.x, wc.y, m.tz},
-            {std::abs(m.a) * e.x + std::abs(m.c) * e.y, std::abs(m.b) * e.x + std::abs(m.d) * e.y, 0.f}};
+    return {{wc.x, wc.y, m.tz}, {std::abs(m.a) * e.x + std::abs(m.c) * e.y, std::abs(m.b) * e.x + std::abs(m.d) * e.y, 0.f}};
 }
 }  // namespace
 

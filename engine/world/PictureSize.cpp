@@ -22,14 +22,14 @@ bool readPictureSize(const std::filesystem::path& file, Vec2& size, std::string&
             return false;
         }
         static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-        if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin()) || head[12] != 'I' ||
-            head[13] != 'H' || head[14] != 'D' || head[15] != 'R') {
+        if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin()) || head[12] != 'I' || head[13] != 'H' ||
+            head[14] != 'D' || head[15] != 'R') {
             reason = "not a PNG file";
             return false;
         }
         const auto be32 = [&](std::size_t at) {
-            return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
-                   (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
+            return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+                   std::uint32_t{head[at + 3]};
         };
         const std::uint32_t w = be32(16), h = be32(20);
         if (w == 0 || h == 0 || w > 16384 || h > 16384) {

@@ -89,9 +89,9 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
     } else if (options.hasRect) {
         const Rect& r = options.rect;
         if (!(r.width > 0.f && r.height > 0.f) || r.x < 0.f || r.y < 0.f || r.xMax() > size.x || r.yMax() > size.y) {
-            error = "sprite rect [" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
-                    ", " + std::to_string(r.height) + "] lies outside the " + std::to_string(static_cast<int>(size.x)) +
-                    "x" + std::to_string(static_cast<int>(size.y)) + " picture \"" + path + "\"";
+            error = "sprite rect [" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
+                    std::to_string(r.height) + "] lies outside the " + std::to_string(static_cast<int>(size.x)) + "x" +
+                    std::to_string(static_cast<int>(size.y)) + " picture \"" + path + "\"";
             return nullptr;
         }
     }

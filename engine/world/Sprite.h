@@ -23,10 +23,10 @@
 namespace motor {
 
 struct SpriteOptions {
-    Vec2 pivot{0.5f, 0.5f};     // 0..1 across the rectangle, from its lower-left corner
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 across the rectangle, from its lower-left corner
     float pixelsPerUnit = 100.f;
-    bool hasRect = false;       // false: the whole picture
-    Rect rect{};                // pixels, lower-left origin of the picture
+    bool hasRect = false;  // false: the whole picture
+    Rect rect{};           // pixels, lower-left origin of the picture
     bool operator==(const SpriteOptions&) const = default;
     bool isDefault() const { return *this == SpriteOptions{}; }
 };
@@ -43,7 +43,7 @@ public:
     // Unique per loaded sprite, for caches (textures, rasterised sizes).
     std::uint32_t id() const { return m_id; }
 
-    Vec2 textureSize() const { return m_textureSize; }  // the whole picture, pixels
+    Vec2 textureSize() const { return m_textureSize; }   // the whole picture, pixels
     const Rect& rect() const { return m_options.rect; }  // the part used, pixels
     Vec2 pivot() const { return m_options.pivot; }
     float pixelsPerUnit() const { return m_options.pixelsPerUnit; }

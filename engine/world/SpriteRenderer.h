@@ -32,8 +32,7 @@ public:
     // Place in the draw list: sorting order, then this (the enable sequence). Larger is on top.
     std::uint64_t drawSequence() const { return m_sequence; }
     bool drawsAbove(const SpriteRenderer& other) const {
-        return m_sortingOrder != other.m_sortingOrder ? m_sortingOrder > other.m_sortingOrder
-                                                      : m_sequence > other.m_sequence;
+        return m_sortingOrder != other.m_sortingOrder ? m_sortingOrder > other.m_sortingOrder : m_sequence > other.m_sequence;
     }
 
     void onEnable() override;

@@ -20,8 +20,10 @@ bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c =
 
 std::string sizeText(std::size_t bytes) {
     char buf[32];
-    if (bytes >= (1u << 20)) std::snprintf(buf, sizeof buf, "%.1f MB", static_cast<double>(bytes) / (1u << 20));
-    else std::snprintf(buf, sizeof buf, "%zu bytes", bytes);
+    if (bytes >= (1u << 20))
+        std::snprintf(buf, sizeof buf, "%.1f MB", static_cast<double>(bytes) / (1u << 20));
+    else
+        std::snprintf(buf, sizeof buf, "%zu bytes", bytes);
     return buf;
 }
 
@@ -68,8 +70,8 @@ public:
 
     SvgCheck run() {
         if (m_text.size() > m_limits.maxBytes)
-            return refuse(0, "the file is " + sizeText(m_text.size()) + "; expected a picture of at most " +
-                                 sizeText(m_limits.maxBytes));
+            return refuse(
+                0, "the file is " + sizeText(m_text.size()) + "; expected a picture of at most " + sizeText(m_limits.maxBytes));
         if (m_text.starts_with("\xEF\xBB\xBF")) m_pos = 3;
         if (!controlBytesOk()) return m_result;
         while (m_pos < m_text.size() && !m_refused) step();
@@ -94,8 +96,8 @@ private:
     SvgCheck refuse(std::size_t at, const std::string& why) {
         m_refused = true;
         m_result.ok = false;
-        m_result.reason = (m_file.empty() ? std::string() : std::string(m_file) + ": ") + "line " +
-                          std::to_string(lineAt(at)) + ": " + why;
+        m_result.reason =
+            (m_file.empty() ? std::string() : std::string(m_file) + ": ") + "line " + std::to_string(lineAt(at)) + ": " + why;
         return m_result;
     }
 
@@ -153,13 +155,17 @@ private:
         if (rest.starts_with("<!--")) {
             skipPast("-->", "a comment");
         } else if (rest.starts_with("<![CDATA[")) {
-            if (m_open.empty()) refuse(m_pos, "a CDATA section outside the <svg> element; expected it inside an element");
-            else skipPast("]]>", "a CDATA section");
+            if (m_open.empty())
+                refuse(m_pos, "a CDATA section outside the <svg> element; expected it inside an element");
+            else
+                skipPast("]]>", "a CDATA section");
         } else if (rest.starts_with("<?")) {
             skipPast("?>", "a processing instruction");
         } else if (rest.starts_with("<!DOCTYPE")) {
-            if (m_sawRoot) refuse(m_pos, "a <!DOCTYPE> after the root element; expected it before <svg>");
-            else skipDoctype();
+            if (m_sawRoot)
+                refuse(m_pos, "a <!DOCTYPE> after the root element; expected it before <svg>");
+            else
+                skipDoctype();
         } else if (rest.starts_with("</")) {
             endTag();
         } else {
@@ -172,8 +178,10 @@ private:
         int brackets = 0;
         for (m_pos += 9; m_pos < m_text.size(); ++m_pos) {
             const char c = m_text[m_pos];
-            if (c == '[') ++brackets;
-            else if (c == ']') --brackets;
+            if (c == '[')
+                ++brackets;
+            else if (c == ']')
+                --brackets;
             else if (c == '>' && brackets <= 0) {
                 ++m_pos;
                 return;
@@ -189,7 +197,7 @@ private:
         skipSpace();
         if (name.empty() || m_pos >= m_text.size() || m_text[m_pos] != '>') {
             refuse(at, m_pos >= m_text.size() ? "an end tag cut short; expected \">\" (is the file cut short?)"
-                                               : "a malformed end tag; expected </name>");
+                                              : "a malformed end tag; expected </name>");
             return;
         }
         ++m_pos;
@@ -233,8 +241,8 @@ private:
             return;
         }
         if (m_open.size() >= m_limits.maxDepth) {
-            refuse(at, "<" + std::string(name) + "> nested " + std::to_string(m_open.size() + 1) +
-                           " deep; expected at most " + std::to_string(m_limits.maxDepth) + " levels");
+            refuse(at, "<" + std::string(name) + "> nested " + std::to_string(m_open.size() + 1) + " deep; expected at most " +
+                           std::to_string(m_limits.maxDepth) + " levels");
             return;
         }
         RootSize rootSize;
@@ -334,13 +342,20 @@ private:
         while (!unit.empty() && isSpace(unit.back())) unit.remove_suffix(1);
         double factor = 0.0;
         relative = false;
-        if (unit.empty() || unit == "px") factor = 1.0;
-        else if (unit == "pt") factor = 96.0 / 72.0;
-        else if (unit == "pc") factor = 16.0;
-        else if (unit == "mm") factor = 96.0 / 25.4;
-        else if (unit == "cm") factor = 96.0 / 2.54;
-        else if (unit == "in") factor = 96.0;
-        else if (unit == "%") relative = true;
+        if (unit.empty() || unit == "px")
+            factor = 1.0;
+        else if (unit == "pt")
+            factor = 96.0 / 72.0;
+        else if (unit == "pc")
+            factor = 16.0;
+        else if (unit == "mm")
+            factor = 96.0 / 25.4;
+        else if (unit == "cm")
+            factor = 96.0 / 2.54;
+        else if (unit == "in")
+            factor = 96.0;
+        else if (unit == "%")
+            relative = true;
         if (factor == 0.0 && !relative) {
             why = quoted + ": expected a length in px, pt, pc, mm, cm, in or %";
             return false;
@@ -444,8 +459,8 @@ SvgCheck checkSvgFile(const std::filesystem::path& path, std::string_view file, 
     const auto length = static_cast<std::streamoff>(in.tellg());
     if (length < 0) return refuse("the file cannot be read");
     if (static_cast<std::uintmax_t>(length) > limits.maxBytes)
-        return refuse("line 1: the file is " + sizeText(static_cast<std::size_t>(length)) +
-                      "; expected a picture of at most " + sizeText(limits.maxBytes));
+        return refuse("line 1: the file is " + sizeText(static_cast<std::size_t>(length)) + "; expected a picture of at most " +
+                      sizeText(limits.maxBytes));
     std::string bytes(static_cast<std::size_t>(length), '\0');
     in.seekg(0);
     if (length > 0 && !in.read(bytes.data(), length)) return refuse("the file cannot be read");

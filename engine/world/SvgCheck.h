@@ -18,8 +18,8 @@ struct SvgLimits {
     std::size_t maxBytes = 2u << 20;  // the largest shipped picture is about 75 KB
     std::size_t maxElements = 10000;  // ... and has fewer than 400 elements
     std::size_t maxDepth = 64;
-    float maxSide = 8192.f;         // the declared size, in pixels
-    float maxViewBox = 100000.f;    // a viewBox's position and size, in its own units
+    float maxSide = 8192.f;       // the declared size, in pixels
+    float maxViewBox = 100000.f;  // a viewBox's position and size, in its own units
 };
 
 struct SvgCheck {
@@ -27,8 +27,8 @@ struct SvgCheck {
     // When refused: "FILE: line N: what was found; what was expected" (no "FILE: " when the
     // check was given no file name).
     std::string reason;
-    Vec2 size;                  // the declared size in pixels: width and height, else the viewBox's
-    std::size_t elements = 0;   // elements read (up to the point of refusal)
+    Vec2 size;                 // the declared size in pixels: width and height, else the viewBox's
+    std::size_t elements = 0;  // elements read (up to the point of refusal)
     explicit operator bool() const { return ok; }
 };
 

@@ -147,8 +147,10 @@ void EstufaUI::CrearIngredienteYUtensilio(const Domain::IngredienteRef& ing, int
     }
 
     const auto& utensilio = asset.utensilioNecesario == Domain::Utensilio::Olla ? olla : sarten;
-    if (utensilio) _utensiliosEnEstufa[i] = Operations::InstanciarUtensilio(*utensilio, *posicion);
-    else Logger::Error("No hay utensilio asignado en " + gameObject().name() + " para " + asset.nombreIngrediente);
+    if (utensilio)
+        _utensiliosEnEstufa[i] = Operations::InstanciarUtensilio(*utensilio, *posicion);
+    else
+        Logger::Error("No hay utensilio asignado en " + gameObject().name() + " para " + asset.nombreIngrediente);
 
     _ingredientesEnEstufa[i] = Operations::InstanciarIngrediente(asset, *posicion);
     _ingredienteEntities[i] = ing;
@@ -207,8 +209,8 @@ void EstufaUI::ActualizarTiemposIngredientes(int indice) {
 }
 
 void EstufaUI::escribirLineaTiempos(float tiempoCoccion, float tiempoQuemado, int indice) {
-    motor::Log::plain("Tiempo cocción: " + Common::Numero(tiempoCoccion) +
-                      ", Tiempo quemado: " + Common::Numero(tiempoQuemado) + ", Índice posición: " + std::to_string(indice));
+    motor::Log::plain("Tiempo cocción: " + Common::Numero(tiempoCoccion) + ", Tiempo quemado: " + Common::Numero(tiempoQuemado) +
+                      ", Índice posición: " + std::to_string(indice));
 }
 
 void EstufaUI::ActivarReloj(float tiempoCoccion, float tiempoQuemado, int indicePosicion) {
@@ -218,7 +220,8 @@ void EstufaUI::ActivarReloj(float tiempoCoccion, float tiempoQuemado, int indice
     motor::GameObject* reloj = world().instantiate(*Reloj, posicion);
     if (!reloj) return;
     motor::Log::plain("Instanciado reloj: " + reloj->name());
-    if (auto* manecilla = reloj->getComponentInChildren<RelojManecilla>(true)) manecilla->IniciarReloj(tiempoCoccion, tiempoQuemado);
+    if (auto* manecilla = reloj->getComponentInChildren<RelojManecilla>(true))
+        manecilla->IniciarReloj(tiempoCoccion, tiempoQuemado);
 }
 
 motor::GameObject* EstufaUI::posicionReloj(int index) const {
@@ -262,7 +265,8 @@ void EstufaUI::ActualizarIngredienteCocinado(int indice) {
 
 void EstufaUI::mostrarVapor(int indice) {
     if (motor::GameObject* utensilio = _utensiliosEnEstufa[static_cast<std::size_t>(indice)].get())
-        if (motor::GameObject* vapor = utensilio->findChild("VaporCocinado"); vapor && !vapor->activeSelf()) vapor->setActive(true);
+        if (motor::GameObject* vapor = utensilio->findChild("VaporCocinado"); vapor && !vapor->activeSelf())
+            vapor->setActive(true);
 }
 
 void EstufaUI::ActualizarIngredienteQuemado(int indice) {

@@ -14,7 +14,8 @@ void RevisarMesa(const motor::Component& c, const Infraestructure::Validation::A
                  std::vector<std::string>& problems) {
     const auto& mesa = static_cast<const MesaUI&>(c);
     if (!mesa.entregarPedidoEventChannel)
-        problems.push_back(at.field("entregarPedidoEventChannel") + ": expected the delivery channel (EntregarPedidoEventChannel)");
+        problems.push_back(at.field("entregarPedidoEventChannel") +
+                           ": expected the delivery channel (EntregarPedidoEventChannel)");
     if (!mesa.Basura) problems.push_back(at.field("Basura") + ": expected the object a refused plate is thrown into");
 }
 }  // namespace

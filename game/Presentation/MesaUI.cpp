@@ -32,7 +32,8 @@ motor::GameObject* buscarPorNombre(motor::GameObject& raiz, const std::string& n
     return nullptr;
 }
 
-motor::GameObject* crearEn(motor::World& world, const motor::TemplateRef& plantilla, const motor::Ref<motor::GameObject>& posicion) {
+motor::GameObject* crearEn(motor::World& world, const motor::TemplateRef& plantilla,
+                           const motor::Ref<motor::GameObject>& posicion) {
     if (!plantilla) return nullptr;
     return world.instantiate(*plantilla, posicion.get());
 }
@@ -67,14 +68,15 @@ void MesaUI::RecibirEmplatado(const EmplatarEvent& evt) {
     if (const auto& so = R->ingredienteSO()) {
         for (const auto& requerido : so->ingredientesRequeridos) {
             if (!requerido || contiene(R->ingsSecundarios, requerido.get())) continue;
-            Logger::Warning("No estan todos los ingredientes requeridos para el " + R->Nombre() +
-                            ". Falta el ingrediente " + requerido->nombreIngrediente);
+            Logger::Warning("No estan todos los ingredientes requeridos para el " + R->Nombre() + ". Falta el ingrediente " +
+                            requerido->nombreIngrediente);
             Common::AvisarRechazo(rechazoEventChannel, Common::kFaltaIngrediente, PlatoEnEstufa(evt.sender, evt.indiceEnEstufa));
             return;
         }
     }
     if (!R->EstaCocinado()) {
-        Logger::Warning(Formato("El ingrediente {0} está {1} y no se puede emplatar.", {R->Nombre(), Domain::NombreDe(R->Estado)}));
+        Logger::Warning(
+            Formato("El ingrediente {0} está {1} y no se puede emplatar.", {R->Nombre(), Domain::NombreDe(R->Estado)}));
         const bool quemado = R->Estado == Domain::EstadoIngrediente::Quemado;
         Common::AvisarRechazo(rechazoEventChannel, quemado ? Common::kQuemado : Common::kPrimeroCocina,
                               PlatoEnEstufa(evt.sender, evt.indiceEnEstufa));

@@ -43,8 +43,8 @@ public:
     Domain::Ubicacion ubicacionActual = Domain::Ubicacion::Mesa1;
     std::shared_ptr<const Infraestructure::UtensilioSO> plato;  // its template makes the plate object
     motor::Ref<motor::GameObject> Basura;
-    std::vector<motor::Ref<motor::GameObject>> posicionesMesa;   // plate slots
-    std::vector<motor::Ref<motor::GameObject>> posicionesVasos;  // glass slots
+    std::vector<motor::Ref<motor::GameObject>> posicionesMesa;      // plate slots
+    std::vector<motor::Ref<motor::GameObject>> posicionesVasos;     // glass slots
     std::vector<motor::Ref<motor::GameObject>> ingredientesEnMesa;  // per plate slot: the served dish
     std::vector<motor::Ref<motor::GameObject>> vasosEnMesa;         // per glass slot: the glass
     std::vector<bool> vasosListos;                                  // per glass slot: poured

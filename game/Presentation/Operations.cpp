@@ -20,8 +20,7 @@ motor::GameObject* Operations::InstanciarIngrediente(const Infraestructure::Ingr
     return objeto;
 }
 
-motor::GameObject* Operations::InstanciarUtensilio(const Infraestructure::UtensilioSO& utensilioSO,
-                                                   motor::GameObject& posicion) {
+motor::GameObject* Operations::InstanciarUtensilio(const Infraestructure::UtensilioSO& utensilioSO, motor::GameObject& posicion) {
     if (!utensilioSO.plantilla) return nullptr;
     motor::GameObject* objeto = posicion.world().instantiate(*utensilioSO.plantilla, &posicion);
     if (!objeto) return nullptr;

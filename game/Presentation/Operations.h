@@ -22,8 +22,7 @@ public:
                                                     motor::GameObject& posicion);
     // The utensil's template as a child of `posicion`, its first sprite renderer showing the
     // utensil's sprite. Null when the asset has no template.
-    static motor::GameObject* InstanciarUtensilio(const Infraestructure::UtensilioSO& utensilioSO,
-                                                  motor::GameObject& posicion);
+    static motor::GameObject* InstanciarUtensilio(const Infraestructure::UtensilioSO& utensilioSO, motor::GameObject& posicion);
     // Whether the asset has looks the stove can show; logs the first reason it has not. The
     // location takes no part in the decision.
     static bool IsIngredienteSoValido(const Infraestructure::IngredienteSO* ingredienteSO, Domain::Ubicacion ubicacion);

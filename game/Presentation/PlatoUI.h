@@ -11,9 +11,9 @@ class MesaUI;
 
 class PlatoUI : public motor::Component {
 public:
-    int currentIndex = 0;          // the plate slot
-    motor::Ref<MesaUI> mesaUI;     // the table
-    Domain::IngredienteRef ing;    // the plated dish's record
+    int currentIndex = 0;        // the plate slot
+    motor::Ref<MesaUI> mesaUI;   // the table
+    Domain::IngredienteRef ing;  // the plated dish's record
     // For inspection: on start they show the record's own lists (not copies).
     Infraestructure::ListaIngredientesSO secondaryIngs;
     Infraestructure::ListaIngredientesSO terciaryIngs;

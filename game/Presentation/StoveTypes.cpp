@@ -17,8 +17,9 @@ using Infraestructure::Validation::AuthoringPlace;
 // What the stove and the tap areas would otherwise find missing while the level runs.
 void RevisarEstufa(const motor::Component& c, const AuthoringPlace& at, std::vector<std::string>& problems) {
     if (!static_cast<const EstufaUI&>(c).Basura)
-        problems.push_back(at.field("Basura") + ": expected the object a burnt dish is thrown into; without it the stove "
-                                                "cannot throw one away");
+        problems.push_back(at.field("Basura") +
+                           ": expected the object a burnt dish is thrown into; without it the stove "
+                           "cannot throw one away");
 }
 
 void RevisarZonaTactil(const motor::Component& c, const AuthoringPlace& at, std::vector<std::string>& problems) {

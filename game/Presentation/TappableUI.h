@@ -13,8 +13,8 @@ namespace Presentation {
 class TappableUI : public motor::Component {
 public:
     motor::Ref<motor::PolygonCollider2D> polyCollider;  // fetched on start
-    motor::Ref<motor::Camera> mainCamera;                // fetched on start
-    motor::Notification<> onTouchArea;                   // the area notification
+    motor::Ref<motor::Camera> mainCamera;               // fetched on start
+    motor::Notification<> onTouchArea;                  // the area notification
 
     void start() override;
     void update() override;

@@ -43,7 +43,8 @@ motor::Sequence ingredienteUI::BotarConEspera(float duracion) {
     // The slide may outlive this dish (a tap can plate it meanwhile): keep what the clearing needs.
     const int indice = currentIndex;
     const Domain::IngredienteRef plato = ingredienteEntity;
-    co_await motor::waitFor(estufa->startSequence(estufa->DesecharIngrediente(motor::Ref<motor::GameObject>(raiz), duracion, indice)));
+    co_await motor::waitFor(
+        estufa->startSequence(estufa->DesecharIngrediente(motor::Ref<motor::GameObject>(raiz), duracion, indice)));
     if (EstufaUI* e = estufaRef.get()) e->eliminarIngredienteSiEs(indice, plato);
 }
 

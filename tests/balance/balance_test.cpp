@@ -59,7 +59,8 @@ std::vector<Resultado> buenos() {
 }
 
 TEST_F(Balance, RulesHoldOnResultsThatMeetThemAndEachBreaksOnItsOwnFault) {
-    for (const auto& g : revisarReglas(Resumen(buenos()))) EXPECT_TRUE(g.cumple) << g.region << ": " << g.regla << ": " << g.detalle;
+    for (const auto& g : revisarReglas(Resumen(buenos())))
+        EXPECT_TRUE(g.cumple) << g.region << ": " << g.regla << ": " << g.detalle;
     struct Case {
         const char* label;
         void (*romper)(std::vector<Resultado>&);
@@ -67,7 +68,8 @@ TEST_F(Balance, RulesHoldOnResultsThatMeetThemAndEachBreaksOnItsOwnFault) {
     };
     const auto cambiar = [](std::vector<Resultado>& v, const char* escena, int nivel, Cocinero c, int mejoras, int score) {
         for (auto& r : v)
-            if (r.partida.escena == escena && r.partida.nivel == nivel && r.partida.cocinero == c && r.partida.mejoras == mejoras) {
+            if (r.partida.escena == escena && r.partida.nivel == nivel && r.partida.cocinero == c &&
+                r.partida.mejoras == mejoras) {
                 r.score = score;
                 r.stars = score >= r.estrella3 ? 3 : score >= r.estrella2 ? 2 : score >= r.estrella1 ? 1 : 0;
             }
@@ -83,7 +85,8 @@ TEST_F(Balance, RulesHoldOnResultsThatMeetThemAndEachBreaksOnItsOwnFault) {
          },
          "novice: under three stars on level 5"},
         {"one seed of the expert misses the third star",
-         [](auto& v) { v.push_back(hecho("Caribe", 3, Cocinero::Experto, 0, 500, 100, 600, 2)); }, "expert: three stars on level 3"},
+         [](auto& v) { v.push_back(hecho("Caribe", 3, Cocinero::Experto, 0, 500, 100, 600, 2)); },
+         "expert: three stars on level 3"},
         {"upgrades help the novice too little",
          [](auto& v) {
              for (int n = 1; n <= 5; ++n) cambio(v, "Caribe", n, Cocinero::Novato, 3, (300 + 100 * n) / 2 + 10);

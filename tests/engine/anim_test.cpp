@@ -26,35 +26,45 @@ json key(double t, json v) { return {{"time", t}, {"value", std::move(v)}}; }
 json track(const std::string& path, const std::string& property, json keys) {
     return {{"path", path}, {"property", property}, {"keys", std::move(keys)}};
 }
-json clipAsset(const std::string& id, json fields) { return {{"type", "AnimationClip"}, {"id", id}, {"fields", std::move(fields)}}; }
+json clipAsset(const std::string& id, json fields) {
+    return {{"type", "AnimationClip"}, {"id", id}, {"fields", std::move(fields)}};
+}
 
 // The cooking clock's animation: a hand that turns, a glow that shows, a pulse that loops.
 json clockAssets() {
-    return {{"assets",
-             json::array({
-                 clipAsset("reloj-quieto", {{"name", "Quieto"}, {"length", 1.0}, {"loop", true},
-                                            {"tracks", json::array({track("Aguja", "localRotation", {key(0, 0)})})}}),
-                 clipAsset("reloj-girar", {{"name", "Girar"},
-                                           {"tracks", json::array({track("Aguja", "localRotation", {key(0, 0), key(2, 120)}),
-                                                                   track("", "localPosition", {key(0, {0, 0}), key(2, {4, 2})})})}}),
-                 clipAsset("reloj-pulso", {{"name", "Pulso"}, {"length", 0.5}, {"loop", true},
-                                           {"tracks", json::array({track("", "localScale", {key(0, {1, 1, 1}), key(0.25, {2, 2, 1}), key(0.5, {1, 1, 1})})})}}),
-                 clipAsset("reloj-brillo", {{"name", "Brillo"}, {"length", 1.0},
-                                            {"tracks", json::array({track("Brillo", "active", {key(0, false), key(0.5, true)})})}}),
-                 {{"type", "AnimatorController"},
-                  {"id", "reloj"},
-                  {"fields",
-                   {{"defaultState", "Quieto"},
-                    {"states", json::array({{{"name", "Quieto"}, {"clip", "reloj-quieto"}},
-                                            {{"name", "Girar"}, {"clip", "reloj-girar"}, {"next", "Quieto"}},
-                                            {{"name", "Pulso"}, {"clip", "reloj-pulso"}, {"speed", 2}},
-                                            {{"name", "Brillo"}, {"clip", "reloj-brillo"}},
-                                            {{"name", "Vacio"}}})},
-                    {"transitions", json::array({{{"from", "Quieto"}, {"trigger", "Girar"}, {"to", "Girar"}},
-                                                 {{"from", "*"}, {"trigger", "Pulso"}, {"to", "Pulso"}},
-                                                 {{"from", "Girar"}, {"trigger", "Brillar"}, {"to", "Brillo"}}})},
-                    {"triggers", json::array({"Reiniciar"})}}}},
-             })}};
+    return {
+        {"assets",
+         json::array({
+             clipAsset("reloj-quieto", {{"name", "Quieto"},
+                                        {"length", 1.0},
+                                        {"loop", true},
+                                        {"tracks", json::array({track("Aguja", "localRotation", {key(0, 0)})})}}),
+             clipAsset("reloj-girar", {{"name", "Girar"},
+                                       {"tracks", json::array({track("Aguja", "localRotation", {key(0, 0), key(2, 120)}),
+                                                               track("", "localPosition", {key(0, {0, 0}), key(2, {4, 2})})})}}),
+             clipAsset("reloj-pulso",
+                       {{"name", "Pulso"},
+                        {"length", 0.5},
+                        {"loop", true},
+                        {"tracks", json::array({track("", "localScale",
+                                                      {key(0, {1, 1, 1}), key(0.25, {2, 2, 1}), key(0.5, {1, 1, 1})})})}}),
+             clipAsset("reloj-brillo", {{"name", "Brillo"},
+                                        {"length", 1.0},
+                                        {"tracks", json::array({track("Brillo", "active", {key(0, false), key(0.5, true)})})}}),
+             {{"type", "AnimatorController"},
+              {"id", "reloj"},
+              {"fields",
+               {{"defaultState", "Quieto"},
+                {"states", json::array({{{"name", "Quieto"}, {"clip", "reloj-quieto"}},
+                                        {{"name", "Girar"}, {"clip", "reloj-girar"}, {"next", "Quieto"}},
+                                        {{"name", "Pulso"}, {"clip", "reloj-pulso"}, {"speed", 2}},
+                                        {{"name", "Brillo"}, {"clip", "reloj-brillo"}},
+                                        {{"name", "Vacio"}}})},
+                {"transitions", json::array({{{"from", "Quieto"}, {"trigger", "Girar"}, {"to", "Girar"}},
+                                             {{"from", "*"}, {"trigger", "Pulso"}, {"to", "Pulso"}},
+                                             {{"from", "Girar"}, {"trigger", "Brillar"}, {"to", "Brillo"}}})},
+                {"triggers", json::array({"Reiniciar"})}}}},
+         })}};
 }
 
 struct Anim : ::testing::Test {
@@ -287,10 +297,13 @@ TEST_F(Anim, ReenabledPlayerStartsAgainFromTheDefaultState) {
 // ---------------------------------------------------------------- targets
 
 TEST_F(Anim, AnActiveTrackMayHideThePlayersOwnObject) {
-    ASSERT_TRUE(loadAssets({{"assets",
-                             json::array({clipAsset("ocultar", {{"length", 0.1}, {"tracks", json::array({track("", "active", {key(0, true), key(0.05, false)})})}}),
-                                          {{"type", "AnimatorController"}, {"id", "ocultador"},
-                                           {"fields", {{"states", json::array({{{"name", "Ocultar"}, {"clip", "ocultar"}}})}}}}})}}))
+    ASSERT_TRUE(loadAssets(
+        {{"assets",
+          json::array({clipAsset("ocultar", {{"length", 0.1},
+                                             {"tracks", json::array({track("", "active", {key(0, true), key(0.05, false)})})}}),
+                       {{"type", "AnimatorController"},
+                        {"id", "ocultador"},
+                        {"fields", {{"states", json::array({{{"name", "Ocultar"}, {"clip", "ocultar"}}})}}}}})}}))
         << world.assets().errors()[0];
     std::vector<Animator*> players;
     for (int i = 0; i < 4; ++i) {
@@ -331,12 +344,15 @@ void setGaugeLevel(Gauge& g, float v) { g.level = v; }
 TEST_F(Anim, ComponentPropertiesRegisteredByOtherModulesAnimate) {
     Registry::instance().component<Gauge>("Gauge");
     AnimatedProperties::instance().addFloat<Gauge, &setGaugeLevel>("gaugeLevel", "Gauge");
-    ASSERT_TRUE(loadAssets({{"assets",
-                             json::array({clipAsset("llenar", {{"tracks", json::array({{{"path", "Barra"}, {"property", "gaugeLevel"},
-                                                                                         {"component", "Gauge"}, {"interpolation", "step"},
-                                                                                         {"keys", {key(0, 0.f), key(0.5, 1.f)}}}})}}),
-                                          {{"type", "AnimatorController"}, {"id", "barra"},
-                                           {"fields", {{"states", json::array({{{"name", "Llenar"}, {"clip", "llenar"}}})}}}}})}}))
+    ASSERT_TRUE(loadAssets(
+        {{"assets", json::array({clipAsset("llenar", {{"tracks", json::array({{{"path", "Barra"},
+                                                                               {"property", "gaugeLevel"},
+                                                                               {"component", "Gauge"},
+                                                                               {"interpolation", "step"},
+                                                                               {"keys", {key(0, 0.f), key(0.5, 1.f)}}}})}}),
+                                 {{"type", "AnimatorController"},
+                                  {"id", "barra"},
+                                  {"fields", {{"states", json::array({{{"name", "Llenar"}, {"clip", "llenar"}}})}}}}})}}))
         << world.assets().errors()[0];
     GameObject* panel = world.createObject("Panel");
     auto* gauge = world.createObject("Barra", panel)->addComponent<Gauge>();
@@ -353,14 +369,17 @@ TEST_F(Anim, ComponentPropertiesRegisteredByOtherModulesAnimate) {
 TEST_F(Anim, PlayerAuthoredInASceneTakesTriggersFromBindings) {
     const json scene = {
         {"objects",
-         json::array({{{"name", "Reloj"},
-                       {"children", json::array({{{"name", "Aguja"}}, {{"name", "Brillo"}}})},
-                       {"components", json::array({{{"type", "Animator"}, {"fields", {{"controller", "reloj"}, {"speed", 0.5}}}}})}},
-                      {{"name", "Boton"},
-                       {"components",
-                        json::array({{{"type", "Receiver"},
-                                      {"fields", {{"onValue", json::array({{{"object", "Reloj"}, {"component", "Animator"},
-                                                                            {"operation", "SetTrigger"}, {"argument", {{"string", "Girar"}}}}})}}}}})}}})}};
+         json::array(
+             {{{"name", "Reloj"},
+               {"children", json::array({{{"name", "Aguja"}}, {{"name", "Brillo"}}})},
+               {"components", json::array({{{"type", "Animator"}, {"fields", {{"controller", "reloj"}, {"speed", 0.5}}}}})}},
+              {{"name", "Boton"},
+               {"components", json::array({{{"type", "Receiver"},
+                                            {"fields",
+                                             {{"onValue", json::array({{{"object", "Reloj"},
+                                                                        {"component", "Animator"},
+                                                                        {"operation", "SetTrigger"},
+                                                                        {"argument", {{"string", "Girar"}}}}})}}}}})}}})}};
     ASSERT_TRUE(world.loadSceneFromJson(scene, "scenes/Reloj.json", "Reloj")) << world.lastLoadErrors()[0];
     auto* a = world.find("Reloj")->getComponent<Animator>();
     world.find("Boton")->getComponent<Receiver>()->onValue.invoke(1);
@@ -384,32 +403,46 @@ TEST_F(Anim, BadClipsAndControllersAreRefusedWithFileAndPath) {
     const BadAnim cases[] = {
         {"unknown property", clipAsset("x", {{"tracks", json::array({track("", "colour", {key(0, 1)})})}}),
          "/fields/tracks/0/property", "unknown property \"colour\""},
-        {"owner without the property", clipAsset("x", {{"tracks", json::array({{{"property", "localRotation"}, {"component", "Image"}, {"keys", {key(0, 1)}}}})}}),
+        {"owner without the property",
+         clipAsset("x",
+                   {{"tracks", json::array({{{"property", "localRotation"}, {"component", "Image"}, {"keys", {key(0, 1)}}}})}}),
          "/fields/tracks/0/component", "no animated property"},
         {"keys out of order", clipAsset("x", {{"tracks", json::array({track("", "localRotation", {key(1, 0), key(0.5, 1)})})}}),
          "/fields/tracks/0/keys/1/time", "time order"},
-        {"a vector where a number goes", clipAsset("x", {{"tracks", json::array({track("", "localRotation", {key(0, {1, 2})})})}}),
+        {"a vector where a number goes",
+         clipAsset("x", {{"tracks", json::array({track("", "localRotation", {key(0, {1, 2})})})}}),
          "/fields/tracks/0/keys/0/value", "expected a number"},
         {"active as a number", clipAsset("x", {{"tracks", json::array({track("", "active", {key(0, 1)})})}}),
          "/fields/tracks/0/keys/0/value", "expected true or false"},
-        {"key past the length", clipAsset("x", {{"length", 1.0}, {"tracks", json::array({track("", "localRotation", {key(0, 0), key(1.5, 1)})})}}),
+        {"key past the length",
+         clipAsset("x", {{"length", 1.0}, {"tracks", json::array({track("", "localRotation", {key(0, 0), key(1.5, 1)})})}}),
          "/fields/tracks/0/keys/1/time", "past the clip's length"},
         {"no keys", clipAsset("x", {{"tracks", json::array({track("", "localRotation", json::array())})}}),
          "/fields/tracks/0/keys", "at least one key"},
-        {"bad interpolation", clipAsset("x", {{"tracks", json::array({{{"property", "localRotation"}, {"interpolation", "cubic"}, {"keys", {key(0, 1)}}}})}}),
+        {"bad interpolation",
+         clipAsset("x", {{"tracks",
+                          json::array({{{"property", "localRotation"}, {"interpolation", "cubic"}, {"keys", {key(0, 1)}}}})}}),
          "/fields/tracks/0/interpolation", "\"linear\" or \"step\""},
         {"negative length", clipAsset("x", {{"length", -1}}), "/fields/length", "0 seconds or more"},
-        {"unknown clip", ctrl({{"states", json::array({{{"name", "A"}, {"clip", "nada"}}})}}), "/fields/states/0/clip", "no asset with id \"nada\""},
-        {"unknown default state", ctrl({{"states", oneState}, {"defaultState", "B"}}), "/fields/defaultState", "unknown state \"B\""},
-        {"unknown next state", ctrl({{"states", json::array({{{"name", "A"}, {"next", "B"}}})}}), "/fields/states/0/next", "unknown state \"B\""},
-        {"transition to an unknown state", ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "A"}, {"trigger", "t"}, {"to", "B"}}})}}),
+        {"unknown clip", ctrl({{"states", json::array({{{"name", "A"}, {"clip", "nada"}}})}}), "/fields/states/0/clip",
+         "no asset with id \"nada\""},
+        {"unknown default state", ctrl({{"states", oneState}, {"defaultState", "B"}}), "/fields/defaultState",
+         "unknown state \"B\""},
+        {"unknown next state", ctrl({{"states", json::array({{{"name", "A"}, {"next", "B"}}})}}), "/fields/states/0/next",
+         "unknown state \"B\""},
+        {"transition to an unknown state",
+         ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "A"}, {"trigger", "t"}, {"to", "B"}}})}}),
          "/fields/transitions/0/to", "unknown state \"B\""},
-        {"transition from an unknown state", ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "Z"}, {"trigger", "t"}, {"to", "A"}}})}}),
+        {"transition from an unknown state",
+         ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "Z"}, {"trigger", "t"}, {"to", "A"}}})}}),
          "/fields/transitions/0/from", "unknown state \"Z\""},
-        {"duplicate state", ctrl({{"states", json::array({{{"name", "A"}}, {{"name", "A"}}})}}), "/fields/states/1/name", "duplicate state"},
-        {"negative state speed", ctrl({{"states", json::array({{{"name", "A"}, {"speed", -1}}})}}), "/fields/states/0/speed", "0 or more"},
-        {"transition without a trigger", ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "A"}, {"to", "A"}}})}}),
-         "/fields/transitions/0", "missing \"trigger\""},
+        {"duplicate state", ctrl({{"states", json::array({{{"name", "A"}}, {{"name", "A"}}})}}), "/fields/states/1/name",
+         "duplicate state"},
+        {"negative state speed", ctrl({{"states", json::array({{{"name", "A"}, {"speed", -1}}})}}), "/fields/states/0/speed",
+         "0 or more"},
+        {"transition without a trigger",
+         ctrl({{"states", oneState}, {"transitions", json::array({{{"from", "A"}, {"to", "A"}}})}}), "/fields/transitions/0",
+         "missing \"trigger\""},
         {"no states", ctrl({{"states", json::array()}}), "/fields/states", "at least one state"},
     };
     for (const auto& c : cases) {
@@ -438,9 +471,11 @@ struct ComponentTracks : ::testing::Test {
     bool load(const json& clip) {
         return world.assets().loadDocuments(
             {{"assets/anim/cara.json",
-              {{"assets", json::array({clipAsset("cara-clip", clip),
-                                       {{"type", "AnimatorController"}, {"id", "cara"},
-                                        {"fields", {{"states", json::array({{{"name", "Cara"}, {"clip", "cara-clip"}}})}}}}})}}}});
+              {{"assets",
+                json::array({clipAsset("cara-clip", clip),
+                             {{"type", "AnimatorController"},
+                              {"id", "cara"},
+                              {"fields", {{"states", json::array({{{"name", "Cara"}, {"clip", "cara-clip"}}})}}}}})}}}});
     }
     Animator* player(GameObject* o) {
         auto* a = o->addComponent<Animator>();
@@ -454,9 +489,10 @@ struct ComponentTracks : ::testing::Test {
 }  // namespace
 
 TEST_F(ComponentTracks, SpriteAndAlphaOfASpriteRenderer) {
-    ASSERT_TRUE(load({{"length", 1.0},
-                      {"tracks", json::array({track("Cuerpo", "sprite", {key(0, "sprites/verde.svg"), key(0.5, "sprites/rojo.svg")}),
-                                              track("Cuerpo", "alpha", {key(0, 0), key(1, 1)})})}}))
+    ASSERT_TRUE(
+        load({{"length", 1.0},
+              {"tracks", json::array({track("Cuerpo", "sprite", {key(0, "sprites/verde.svg"), key(0.5, "sprites/rojo.svg")}),
+                                      track("Cuerpo", "alpha", {key(0, 0), key(1, 1)})})}}))
         << world.assets().errors()[0];
     GameObject* root = world.createObject("Cliente");
     auto* body = world.createObject("Cuerpo", root)->addComponent<SpriteRenderer>();
@@ -486,10 +522,10 @@ TEST_F(ComponentTracks, SpriteIsSetOnlyWhenItsKeyChanges) {
 }
 
 TEST_F(ComponentTracks, FillAndAlphaOfAnImageAndAlphaOfALabel) {
-    ASSERT_TRUE(load({{"length", 1.0},
-                      {"tracks", json::array({track("Barra", "fillAmount", {key(0, 0), key(1, 1)}),
-                                              track("Barra", "alpha", {key(0, 1), key(1, 0)}),
-                                              track("Texto", "alpha", {key(0, 0.25)})})}}))
+    ASSERT_TRUE(load(
+        {{"length", 1.0},
+         {"tracks", json::array({track("Barra", "fillAmount", {key(0, 0), key(1, 1)}),
+                                 track("Barra", "alpha", {key(0, 1), key(1, 0)}), track("Texto", "alpha", {key(0, 0.25)})})}}))
         << world.assets().errors()[0];
     GameObject* panel = world.createObject("Panel");
     auto* bar = world.createObject("Barra", panel)->addComponent<Image>();
@@ -503,8 +539,9 @@ TEST_F(ComponentTracks, FillAndAlphaOfAnImageAndAlphaOfALabel) {
 }
 
 TEST_F(ComponentTracks, ComponentPicksTheOwnerWhenAnObjectHasTwo) {
-    ASSERT_TRUE(load({{"length", 1.0},
-                      {"tracks", json::array({{{"path", ""}, {"property", "alpha"}, {"component", "Image"}, {"keys", {key(0, 0.5)}}}})}}))
+    ASSERT_TRUE(
+        load({{"length", 1.0},
+              {"tracks", json::array({{{"path", ""}, {"property", "alpha"}, {"component", "Image"}, {"keys", {key(0, 0.5)}}}})}}))
         << world.assets().errors()[0];
     GameObject* o = world.createObject("Doble");
     auto* sprite = o->addComponent<SpriteRenderer>();
@@ -516,7 +553,8 @@ TEST_F(ComponentTracks, ComponentPicksTheOwnerWhenAnObjectHasTwo) {
 }
 
 TEST_F(ComponentTracks, UnknownSpriteIsRefusedAtLoad) {
-    EXPECT_FALSE(load({{"tracks", json::array({track("", "sprite", {key(0, "sprites/verde.svg"), key(0.5, "sprites/azul.svg")})})}}));
+    EXPECT_FALSE(
+        load({{"tracks", json::array({track("", "sprite", {key(0, "sprites/verde.svg"), key(0.5, "sprites/azul.svg")})})}}));
     ASSERT_FALSE(world.assets().errors().empty());
     const std::string e = world.assets().errors()[0];
     EXPECT_NE(e.find("assets/anim/cara.json: /assets/0/fields/tracks/0/keys/1/value: "), std::string::npos) << e;

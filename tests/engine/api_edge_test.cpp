@@ -51,16 +51,16 @@ TEST(ApiEdge, DestroyedEmptyOrForeignObjectsAreReportedAndChangeNothing) {
         {"destroy(foreign component)", [&] { w.world.destroy(foreignComponent); }, "on 'Ajeno' belongs to another world"},
         {"keepAlive(nothing)", [&] { w.world.keepAlive(nullptr); }, "World::keepAlive: no object"},
         {"keepAlive(foreign)", [&] { w.world.keepAlive(w.foreign); }, "World::keepAlive: the object 'Ajeno' belongs"},
-        {"instantiate under destroyed",
-         [&] { EXPECT_EQ(w.world.instantiate(*plantilla, w.gone), nullptr); }, "World::instantiate (parent)"},
-        {"instantiate under foreign",
-         [&] { EXPECT_EQ(w.world.instantiate(*plantilla, w.foreign), nullptr); }, "belongs to another world"},
+        {"instantiate under destroyed", [&] { EXPECT_EQ(w.world.instantiate(*plantilla, w.gone), nullptr); },
+         "World::instantiate (parent)"},
+        {"instantiate under foreign", [&] { EXPECT_EQ(w.world.instantiate(*plantilla, w.foreign), nullptr); },
+         "belongs to another world"},
         {"clone destroyed", [&] { EXPECT_EQ(w.world.clone(*w.gone), nullptr); }, "World::clone: the object 'Ido'"},
         {"clone foreign", [&] { EXPECT_EQ(w.world.clone(*w.foreign), nullptr); }, "World::clone: the object 'Ajeno'"},
         {"setParent to foreign", [&] { live->setParent(w.foreign); }, "GameObject::setParent (parent)"},
         {"setParent of destroyed", [&] { w.gone->setParent(live); }, "GameObject::setParent: the object 'Ido'"},
-        {"createObject under foreign",
-         [&] { EXPECT_EQ(w.world.createObject("Hijo", w.foreign)->parent(), nullptr); }, "World::createObject (parent)"},
+        {"createObject under foreign", [&] { EXPECT_EQ(w.world.createObject("Hijo", w.foreign)->parent(), nullptr); },
+         "World::createObject (parent)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);

@@ -20,7 +20,9 @@ struct CountedAsset : motor::Asset {
 struct AssetChecks : ::testing::Test {
     motor::LogCapture log;
     motor::AssetDatabase db;
-    void SetUp() override { motor::Registry::instance().asset<CountedAsset>("CountedAsset").field("count", &CountedAsset::count); }
+    void SetUp() override {
+        motor::Registry::instance().asset<CountedAsset>("CountedAsset").field("count", &CountedAsset::count);
+    }
     std::vector<std::string> load(nlohmann::json fields) {
         db.loadDocuments({{"assets/a.json", {{"type", "CountedAsset"}, {"id", "a"}, {"fields", std::move(fields)}}}});
         return db.errors();
@@ -35,6 +37,8 @@ TEST_F(AssetChecks, AnAssetThatReadCleanlyIsCheckedByItself) {
 
 TEST_F(AssetChecks, AnAssetWhoseFieldsDidNotReadIsNotCheckedAgain) {
     // Its own check would only restate the reading error.
-    EXPECT_EQ(load({{"count", "tres"}}), std::vector<std::string>{"assets/a.json: /fields/count: expected an integer, got a string \"tres\""});
-    EXPECT_EQ(load(nlohmann::json::array()), std::vector<std::string>{"assets/a.json: /fields: expected an object of field values"});
+    EXPECT_EQ(load({{"count", "tres"}}),
+              std::vector<std::string>{"assets/a.json: /fields/count: expected an integer, got a string \"tres\""});
+    EXPECT_EQ(load(nlohmann::json::array()),
+              std::vector<std::string>{"assets/a.json: /fields: expected an object of field values"});
 }

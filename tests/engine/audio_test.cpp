@@ -79,7 +79,7 @@ struct Audio : ::testing::Test {
     void SetUp() override {
         registerAudioTypes();
         installAudioSystems(world);
-        content.wav("sounds/uno.wav", {});                       // 1 s
+        content.wav("sounds/uno.wav", {});                                  // 1 s
         content.wav("sounds/medio.wav", {1, 22050, 16, 11025, "", false});  // 0.5 s
     }
     HeadlessAudioBackend& backend() { return *AudioService::of(world).headless(); }
@@ -92,9 +92,7 @@ struct Audio : ::testing::Test {
         EXPECT_TRUE(c) << error;
         return c;
     }
-    AudioSource* source(const std::string& name = "Fuente") {
-        return world.createObject(name)->addComponent<AudioSource>();
-    }
+    AudioSource* source(const std::string& name = "Fuente") { return world.createObject(name)->addComponent<AudioSource>(); }
     bool loadAssets(const json& doc) { return world.assets().loadDocuments({{"assets/audio/mezcla.json", doc}}); }
     bool loadScene(const json& components) {
         return world.loadSceneFromJson({{"objects", json::array({{{"name", "Fuente"}, {"components", components}}})}},
@@ -111,8 +109,8 @@ struct Audio : ::testing::Test {
                  {{"groups", json::array({{{"name", "Master"}},
                                           {{"name", "Musica"}, {"parent", "Master"}},
                                           {{"name", "Efectos"}, {"parent", "Master"}, {"volume", -6.0206}}})},
-                  {"exposedParameters", json::array({{{"name", "Volume"}, {"group", "Master"}},
-                                                     {{"name", "Sfx"}, {"group", "Efectos"}}})}}}};
+                  {"exposedParameters",
+                   json::array({{{"name", "Volume"}, {"group", "Master"}}, {{"name", "Sfx"}, {"group", "Efectos"}}})}}}};
     }
 };
 }  // namespace
@@ -120,8 +118,7 @@ struct Audio : ::testing::Test {
 // ---------------------------------------------------------------- clips by path
 
 TEST_F(Audio, ClipLoadsByContentPathWithItsLength) {
-    ASSERT_TRUE(loadScene(json::array({{{"type", "AudioSource"}, {"fields", {{"clip", "sounds/medio.wav"}}}}})))
-        << firstError();
+    ASSERT_TRUE(loadScene(json::array({{{"type", "AudioSource"}, {"fields", {{"clip", "sounds/medio.wav"}}}}}))) << firstError();
     auto* s = world.find("Fuente")->getComponent<AudioSource>();
     ASSERT_TRUE(s->clip());
     EXPECT_EQ(s->clip()->path(), "sounds/medio.wav");
@@ -132,12 +129,9 @@ TEST_F(Audio, ClipLoadsByContentPathWithItsLength) {
 TEST_F(Audio, BadClipPathsAreRefusedAtLoadWithFileAndPath) {
     content.write("sounds/roto.wav", "RIFF");
     const std::pair<json, const char*> cases[] = {
-        {"sounds/falta.wav", "no sound file"},
-        {"../secreto.wav", "may not leave content/"},
-        {"/etc/passwd.wav", "relative to content/"},
-        {"sounds/musica.ogg", "expected a .wav"},
-        {"sounds/roto.wav", "cannot be read"},
-        {5, "expected a sound path"},
+        {"sounds/falta.wav", "no sound file"},       {"../secreto.wav", "may not leave content/"},
+        {"/etc/passwd.wav", "relative to content/"}, {"sounds/musica.ogg", "expected a .wav"},
+        {"sounds/roto.wav", "cannot be read"},       {5, "expected a sound path"},
     };
     for (const auto& [value, reason] : cases) {
         EXPECT_FALSE(loadScene(json::array({{{"type", "AudioSource"}, {"fields", {{"clip", value}}}}}))) << value;
@@ -260,8 +254,8 @@ TEST_F(Audio, HidingTheObjectStopsItsSoundAndAHiddenSourceCannotPlay) {
 }
 
 TEST_F(Audio, PlayOnAwakeStartsWhenTheSceneLoads) {
-    ASSERT_TRUE(loadScene(json::array({{{"type", "AudioSource"},
-                                        {"fields", {{"clip", "sounds/uno.wav"}, {"loop", true}, {"playOnAwake", true}}}}})))
+    ASSERT_TRUE(loadScene(json::array(
+        {{{"type", "AudioSource"}, {"fields", {{"clip", "sounds/uno.wav"}, {"loop", true}, {"playOnAwake", true}}}}})))
         << firstError();
     EXPECT_TRUE(world.find("Fuente")->getComponent<AudioSource>()->isPlaying());
     EXPECT_EQ(backend().playCount("sounds/uno.wav"), 1u);
@@ -289,8 +283,8 @@ struct VolumeCase {
 TEST_F(Audio, VolumeParameterInDecibelsSetsTheGainOfEverySourceBelowIt) {
     ASSERT_TRUE(loadAssets(mixer())) << world.assets().errors()[0];
     auto m = world.assets().get<AudioMixer>("mezcla");
-    ASSERT_TRUE(loadScene(json::array({{{"type", "AudioSource"},
-                                        {"fields", {{"clip", "sounds/uno.wav"}, {"loop", true}, {"output", "mezcla/Musica"}}}}})))
+    ASSERT_TRUE(loadScene(json::array(
+        {{{"type", "AudioSource"}, {"fields", {{"clip", "sounds/uno.wav"}, {"loop", true}, {"output", "mezcla/Musica"}}}}})))
         << firstError();
     auto* s = world.find("Fuente")->getComponent<AudioSource>();
     ASSERT_EQ(s->outputAudioMixerGroup().name(), "Musica");
@@ -363,9 +357,18 @@ TEST_F(Audio, BadMixersAreRefusedWithFileAndPath) {
         const char* reason;
     };
     const Case cases[] = {
-        {"duplicate group", {{"groups", json::array({{{"name", "A"}}, {{"name", "A"}}})}}, "/fields/groups/1/name", "duplicate group"},
-        {"parent listed later", {{"groups", json::array({{{"name", "A"}, {"parent", "B"}}, {{"name", "B"}}})}}, "/fields/groups/0/parent", "no group \"B\""},
-        {"parameter on a missing group", {{"exposedParameters", json::array({{{"name", "Volume"}, {"group", "Nada"}}})}}, "/fields/exposedParameters/0/group", "no group \"Nada\""},
+        {"duplicate group",
+         {{"groups", json::array({{{"name", "A"}}, {{"name", "A"}}})}},
+         "/fields/groups/1/name",
+         "duplicate group"},
+        {"parent listed later",
+         {{"groups", json::array({{{"name", "A"}, {"parent", "B"}}, {{"name", "B"}}})}},
+         "/fields/groups/0/parent",
+         "no group \"B\""},
+        {"parameter on a missing group",
+         {{"exposedParameters", json::array({{{"name", "Volume"}, {"group", "Nada"}}})}},
+         "/fields/exposedParameters/0/group",
+         "no group \"Nada\""},
         {"unknown key", {{"groups", json::array({{{"name", "A"}, {"volumen", 3}}})}}, "/fields/groups/0/volumen", "unknown key"},
         {"group without a name", {{"groups", json::array({json::object()})}}, "/fields/groups/0", "missing \"name\""},
         {"no groups", {{"groups", json::array()}}, "/fields/groups", "at least one group"},

@@ -68,7 +68,7 @@ TEST_F(Clone, ACopyCarriesFieldsAndChildrenAndPointsAtItself) {
     EXPECT_EQ(row->level, 2);
     EXPECT_EQ(row->starsSeenOnAwake, 2);  // fields are in place when the copy wakes
     ASSERT_EQ(row->stars.size(), 2u);
-    EXPECT_EQ(row->stars[0].get(), copy->child(0));  // its own stars, not the original's
+    EXPECT_EQ(row->stars[0].get(), copy->child(0));           // its own stars, not the original's
     EXPECT_EQ(row->panel.get(), world.find("Tienda/Panel"));  // outside references stay
 
     // The copy's button opens the panel (outside) with the copy itself as argument.
@@ -100,8 +100,8 @@ TEST_F(Clone, NothingIsCopiedFromADestroyedObject) {
 }
 
 TEST(CurrencyText, DigitsGroupedByDots) {
-    const std::pair<long long, const char*> cases[] = {{0, "0"},       {950, "950"},           {1500, "1.500"},
-                                                      {100000, "100.000"}, {1234567, "1.234.567"}, {-1500, "-1.500"}};
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"}, {950, "950"}, {1500, "1.500"}, {100000, "100.000"}, {1234567, "1.234.567"}, {-1500, "-1.500"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(formatCurrency(amount), text) << amount;
     EXPECT_EQ(formatCurrency(-9223372036854775807LL - 1), "-9.223.372.036.854.775.808");
 }

@@ -91,7 +91,7 @@ TEST_F(FrameLoop, UpdatesRunInCreationOrderThroughEnableAndDisable) {
 TEST_F(FrameLoop, AComponentSwitchedOnDuringTheUpdateRunsWhenItComesLater) {
     struct Case {
         const char* name;
-        int toggled;      // index of the tagger switched back on by tagger 1
+        int toggled;  // index of the tagger switched back on by tagger 1
         std::vector<std::string> frame;
     };
     const Case cases[] = {

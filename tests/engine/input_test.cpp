@@ -96,7 +96,7 @@ TEST_F(InputFeed, OddEventsAreHarmless) {
     EXPECT_EQ(input().touch(3).fingerId, -1);  // out of range: an empty touch
     EXPECT_EQ(input().firstTouch(), nullptr);
     input().feedBegan(1, {1, 1});
-    input().feedBegan(1, {5, 5});  // repeated: the finger is simply there
+    input().feedBegan(1, {5, 5});                                   // repeated: the finger is simply there
     for (int id = 2; id < 20; ++id) input().feedBegan(id, {0, 0});  // more fingers than a phone reports
     step();
     EXPECT_EQ(input().touchCount(), Input::kMaxTouches);
@@ -136,8 +136,10 @@ TEST(InputScriptParsing, TargetsAndSteps) {
         const bool ok = parseInputStep(nlohmann::json::parse(c.json), step, isInput, error);
         EXPECT_TRUE(isInput) << c.json;
         EXPECT_EQ(ok, c.ok) << c.json << ": " << error;
-        if (ok) EXPECT_EQ(step.target.describe(), c.described) << c.json;
-        else EXPECT_NE(error.find(c.described), std::string::npos) << c.json << ": " << error;
+        if (ok)
+            EXPECT_EQ(step.target.describe(), c.described) << c.json;
+        else
+            EXPECT_NE(error.find(c.described), std::string::npos) << c.json << ": " << error;
     }
     InputStep step;
     bool isInput = true;

@@ -40,8 +40,13 @@ json sceneWith(json fields, json extraObjects = json::array()) {
 }  // namespace
 
 TEST_F(Loading, FieldsOfEveryKindAndReferencesResolve) {
-    ASSERT_TRUE(load(sceneWith({{"count", 3}, {"speed", 2.5}, {"flag", true}, {"label", "¡Hola, señor!"},
-                                {"numbers", {1, 2, 3}}, {"other", "Mesa/Plato0"}, {"peer", "Otro"}})))
+    ASSERT_TRUE(load(sceneWith({{"count", 3},
+                                {"speed", 2.5},
+                                {"flag", true},
+                                {"label", "¡Hola, señor!"},
+                                {"numbers", {1, 2, 3}},
+                                {"other", "Mesa/Plato0"},
+                                {"peer", "Otro"}})))
         << (world.lastLoadErrors().empty() ? "" : world.lastLoadErrors()[0]);
     Receiver* r = receiver("Mesa");
     ASSERT_NE(r, nullptr);
@@ -64,12 +69,16 @@ struct BadCase {
 TEST_F(Loading, BadFilesAreRefusedWithFileJsonPathAndReason) {
     const BadCase cases[] = {
         {"wrong type", sceneWith({{"count", "tres"}}), "/objects/0/components/0/fields/count", "expected an integer"},
-        {"unknown field", sceneWith({{"cuenta", 1}}), "/objects/0/components/0/fields/cuenta", "unknown field \"cuenta\" of Receiver"},
-        {"dangling reference", sceneWith({{"other", "Mesa/Plato9"}}), "/objects/0/components/0/fields/other", "no object \"Mesa/Plato9\""},
-        {"component missing", sceneWith({{"peer", "Mesa/Plato0"}}), "/objects/0/components/0/fields/peer", "has no Receiver component"},
+        {"unknown field", sceneWith({{"cuenta", 1}}), "/objects/0/components/0/fields/cuenta",
+         "unknown field \"cuenta\" of Receiver"},
+        {"dangling reference", sceneWith({{"other", "Mesa/Plato9"}}), "/objects/0/components/0/fields/other",
+         "no object \"Mesa/Plato9\""},
+        {"component missing", sceneWith({{"peer", "Mesa/Plato0"}}), "/objects/0/components/0/fields/peer",
+         "has no Receiver component"},
         {"unknown component type",
          {{"objects", json::array({{{"name", "A"}, {"components", json::array({{{"type", "Nada"}}})}}})}},
-         "/objects/0/components/0/type", "unknown component type \"Nada\""},
+         "/objects/0/components/0/type",
+         "unknown component type \"Nada\""},
         {"object without a name", {{"objects", json::array({json::object()})}}, "/objects/0/name", "expected the object's name"},
         {"no objects", json::object(), "/objects", "expected an array of objects"},
         {"binding to an unknown object",
@@ -82,8 +91,10 @@ TEST_F(Loading, BadFilesAreRefusedWithFileJsonPathAndReason) {
          sceneWith({{"onValue", json::array({{{"object", "Otro"}, {"component", "Recorder"}, {"operation", "Take"}}})}}),
          "/objects/0/components/0/fields/onValue/0/component", "has no Recorder component"},
         {"binding with a constant of the wrong type",
-         sceneWith({{"onValue", json::array({{{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Take"},
-                                              {"argument", {{"string", "x"}}}}})}}),
+         sceneWith(
+             {{"onValue",
+               json::array(
+                   {{{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Take"}, {"argument", {{"string", "x"}}}}})}}),
          "/objects/0/components/0/fields/onValue/0/operation", "does not take (string)"},
     };
     for (const auto& c : cases) {
@@ -109,13 +120,14 @@ TEST_F(Loading, ARefusedLoadKeepsTheCurrentScene) {
 }
 
 TEST_F(Loading, BindingsPassEventArgumentsOrAConstantAndContainFailures) {
-    ASSERT_TRUE(load(sceneWith({{"onValue", json::array({
-                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Take"}},
-                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Fail"}},
-                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Say"},
-                                               {"argument", {{"string", "hola"}}}},
-                                              {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Ping"}},
-                                          })}})));
+    ASSERT_TRUE(load(
+        sceneWith({{"onValue",
+                    json::array({
+                        {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Take"}},
+                        {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Fail"}},
+                        {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Say"}, {"argument", {{"string", "hola"}}}},
+                        {{"object", "Otro"}, {"component", "Receiver"}, {"operation", "Ping"}},
+                    })}})));
     Receiver* mesa = receiver("Mesa");
     Receiver* otro = receiver("Otro");
     int runtime = 0;
@@ -138,11 +150,13 @@ TEST_F(Loading, SceneNamesWithPathsAreRefused) {
 TEST_F(Loading, APersistentObjectSurvivesASceneLoadAndFindSearchesBoth) {
     const fs::path dir = fs::temp_directory_path() / ("zampira-scenes-" + std::to_string(::getpid()));
     fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes" / "Segunda.json") << R"({"objects": [{"name": "Cocina", "components": [{"type": "Recorder"}]}]})";
+    std::ofstream(dir / "scenes" / "Segunda.json")
+        << R"({"objects": [{"name": "Cocina", "components": [{"type": "Recorder"}]}]})";
     ContentFolder::setPath(dir);
 
-    ASSERT_TRUE(load({{"objects", json::array({{{"name", "Multiplicadores"}, {"components", json::array({{{"type", "Receiver"}}})}},
-                                               {{"name", "Menu"}, {"components", json::array({{{"type", "Recorder"}}})}}})}}));
+    ASSERT_TRUE(
+        load({{"objects", json::array({{{"name", "Multiplicadores"}, {"components", json::array({{{"type", "Receiver"}}})}},
+                                       {{"name", "Menu"}, {"components", json::array({{{"type", "Recorder"}}})}}})}}));
     world.keepAlive(world.find("Multiplicadores"));
     Ref<Receiver> kept(receiver("Multiplicadores"));
     ASSERT_TRUE(world.loadScene("Segunda"));
@@ -159,9 +173,11 @@ TEST_F(Loading, APersistentObjectSurvivesASceneLoadAndFindSearchesBoth) {
 
 TEST_F(Loading, TemplatesInstantiateAsClonesWithHooksInsideTheCall) {
     TemplateRef t = world.templates().add(
-        "Plato", {{"name", "Plato"}, {"position", {1, 0, 0}},
-                  {"children", json::array({{{"name", "Queso"}, {"active", false}}})},
-                  {"components", json::array({{{"type", "Receiver"}, {"fields", {{"other", "Queso"}}}}, {{"type", "Recorder"}}})}});
+        "Plato",
+        {{"name", "Plato"},
+         {"position", {1, 0, 0}},
+         {"children", json::array({{{"name", "Queso"}, {"active", false}}})},
+         {"components", json::array({{{"type", "Receiver"}, {"fields", {{"other", "Queso"}}}}, {{"type", "Recorder"}}})}});
     GameObject* mesa = world.createObject("Mesa");
     mesa->transform().setLocalPosition({10, 0, 0});
     GameObject* a = world.instantiate(*t, mesa);

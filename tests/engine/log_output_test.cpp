@@ -62,8 +62,7 @@ TEST(LogMarkup, ColourTagsBecomeTerminalColoursOrPlainText) {
         // a colour that names nothing keeps the terminal's own
         {"<color=#XYZ>raro</color>", "raro", "\x1b[39mraro\x1b[39m"},
         // anything else between angle brackets is the message's own text
-        {"expected the <svg> root element", "expected the <svg> root element",
-         "expected the <svg> root element"},
+        {"expected the <svg> root element", "expected the <svg> root element", "expected the <svg> root element"},
         {"a < b and c > d", "a < b and c > d", "a < b and c > d"},
         {"</color> sobra", " sobra", " sobra"},
         {"<color=red", "<color=red", "<color=red"},
@@ -162,8 +161,7 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedIsOneErrorPerLineAndTriedAgain) {
     EXPECT_FALSE(file.append("dos\n"));
     const auto errors = capture.lines(LogSeverity::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind(std::string(kFailure) + (dir / "no-existe" / "test_log.txt").string() + ": ", 0), 0u)
-        << errors[0];
+    EXPECT_EQ(errors[0].rfind(std::string(kFailure) + (dir / "no-existe" / "test_log.txt").string() + ": ", 0), 0u) << errors[0];
     fs::create_directories(dir / "no-existe");
     EXPECT_TRUE(file.append("tres\n"));
     file.flush();

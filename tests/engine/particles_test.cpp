@@ -170,9 +170,13 @@ TEST_F(Particles, EffectsDoNotShiftTheGamesRandomDraws) {
 TEST_F(Particles, AuthoredEffectPlaysOnAwake) {
     const json scene = {{"objects", json::array({{{"name", "Humo"},
                                                   {"components", json::array({{{"type", "ParticleSystem"},
-                                                                               {"fields", {{"burst", 3}, {"playOnAwake", true}, {"loop", true},
-                                                                                           {"startColor", "#808080FF"}, {"maxParticles", 8},
-                                                                                           {"sortingOrder", 5}}}}})}}})}};
+                                                                               {"fields",
+                                                                                {{"burst", 3},
+                                                                                 {"playOnAwake", true},
+                                                                                 {"loop", true},
+                                                                                 {"startColor", "#808080FF"},
+                                                                                 {"maxParticles", 8},
+                                                                                 {"sortingOrder", 5}}}}})}}})}};
     ASSERT_TRUE(world.loadSceneFromJson(scene, "scenes/Humo.json", "Humo")) << world.lastLoadErrors()[0];
     auto* smoke = world.find("Humo")->getComponent<ParticleSystem>();
     EXPECT_TRUE(smoke->isPlaying());

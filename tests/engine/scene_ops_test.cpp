@@ -38,7 +38,7 @@ TEST_F(SceneOps, ChildrenDescendantsAndParents) {
     cliente->collectDescendants(all);
     std::string names;
     for (const GameObject* o : all) names += o->name() + " ";
-    EXPECT_EQ(names, "Cuerpo Burbuja Sombra ");  // the hidden bubble included
+    EXPECT_EQ(names, "Cuerpo Burbuja Sombra ");                   // the hidden bubble included
     EXPECT_EQ(cliente->getComponentInChildren<Text>(), nullptr);  // hidden: not found by default
     EXPECT_EQ(cliente->getComponentInChildren<Text>(true)->text(), "¡Hola!");
     EXPECT_EQ(cliente->getComponentInChildren<SpriteRenderer>()->name(), "Cuerpo");
@@ -64,6 +64,5 @@ TEST_F(SceneOps, InstantiateAtAWorldPositionAndReparent) {
 }
 
 TEST(LocalTime, FormattedWithStrftimeCodes) {
-    EXPECT_TRUE(std::regex_match(localTimeText("%Y-%m-%d %H:%M:%S"),
-                                 std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")));
+    EXPECT_TRUE(std::regex_match(localTimeText("%Y-%m-%d %H:%M:%S"), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")));
 }

@@ -59,7 +59,8 @@ TEST_F(SceneTemplates, OverridesSetFieldsAddAndRemoveObjects) {
     ASSERT_TRUE(load(scene(
         json::array({
             {{"object", "Mostrador"}, {"component", "Receiver"}, {"fields", {{"count", 5}, {"peer", "Mostrador/Estante/Extra"}}}},
-            {{"object", "Mostrador/Estante"}, {"children", json::array({{{"name", "Extra"}, {"components", json::array({receiver()})}}})}},
+            {{"object", "Mostrador/Estante"},
+             {"children", json::array({{{"name", "Extra"}, {"components", json::array({receiver()})}}})}},
             {{"object", "Consejo"}, {"remove", true}},
         }),
         json::array({{{"name", "Propio"}, {"components", json::array({receiver({{"other", "Ayudante"}})})}}}))))
@@ -107,13 +108,15 @@ TEST_F(SceneTemplates, AnOverrideThatDoesNotFitIsRefusedWhereItWasWritten) {
     const BadOverride cases[] = {
         {"no such object", scene(json::array({{{"object", "Mostrador/Nada"}, {"remove", true}}})), "scenes/Region.json",
          "/overrides/0/object", "no object \"Mostrador/Nada\" in the template \"Base\" (templates/Base.json)"},
-        {"no such component", scene(json::array({{{"object", "Mostrador"}, {"component", "Recorder"}, {"fields", {{"tag", "x"}}}}})),
+        {"no such component",
+         scene(json::array({{{"object", "Mostrador"}, {"component", "Recorder"}, {"fields", {{"tag", "x"}}}}})),
          "scenes/Region.json", "/overrides/0/component", "has no component \"Recorder\" (it has: Receiver)"},
         {"a value of the wrong type",
          scene(json::array({{{"object", "Consejo"}, {"remove", true}},
                             {{"object", "Mostrador"}, {"component", "Receiver"}, {"fields", {{"count", "tres"}}}}})),
          "scenes/Region.json", "/overrides/1/fields/count", "expected an integer"},
-        {"an unknown field", scene(json::array({{{"object", "Mostrador"}, {"component", "Receiver"}, {"fields", {{"cuenta", 3}}}}})),
+        {"an unknown field",
+         scene(json::array({{{"object", "Mostrador"}, {"component", "Receiver"}, {"fields", {{"cuenta", 3}}}}})),
          "scenes/Region.json", "/overrides/0/fields/cuenta", "unknown field \"cuenta\" of Receiver"},
         {"a reference to nothing",
          scene(json::array({{{"object", "Mostrador"}, {"component", "Receiver"}, {"fields", {{"other", "Nadie"}}}}})),
@@ -137,9 +140,15 @@ TEST_F(SceneTemplates, AnOverrideThatDoesNotFitIsRefusedWhereItWasWritten) {
          "/overrides/0", "expected what to change"},
         {"an unknown key in an override", scene(json::array({{{"object", "Mostrador"}, {"remove", true}, {"borrar", true}}})),
          "scenes/Region.json", "/overrides/0/borrar", "unknown key \"borrar\" in an override"},
-        {"overrides that are not a list", {{"template", "Base"}, {"overrides", json::object()}}, "scenes/Region.json",
-         "/overrides", "expected an array of overrides"},
-        {"an unknown key in the scene", {{"template", "Base"}, {"objetos", json::array()}}, "scenes/Region.json", "/objetos",
+        {"overrides that are not a list",
+         {{"template", "Base"}, {"overrides", json::object()}},
+         "scenes/Region.json",
+         "/overrides",
+         "expected an array of overrides"},
+        {"an unknown key in the scene",
+         {{"template", "Base"}, {"objetos", json::array()}},
+         "scenes/Region.json",
+         "/objetos",
          "unknown key \"objetos\" in a scene made from a template"},
         {"inside a removed object",
          scene(json::array({{{"object", "Mostrador"}, {"remove", true}},
@@ -147,12 +156,21 @@ TEST_F(SceneTemplates, AnOverrideThatDoesNotFitIsRefusedWhereItWasWritten) {
          "scenes/Region.json", "/overrides/1/object", "the object \"Mostrador/Estante\" is removed by another override"},
         {"inside an object template's instance", scene(json::array({{{"object", "Taza/Asa"}, {"remove", true}}})),
          "scenes/Region.json", "/overrides/0/object", "\"Taza\" is an instance of the template \"Taza\""},
-        {"a template that is one object", {{"template", "Taza"}}, "scenes/Region.json", "/template",
+        {"a template that is one object",
+         {{"template", "Taza"}},
+         "scenes/Region.json",
+         "/template",
          "is one object, not a scene"},
-        {"a template that does not exist", {{"template", "Nada"}}, "scenes/Region.json", "/template",
+        {"a template that does not exist",
+         {{"template", "Nada"}},
+         "scenes/Region.json",
+         "/template",
          "template \"Nada\" cannot be used"},
-        {"a scene template used as an object", {{"objects", json::array({{{"template", "Base"}}})}}, "scenes/Region.json",
-         "/objects/0/template", "is a whole scene"},
+        {"a scene template used as an object",
+         {{"objects", json::array({{{"template", "Base"}}})}},
+         "scenes/Region.json",
+         "/objects/0/template",
+         "is a whole scene"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,11 +191,13 @@ TEST_F(SceneTemplates, AFaultOfTheTemplateItselfNamesTheTemplateAtItsOwnPath) {
     broken["objects"][2]["components"][0]["fields"]["count"] = "nueve";
     world.templates().add("Rota", broken);
     // The first object removed: the faulty one is the second object built but still the third written.
-    EXPECT_FALSE(load({{"template", "Rota"},
-                       {"overrides", json::array({{{"object", "Mostrador"}, {"remove", true}},
-                                                  {{"object", "Ayudante"}, {"component", "Receiver"}, {"fields", {{"other", "Consejo"}}}}})}}));
+    EXPECT_FALSE(load(
+        {{"template", "Rota"},
+         {"overrides", json::array({{{"object", "Mostrador"}, {"remove", true}},
+                                    {{"object", "Ayudante"}, {"component", "Receiver"}, {"fields", {{"other", "Consejo"}}}}})}}));
     ASSERT_EQ(world.lastLoadErrors().size(), 1u) << ::testing::PrintToString(world.lastLoadErrors());
-    EXPECT_EQ(world.lastLoadErrors()[0].rfind("templates/Rota.json: /objects/2/components/0/fields/count: expected an integer", 0), 0u)
+    EXPECT_EQ(
+        world.lastLoadErrors()[0].rfind("templates/Rota.json: /objects/2/components/0/fields/count: expected an integer", 0), 0u)
         << world.lastLoadErrors()[0];
 }
 
@@ -185,16 +205,20 @@ TEST_F(SceneTemplates, AnOverrideMustNameOneObject) {
     json twins = {{"objects", json::array({{{"name", "Gemelo"}, {"components", json::array({receiver()})}},
                                            {{"name", "Gemelo"}, {"components", json::array({receiver()})}}})}};
     world.templates().add("Gemelos", twins);
-    EXPECT_FALSE(load({{"template", "Gemelos"},
-                       {"overrides", json::array({{{"object", "Gemelo"}, {"component", "Receiver"}, {"fields", {{"count", 2}}}}})}}));
+    EXPECT_FALSE(
+        load({{"template", "Gemelos"},
+              {"overrides", json::array({{{"object", "Gemelo"}, {"component", "Receiver"}, {"fields", {{"count", 2}}}}})}}));
     ASSERT_FALSE(world.lastLoadErrors().empty());
-    EXPECT_NE(world.lastLoadErrors()[0].find("scenes/Region.json: /overrides/0/object: two objects of the template are \"Gemelo\""),
-              std::string::npos)
+    EXPECT_NE(
+        world.lastLoadErrors()[0].find("scenes/Region.json: /overrides/0/object: two objects of the template are \"Gemelo\""),
+        std::string::npos)
         << world.lastLoadErrors()[0];
     // A component named by type must be the only one of its type on the object.
-    world.templates().add("Doble", {{"objects", json::array({{{"name", "Doble"}, {"components", json::array({receiver(), receiver()})}}})}});
-    EXPECT_FALSE(load({{"template", "Doble"},
-                       {"overrides", json::array({{{"object", "Doble"}, {"component", "Receiver"}, {"fields", {{"count", 2}}}}})}}));
+    world.templates().add(
+        "Doble", {{"objects", json::array({{{"name", "Doble"}, {"components", json::array({receiver(), receiver()})}}})}});
+    EXPECT_FALSE(
+        load({{"template", "Doble"},
+              {"overrides", json::array({{{"object", "Doble"}, {"component", "Receiver"}, {"fields", {{"count", 2}}}}})}}));
     ASSERT_FALSE(world.lastLoadErrors().empty());
     EXPECT_NE(world.lastLoadErrors()[0].find("/overrides/0/component: the object \"Doble\" of the template has 2 components"),
               std::string::npos)

@@ -34,7 +34,9 @@ TEST(SvgCheck, SoundDocumentsPassWithTheirDeclaredSize) {
         motor::Vec2 size;
     };
     const Case cases[] = {
-        {"width and height", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32px\"><rect width=\"4\" height=\"4\"/></svg>", {64, 32}},
+        {"width and height",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32px\"><rect width=\"4\" height=\"4\"/></svg>",
+         {64, 32}},
         {"viewBox only", "<svg viewBox=\"0 0 200 100\"/>", {200, 100}},
         {"percentages and a viewBox", "<svg width='100%' height='100%' viewBox='0,0,48,48'></svg>", {48, 48}},
         {"units", "<svg width=\"72pt\" height=\"1in\"/>", {96, 96}},
@@ -109,7 +111,8 @@ TEST(SvgCheck, BadDocumentsAreRefusedWithTheFileTheLineAndWhatWasExpected) {
         {"a zero size", "<svg width=\"0\" height=\"10\"/>", "line 1: <svg>: width=\"0\": expected a size above 0"},
         {"an infinite size", "<svg width=\"inf\" height=\"10\"/>",
          "line 1: <svg>: width=\"inf\": expected a length such as \"64\" or \"64px\""},
-        {"a size past double range", "<svg width=\"1e400\" height=\"10\"/>", "line 1: <svg>: width=\"1e400\": expected at most 8192 pixels"},
+        {"a size past double range", "<svg width=\"1e400\" height=\"10\"/>",
+         "line 1: <svg>: width=\"1e400\": expected at most 8192 pixels"},
         {"an unknown unit", "<svg width=\"10em\" height=\"10\"/>",
          "line 1: <svg>: width=\"10em\": expected a length in px, pt, pc, mm, cm, in or %"},
         {"a viewBox of 1e9", "<svg viewBox=\"0 0 1e9 1e9\"/>",
@@ -120,8 +123,10 @@ TEST(SvgCheck, BadDocumentsAreRefusedWithTheFileTheLineAndWhatWasExpected) {
          "line 1: <svg>: viewBox=\"0 0 10\": expected four numbers, \"min-x min-y width height\""},
         {"a viewBox with junk", "<svg viewBox=\"0 0 10 10 x\"/>",
          "line 1: <svg>: viewBox=\"0 0 10 10 x\": expected four numbers, \"min-x min-y width height\""},
-        {"a negative viewBox", "<svg viewBox=\"0 0 -10 10\"/>", "line 1: <svg>: viewBox=\"0 0 -10 10\": expected a width and height above 0"},
-        {"one element too many", manyElements(SvgLimits{}.maxElements), "line 1: more than 10000 elements; expected a simpler picture"},
+        {"a negative viewBox", "<svg viewBox=\"0 0 -10 10\"/>",
+         "line 1: <svg>: viewBox=\"0 0 -10 10\": expected a width and height above 0"},
+        {"one element too many", manyElements(SvgLimits{}.maxElements),
+         "line 1: more than 10000 elements; expected a simpler picture"},
         {"400,000 elements", manyElements(400000), "line 1: the file is 2.7 MB; expected a picture of at most 2.0 MB"},
         {"nested too deep", nested(100000), "line 1: <g> nested 65 deep; expected at most 64 levels"},
         {"past the byte limit", std::string("<svg width=\"1\" height=\"1\">") + std::string(3u << 20, ' ') + "</svg>",

@@ -30,18 +30,17 @@ protected:
         EngineWorld::SetUp();
         Registry::instance().component<TapCounter>("TapCounter");
         screen().setSize(1280, 720);
-        ASSERT_TRUE(load({{"objects",
-                           {{{"name", "Main Camera"},
-                             {"position", {0, 0, -10}},
-                             {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 3.6}}}}}}},
-                            {{"name", "Olla"},
-                             {"position", {2, 1, 0}},
-                             {"components",
-                              {{{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}}, {{"type", "TapCounter"}}}}},
-                            {{"name", "Sarten"},
-                             {"position", {-2, -1, 0}},
-                             {"components",
-                              {{{"type", "CircleCollider2D"}, {"fields", {{"radius", 0.5}}}}, {{"type", "TapCounter"}}}}}}}}))
+        ASSERT_TRUE(load(
+            {{"objects",
+              {{{"name", "Main Camera"},
+                {"position", {0, 0, -10}},
+                {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 3.6}}}}}}},
+               {{"name", "Olla"},
+                {"position", {2, 1, 0}},
+                {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}}, {{"type", "TapCounter"}}}}},
+               {{"name", "Sarten"},
+                {"position", {-2, -1, 0}},
+                {"components", {{{"type", "CircleCollider2D"}, {"fields", {{"radius", 0.5}}}}, {{"type", "TapCounter"}}}}}}}}))
             << loadErrors();
         olla = world.find("Olla")->getComponent<TapCounter>();
         sarten = world.find("Sarten")->getComponent<TapCounter>();

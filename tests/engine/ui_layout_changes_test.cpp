@@ -94,8 +94,13 @@ TEST_P(EveryChange, ReachesTheNextFramesLayout) {
 }
 
 const Change kChanges[] = {
-    {"RectangleSetter", [](LayoutChanges& t) { static_cast<EveryChange&>(t).panelRect()->setSizeDelta({400, 200}); },
-     [](LayoutChanges& t) { enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {640 + 200, 360 + 100}); }},
+    {"RectangleSetter",
+     [](LayoutChanges& t) {
+         static_cast<EveryChange&>(t).panelRect()->setSizeDelta({400, 200});
+     },
+     [](LayoutChanges& t) {
+         enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {640 + 200, 360 + 100});
+     }},
     {"TransformMovedByHand",
      [](LayoutChanges& t) {
          auto& e = static_cast<EveryChange&>(t);
@@ -103,13 +108,17 @@ const Change kChanges[] = {
          e.panel->transform().setLocalPosition({p.x + 50, p.y, p.z});
      },
      // The layout turns the move into the anchored position.
-     [](LayoutChanges& t) { enginetest::expectNear(static_cast<EveryChange&>(t).panelRect()->anchoredPosition(), {50, 0}); }},
+     [](LayoutChanges& t) {
+         enginetest::expectNear(static_cast<EveryChange&>(t).panelRect()->anchoredPosition(), {50, 0});
+     }},
     {"WorldPositionSetByHand",
      [](LayoutChanges& t) {
          auto& e = static_cast<EveryChange&>(t);
          e.panel->transform().setPosition({640, 300, 0});
      },
-     [](LayoutChanges& t) { enginetest::expectNear(static_cast<EveryChange&>(t).panelRect()->anchoredPosition(), {0, -60}); }},
+     [](LayoutChanges& t) {
+         enginetest::expectNear(static_cast<EveryChange&>(t).panelRect()->anchoredPosition(), {0, -60});
+     }},
     {"Activation",
      [](LayoutChanges& t) {
          auto& e = static_cast<EveryChange&>(t);
@@ -136,7 +145,9 @@ const Change kChanges[] = {
          e.icon->gameObject().setParent(e.canvasObject, false);
      },
      // Now pinned to the canvas's top-right corner.
-     [](LayoutChanges& t) { enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {1280, 720}); }},
+     [](LayoutChanges& t) {
+         enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {1280, 720});
+     }},
     {"Enabling",
      [](LayoutChanges& t) {
          auto& e = static_cast<EveryChange&>(t);
@@ -146,10 +157,17 @@ const Change kChanges[] = {
      },
      [](LayoutChanges& t) { EXPECT_TRUE(static_cast<EveryChange&>(t).drawn(static_cast<EveryChange&>(t).icon)); }},
     {"ScreenSize", [](LayoutChanges& t) { static_cast<EveryChange&>(t).screen().setSize(2560, 1440); },
-     [](LayoutChanges& t) { enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {2 * 740, 2 * 410}); }},
-    {"CanvasReferenceResolution", [](LayoutChanges& t) { static_cast<EveryChange&>(t).canvas->setReferenceResolution({640, 360}); },
+     [](LayoutChanges& t) {
+         enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {2 * 740, 2 * 410});
+     }},
+    {"CanvasReferenceResolution",
+     [](LayoutChanges& t) {
+         static_cast<EveryChange&>(t).canvas->setReferenceResolution({640, 360});
+     },
      // Twice the scale: the panel is 400 x 200 screen pixels around the screen's centre.
-     [](LayoutChanges& t) { enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {640 + 200, 360 + 100}); }},
+     [](LayoutChanges& t) {
+         enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {640 + 200, 360 + 100});
+     }},
     {"CanvasMatch",
      [](LayoutChanges& t) {
          auto& e = static_cast<EveryChange&>(t);
@@ -157,7 +175,9 @@ const Change kChanges[] = {
          e.step();
          e.canvas->setMatchWidthOrHeight(1.f);  // scale 2, from the height
      },
-     [](LayoutChanges& t) { enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {640 + 200, 720 + 100}); }},
+     [](LayoutChanges& t) {
+         enginetest::expectNear(static_cast<EveryChange&>(t).iconAt(), {640 + 200, 720 + 100});
+     }},
     {"CanvasSortingOrder",
      [](LayoutChanges& t) {
          auto& e = static_cast<EveryChange&>(t);

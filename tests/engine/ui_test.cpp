@@ -76,8 +76,8 @@ TEST_F(Ui, CanvasScaleBlendsWidthAndHeightRatios) {
         float match, scale;
     };
     const Case cases[] = {
-        {1280, 720, 0.5f, 1.f},     {2560, 1440, 0.f, 2.f},     {2560, 1440, 1.f, 2.f},
-        {2340, 1080, 1.f, 1.5f},    {2340, 1080, 0.f, 1.828125f}, {2340, 1080, 0.5f, std::sqrt(1.5f * 1.828125f)},
+        {1280, 720, 0.5f, 1.f},          {2560, 1440, 0.f, 2.f},       {2560, 1440, 1.f, 2.f},
+        {2340, 1080, 1.f, 1.5f},         {2340, 1080, 0.f, 1.828125f}, {2340, 1080, 0.5f, std::sqrt(1.5f * 1.828125f)},
         {1024, 768, 1.f, 768.f / 720.f},
     };
     auto* c = canvas->getComponent<Canvas>();
@@ -90,8 +90,8 @@ TEST_F(Ui, CanvasScaleBlendsWidthAndHeightRatios) {
 }
 
 TEST_F(Ui, ACanvasNeedsAReferenceResolution) {
-    const nlohmann::json bad[] = {nlohmann::json::object(), {{"referenceResolution", {0, 720}}},
-                                  {{"referenceResolution", {1280}}}};
+    const nlohmann::json bad[] = {
+        nlohmann::json::object(), {{"referenceResolution", {0, 720}}}, {{"referenceResolution", {1280}}}};
     const char* expected[] = {"missing required field \"referenceResolution\" of Canvas",
                               "/fields/referenceResolution: expected a reference resolution [width, height] above zero",
                               "/fields/referenceResolution"};
@@ -99,7 +99,7 @@ TEST_F(Ui, ACanvasNeedsAReferenceResolution) {
         nlohmann::json scene = nlohmann::json::parse(R"({"objects": [{"name": "HUD", "components": [{"type": "Canvas"}]}]})");
         scene["objects"][0]["components"][0]["fields"] = bad[i];
         EXPECT_FALSE(load(scene));
-        EXPECT_NE(loadErrors().find(std::string("scenes/Test.json: /objects/0/components/0") ), std::string::npos);
+        EXPECT_NE(loadErrors().find(std::string("scenes/Test.json: /objects/0/components/0")), std::string::npos);
         EXPECT_NE(loadErrors().find(expected[i]), std::string::npos) << loadErrors();
     }
 }
@@ -250,7 +250,8 @@ TEST_F(Ui, LabelsAndImagesLoadFromContent) {
     EXPECT_EQ(clock->type(), ImageType::Filled);
     EXPECT_EQ(clock->fillAmount(), 0.25f);
     EXPECT_EQ(clock->sprite()->textureSize(), (Vec2{80, 80}));
-    EXPECT_FALSE(loadText(R"({"objects": [{"name": "X", "components": [{"type": "Text", "fields": {"alignment": "Centre"}}]}]})"));
+    EXPECT_FALSE(
+        loadText(R"({"objects": [{"name": "X", "components": [{"type": "Text", "fields": {"alignment": "Centre"}}]}]})"));
     EXPECT_NE(loadErrors().find("expected one of TextAnchor"), std::string::npos) << loadErrors();
 }
 
@@ -288,9 +289,9 @@ TEST_F(Ui, TheTopmostElementTakesTheClickAndAChildPassesItToItsButton) {
     int underClicks = 0, overClicks = 0;
     underButton->onClick.addListener([&] { ++underClicks; });
     overButton->onClick.addListener([&] { ++overClicks; });
-    tap({640, 360});         // on the icon: bubbles up to the top button
-    tap({640 + 45, 360}, 0.2);  // on the top button, beside the icon
-    tap({640 + 120, 360}, 0.4); // only the lower button is there
+    tap({640, 360});             // on the icon: bubbles up to the top button
+    tap({640 + 45, 360}, 0.2);   // on the top button, beside the icon
+    tap({640 + 120, 360}, 0.4);  // only the lower button is there
     step(40);
     EXPECT_EQ(overClicks, 2);
     EXPECT_EQ(underClicks, 1);
@@ -380,15 +381,23 @@ INSTANTIATE_TEST_SUITE_P(
     Touches, SeveralFingers,
     ::testing::Values(
         FingersCase{"TwoTouchesInOneFrameOnTwoButtonsPressBoth",
-                    {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'e', 1, kOnA}, {1, 'e', 2, kOnB}}, 1, 1, ""},
+                    {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'e', 1, kOnA}, {1, 'e', 2, kOnB}},
+                    1,
+                    1,
+                    ""},
         FingersCase{"ASecondFingerLandingDoesNotCancelTheFirst",
-                    {{0, 'b', 1, kOnA}, {1, 'b', 2, kOnB}, {2, 'e', 1, kOnA}, {3, 'e', 2, kOnB}}, 1, 1, ""},
-        FingersCase{"FingersLiftInTheOtherOrder",
-                    {{0, 'b', 1, kOnA}, {1, 'b', 2, kOnB}, {2, 'e', 2, kOnB}, {4, 'e', 1, kOnA}}, 1, 1, ""},
+                    {{0, 'b', 1, kOnA}, {1, 'b', 2, kOnB}, {2, 'e', 1, kOnA}, {3, 'e', 2, kOnB}},
+                    1,
+                    1,
+                    ""},
+        FingersCase{
+            "FingersLiftInTheOtherOrder", {{0, 'b', 1, kOnA}, {1, 'b', 2, kOnB}, {2, 'e', 2, kOnB}, {4, 'e', 1, kOnA}}, 1, 1, ""},
         // The release is judged where each finger lifts, not where the other finger is.
         FingersCase{"AFingerThatSlidesOffItsButtonClicksNothingWhileTheOtherClicks",
                     {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'm', 1, {440, 500}}, {2, 'e', 1, {440, 500}}, {2, 'e', 2, kOnB}},
-                    0, 1, ""},
+                    0,
+                    1,
+                    ""},
         FingersCase{"AButtonTappedWhileAnotherFingerDragsTheMap",
                     {{0, 'b', 1, kTop},
                      {1, 'm', 1, {340, 620}},
@@ -396,9 +405,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {3, 'm', 1, {380, 620}},
                      {3, 'e', 2, kOnB},
                      {5, 'e', 1, {380, 620}}},
-                    0, 1, "bdde"},
+                    0,
+                    1,
+                    "bdde"},
         FingersCase{"AFingerTakenAwayByTheSystemClicksNothing",
-                    {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'c', 1, kOnA}, {1, 'e', 2, kOnB}}, 0, 1, ""}),
+                    {{0, 'b', 1, kOnA}, {0, 'b', 2, kOnB}, {1, 'c', 1, kOnA}, {1, 'e', 2, kOnB}},
+                    0,
+                    1,
+                    ""}),
     [](const ::testing::TestParamInfo<FingersCase>& testCase) { return testCase.param.name; });
 
 // ---------------------------------------------------------------- sliders

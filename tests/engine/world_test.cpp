@@ -147,7 +147,9 @@ TEST_F(SpriteTest, SizeComesFromTheFileHeader) {
     const Case cases[] = {
         {"sprites/a.svg", "<svg width=\"64\" height=\"32px\"></svg>", {64, 32}},
         {"sprites/b.svg", "<?xml version='1.0'?><!-- <svg width='1'> --><svg viewBox='0 0 200 100'/>", {200, 100}},
-        {"sprites/c.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100%' height='100%' viewBox='0,0,48,48'></svg>", {48, 48}},
+        {"sprites/c.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='100%' height='100%' viewBox='0,0,48,48'></svg>",
+         {48, 48}},
         {"sprites/d.svg", "<svg width=\"72pt\" height=\"1in\"/>", {96, 96}},
         {"sprites/e.PNG", png, {300, 80}},
     };
@@ -196,9 +198,9 @@ TEST_F(SpriteTest, BadSpritesAreRefusedAtLoadWithFileAndPath) {
         {42, "expected a sprite path"},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(load({{"objects",
-                            {{{"name", "Plato"},
-                              {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", c.sprite}}}}}}}}}}))
+        EXPECT_FALSE(
+            load({{"objects",
+                   {{{"name", "Plato"}, {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", c.sprite}}}}}}}}}}))
             << c.sprite.dump();
         EXPECT_NE(loadErrors().find("scenes/Test.json: /objects/0/components/0/fields/sprite"), std::string::npos)
             << loadErrors();
@@ -208,9 +210,10 @@ TEST_F(SpriteTest, BadSpritesAreRefusedAtLoadWithFileAndPath) {
 
 TEST_F(SpriteTest, AnUnreadablePictureLoadsAsAPlaceholderWithOneError) {
     writeFile("sprites/roto.svg", "not a picture at all");
-    ASSERT_TRUE(load({{"objects",
-                       {{{"name", "A"}, {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/roto.svg"}}}}}}},
-                        {{"name", "B"}, {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/roto.svg"}}}}}}}}}}))
+    ASSERT_TRUE(
+        load({{"objects",
+               {{{"name", "A"}, {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/roto.svg"}}}}}}},
+                {{"name", "B"}, {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/roto.svg"}}}}}}}}}}))
         << loadErrors();
     const auto* sr = world.find("A")->getComponent<SpriteRenderer>();
     ASSERT_TRUE(sr->sprite());
@@ -223,7 +226,8 @@ TEST_F(SpriteTest, AnUnreadablePictureLoadsAsAPlaceholderWithOneError) {
 TEST_F(SpriteTest, AuthoredFormsWriteBackAsTheyWereWritten) {
     writeSvg("sprites/ok.svg", 64, 64);
     const nlohmann::json plain = "sprites/ok.svg";
-    const nlohmann::json full = {{"path", "sprites/ok.svg"}, {"pivot", {0.5, 0}}, {"pixelsPerUnit", 64.0}, {"rect", {0, 0, 32, 32}}};
+    const nlohmann::json full = {
+        {"path", "sprites/ok.svg"}, {"pivot", {0.5, 0}}, {"pixelsPerUnit", 64.0}, {"rect", {0, 0, 32, 32}}};
     ASSERT_TRUE(load({{"objects",
                        {{{"name", "A"}, {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", plain}}}}}}},
                         {{"name", "B"}, {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", full}}}}}}}}}}))
@@ -297,7 +301,7 @@ TEST_F(SpriteRendererTest, TheDrawListStaysInSortingOrderThenEnableOrder) {
     b->gameObject().setActive(false);
     EXPECT_EQ(names(), "dca");
     b->gameObject().setActive(true);  // back last among its order
-    c->setSortingOrder(5);  // keeps its place in enable order: enabled before b
+    c->setSortingOrder(5);            // keeps its place in enable order: enabled before b
     EXPECT_EQ(names(), "dcba");
     world.destroy(&d->gameObject());
     step();
@@ -332,19 +336,17 @@ TEST_F(ColliderTest, PointTestsFollowTheTransform) {
         bool inside;
     };
     const Case cases[] = {
-        {bc, {10.4f, 0.9f}, true},  {bc, {10.9f, 0.f}, false}, {bc, {10.5f, 1.f}, true},
-        {cc, {1.f, 2.9f}, true},    {cc, {1.f, 3.1f}, false},  {cc, {-1.9f, 0.f}, true},
-        {pc, {-9.5f, 1.5f}, true},  {pc, {-8.5f, 1.5f}, false}, {pc, {-8.f, 0.5f}, true},
-        {pc, {-9.f, 1.f}, true},  // on the inner corner
+        {bc, {10.4f, 0.9f}, true}, {bc, {10.9f, 0.f}, false}, {bc, {10.5f, 1.f}, true},  {cc, {1.f, 2.9f}, true},
+        {cc, {1.f, 3.1f}, false},  {cc, {-1.9f, 0.f}, true},  {pc, {-9.5f, 1.5f}, true}, {pc, {-8.5f, 1.5f}, false},
+        {pc, {-8.f, 0.5f}, true},  {pc, {-9.f, 1.f}, true},  // on the inner corner
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.c->overlapPoint(c.p), c.inside) << c.c->name() << " at " << c.p.x << ", " << c.p.y;
+    for (const Case& c : cases) EXPECT_EQ(c.c->overlapPoint(c.p), c.inside) << c.c->name() << " at " << c.p.x << ", " << c.p.y;
 }
 
 TEST_F(ColliderTest, APolygonNeedsThreePoints) {
-    EXPECT_FALSE(load({{"objects",
-                        {{{"name", "Zona"},
-                          {"components", {{{"type", "PolygonCollider2D"}, {"fields", {{"points", {{0, 0}, {1, 0}}}}}}}}}}}}));
+    EXPECT_FALSE(load(
+        {{"objects",
+          {{{"name", "Zona"}, {"components", {{{"type", "PolygonCollider2D"}, {"fields", {{"points", {{0, 0}, {1, 0}}}}}}}}}}}}));
     EXPECT_NE(loadErrors().find("scenes/Test.json: /objects/0/components/0/fields/points: expected a polygon of at least "
                                 "three points [x, y], got 2"),
               std::string::npos)

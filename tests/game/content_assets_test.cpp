@@ -44,16 +44,21 @@ protected:
                       {"spritesEstados", {"sprites/arepa/crudo.svg", "sprites/arepa/cocinado.svg"}}}),
             assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}}),
             assetDoc("UtensilioSO", "sarten", {{"nombre", "Sartén"}, {"multiplicador", 1.5}}),
-            assetDoc("PasoRecetaSO", "paso1", {{"Accion", "Cocinar"}, {"Utensilio", "sarten"}, {"Ingrediente", "arepa_de_huevo"}, {"Ubicacion", "Estufa2"}}),
-            assetDoc("PasoRecetaSO", "paso2", {{"Accion", "Agregar"}, {"Utensilio", "sarten"}, {"Ingrediente", "huevo"}, {"Ubicacion", "Estufa2"}}),
-            assetDoc("PasoRecetaSO", "paso3", {{"Accion", "Servir"}, {"Utensilio", "sarten"}, {"Ingrediente", "queso"}, {"Ubicacion", "Mesa1"}}),
+            assetDoc(
+                "PasoRecetaSO", "paso1",
+                {{"Accion", "Cocinar"}, {"Utensilio", "sarten"}, {"Ingrediente", "arepa_de_huevo"}, {"Ubicacion", "Estufa2"}}),
+            assetDoc("PasoRecetaSO", "paso2",
+                     {{"Accion", "Agregar"}, {"Utensilio", "sarten"}, {"Ingrediente", "huevo"}, {"Ubicacion", "Estufa2"}}),
+            assetDoc("PasoRecetaSO", "paso3",
+                     {{"Accion", "Servir"}, {"Utensilio", "sarten"}, {"Ingrediente", "queso"}, {"Ubicacion", "Mesa1"}}),
             assetDoc("RecetaSO", "receta_arepa", {{"nombreReceta", "Arepa"}, {"PasosRecetaSO", {"paso1", "paso2", "paso3"}}}),
         });
         json niveles = json::array();
         for (int n = 1; n <= 5; ++n) {
             const std::string id = "caribe-" + std::to_string(n);
-            docs.push_back(assetDoc("NivelRegionSO", id,
-                                    {{"numeroNivel", n}, {"tiempoLimiteEnSegundos", 60 * n}, {"recetasNivel", {"arepa_de_huevo"}}}));
+            docs.push_back(
+                assetDoc("NivelRegionSO", id,
+                         {{"numeroNivel", n}, {"tiempoLimiteEnSegundos", 60 * n}, {"recetasNivel", {"arepa_de_huevo"}}}));
             niveles.push_back(id);
         }
         docs.push_back(assetDoc("RegionSO", "caribe", {{"nombreRegion", "Caribe"}, {"nivelesRegion", niveles}}));
@@ -110,8 +115,10 @@ TEST_F(ContentAssets, ALevelHasAFiftyPercentJuiceChanceUnlessAuthoredAndEveryOth
     EXPECT_EQ(nivel->PuntajeParaStar3, 0);
     EXPECT_TRUE(nivel->jugosNivel.empty());
 
-    ASSERT_TRUE(loadAssets({{"assets/extra.json",
-                             assetDoc("NivelRegionSO", "x", {{"tiempoLimiteEnSegundos", 10}, {"recetasNivel", {"arepa_de_huevo"}}, {"probabilidadDeJugo", 0}})}}));
+    ASSERT_TRUE(loadAssets(
+        {{"assets/extra.json",
+          assetDoc("NivelRegionSO", "x",
+                   {{"tiempoLimiteEnSegundos", 10}, {"recetasNivel", {"arepa_de_huevo"}}, {"probabilidadDeJugo", 0}})}}));
     EXPECT_EQ(asset<NivelRegionSO>("x")->probabilidadDeJugo, 0.f);
 }
 
@@ -277,12 +284,15 @@ TEST_F(ContentAssets, BrokenAssetsAreRefusedWithFileJsonPathAndReasonAndNothingO
         const char* expected;
     };
     const Case cases[] = {
-        {"unknown field", assetDoc("IngredienteSO", "b", {{"sabor", 3}}), "assets/b.json: /fields/sabor: unknown field \"sabor\" of IngredienteSO"},
+        {"unknown field", assetDoc("IngredienteSO", "b", {{"sabor", 3}}),
+         "assets/b.json: /fields/sabor: unknown field \"sabor\" of IngredienteSO"},
         {"wrong type", assetDoc("IngredienteSO", "b", {{"tiempoCoccion", "cinco"}}),
          "assets/b.json: /fields/tiempoCoccion: expected a number, got a string \"cinco\""},
         {"unknown state", assetDoc("IngredienteSO", "b", {{"estadoInicial", "Frito"}}),
-         "assets/b.json: /fields/estadoInicial: expected one of EstadoIngrediente (Incompleto1, Crudo, Cocinando, Cocinado, Quemado, Servido, Incompleto2), got \"Frito\""},
-        {"states and looks differ", assetDoc("IngredienteSO", "b", {{"estados", {"Crudo", "Cocinado"}}, {"spritesEstados", {"sprites/arepa/crudo.svg"}}}),
+         "assets/b.json: /fields/estadoInicial: expected one of EstadoIngrediente (Incompleto1, Crudo, Cocinando, Cocinado, "
+         "Quemado, Servido, Incompleto2), got \"Frito\""},
+        {"states and looks differ",
+         assetDoc("IngredienteSO", "b", {{"estados", {"Crudo", "Cocinado"}}, {"spritesEstados", {"sprites/arepa/crudo.svg"}}}),
          "assets/b.json: /fields/spritesEstados: expected one sprite per entry of estados (2), got 1"},
         {"dish without looks", assetDoc("IngredienteSO", "b", {{"nombrePlato", "Changua"}}),
          "assets/b.json: /fields/estados: expected at least one state with a look for the dish \"Changua\""},
@@ -292,16 +302,22 @@ TEST_F(ContentAssets, BrokenAssetsAreRefusedWithFileJsonPathAndReasonAndNothingO
          "assets/b.json: /fields/Ingrediente: expected the step's ingredient (an IngredienteSO id), got none"},
         {"dangling reference", assetDoc("RecetaSO", "b", {{"PasosRecetaSO", {"paso1", "paso9"}}}),
          "assets/b.json: /fields/PasosRecetaSO/1: no asset with id \"paso9\""},
-        {"an ingredient among its own optional ones", assetDoc("IngredienteSO", "b", {{"ingredientesOpcionales", {"huevo", "b"}}}),
-         "assets/b.json: /fields/ingredientesOpcionales/1: \"b\" leads back to \"b\"; an asset cannot contain itself, directly or through other assets"},
+        {"an ingredient among its own optional ones",
+         assetDoc("IngredienteSO", "b", {{"ingredientesOpcionales", {"huevo", "b"}}}),
+         "assets/b.json: /fields/ingredientesOpcionales/1: \"b\" leads back to \"b\"; an asset cannot contain itself, directly "
+         "or through other assets"},
         {"reference of another type", assetDoc("PasoRecetaSO", "b", {{"Utensilio", "huevo"}, {"Ingrediente", "huevo"}}),
          "assets/b.json: /fields/Utensilio: asset \"huevo\" is not a UtensilioSO"},
         {"no time limit", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 0}, {"recetasNivel", {"arepa_de_huevo"}}}),
          "assets/b.json: /fields/tiempoLimiteEnSegundos: expected a time limit of 1 second or more, got 0"},
-        {"juice chance above 100", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"probabilidadDeJugo", 120}}),
+        {"juice chance above 100",
+         assetDoc("NivelRegionSO", "b",
+                  {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"probabilidadDeJugo", 120}}),
          "assets/b.json: /fields/probabilidadDeJugo: expected a percentage from 0 to 100, got 120.0"},
-        {"a side ingredient ordered", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"huevo"}}}),
-         "assets/b.json: /fields/recetasNivel/0: expected a dish (an IngredienteSO with a nombrePlato), got the side ingredient \"huevo\""},
+        {"a side ingredient ordered",
+         assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"huevo"}}}),
+         "assets/b.json: /fields/recetasNivel/0: expected a dish (an IngredienteSO with a nombrePlato), got the side ingredient "
+         "\"huevo\""},
         {"nothing to order", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}}),
          "assets/b.json: /fields/recetasNivel: expected at least one dish that customers may order"},
         {"levels out of order", assetDoc("RegionSO", "b", {{"nivelesRegion", {"caribe-2"}}}),
@@ -313,19 +329,36 @@ TEST_F(ContentAssets, BrokenAssetsAreRefusedWithFileJsonPathAndReasonAndNothingO
          "assets/b.json: /fields/tiempoQuema: expected 0 to 86400 seconds, got 2600000"},
         {"a negative multiplier", assetDoc("UtensilioSO", "b", {{"multiplicador", -2}}),
          "assets/b.json: /fields/multiplicador: expected 0.01 to 100, got -2"},
-        {"a negative wait between customers", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"tiempoSiguienteNPC", -3}}),
+        {"a negative wait between customers",
+         assetDoc("NivelRegionSO", "b",
+                  {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"tiempoSiguienteNPC", -3}}),
          "assets/b.json: /fields/tiempoSiguienteNPC: expected 0.1 to 86400 seconds, got -3"},
-        {"an endless patience", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"tiempoEsperaNPC", 1e30}}),
+        {"an endless patience",
+         assetDoc("NivelRegionSO", "b",
+                  {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"tiempoEsperaNPC", 1e30}}),
          "assets/b.json: /fields/tiempoEsperaNPC: expected 0.1 to 86400 seconds, got 1e+30"},
-        {"a patience past a float", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"tiempoEsperaNPC", 1e308}}),
+        {"a patience past a float",
+         assetDoc("NivelRegionSO", "b",
+                  {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"tiempoEsperaNPC", 1e308}}),
          "assets/b.json: /fields/tiempoEsperaNPC: expected a number a float can hold, got 1e+308"},
-        {"a level of more than a day", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 100000}, {"recetasNivel", {"arepa_de_huevo"}}}),
+        {"a level of more than a day",
+         assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 100000}, {"recetasNivel", {"arepa_de_huevo"}}}),
          "assets/b.json: /fields/tiempoLimiteEnSegundos: expected a time limit of at most 86400 seconds, got 100000"},
-        {"a negative score", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"PuntajeParaStar1", -10}}),
+        {"a negative score",
+         assetDoc("NivelRegionSO", "b",
+                  {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"PuntajeParaStar1", -10}}),
          "assets/b.json: /fields/PuntajeParaStar1: expected 0 to 10000000 points, got -10"},
-        {"stars out of order", assetDoc("NivelRegionSO", "b", {{"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}, {"PuntajeParaStar1", 300}, {"PuntajeParaStar2", 200}, {"PuntajeParaStar3", 400}}),
+        {"stars out of order",
+         assetDoc("NivelRegionSO", "b",
+                  {{"tiempoLimiteEnSegundos", 5},
+                   {"recetasNivel", {"arepa_de_huevo"}},
+                   {"PuntajeParaStar1", 300},
+                   {"PuntajeParaStar2", 200},
+                   {"PuntajeParaStar3", 400}}),
          "assets/b.json: /fields/PuntajeParaStar2: expected a score at or above PuntajeParaStar1 (300), got 200"},
-        {"a level numbered 0", assetDoc("NivelRegionSO", "b", {{"numeroNivel", 0}, {"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}}),
+        {"a level numbered 0",
+         assetDoc("NivelRegionSO", "b",
+                  {{"numeroNivel", 0}, {"tiempoLimiteEnSegundos", 5}, {"recetasNivel", {"arepa_de_huevo"}}}),
          "assets/b.json: /fields/numeroNivel: expected 1 to 1000, got 0"},
         {"the hidden juice is not authored", assetDoc("IngredienteSO", "b", {{"jugo", "corozo"}}),
          "assets/b.json: /fields/jugo: unknown field \"jugo\" of IngredienteSO"},

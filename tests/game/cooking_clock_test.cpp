@@ -24,14 +24,14 @@ protected:
     // knows none of them and says so, frame by frame, which is how the tests see the exact frame
     // a trigger was fired.
     void load(bool triggersKnown, bool withAnimator = true, bool withAudio = true) {
-        json controller = triggersKnown
-                              ? json{{"defaultState", "Azul"},
-                                     {"states", {{{"name", "Azul"}}, {{"name", "Verde"}}, {{"name", "Rojo"}}}},
-                                     {"transitions",
-                                      {{{"from", "Azul"}, {"trigger", "EntrarVerde"}, {"to", "Verde"}},
-                                       {{"from", "*"}, {"trigger", "Quemado"}, {"to", "Rojo"}}}}}
-                              : json{{"defaultState", "Azul"}, {"states", {{{"name", "Azul"}}}}};
-        ASSERT_TRUE(loadAssets({{"assets/reloj.json", {{"assets", {zampira_test::assetDoc("AnimatorController", "ctrl_reloj", controller)}}}}}))
+        json controller = triggersKnown ? json{{"defaultState", "Azul"},
+                                               {"states", {{{"name", "Azul"}}, {{"name", "Verde"}}, {{"name", "Rojo"}}}},
+                                               {"transitions",
+                                                {{{"from", "Azul"}, {"trigger", "EntrarVerde"}, {"to", "Verde"}},
+                                                 {{"from", "*"}, {"trigger", "Quemado"}, {"to", "Rojo"}}}}}
+                                        : json{{"defaultState", "Azul"}, {"states", {{{"name", "Azul"}}}}};
+        ASSERT_TRUE(loadAssets(
+            {{"assets/reloj.json", {{"assets", {zampira_test::assetDoc("AnimatorController", "ctrl_reloj", controller)}}}}}))
             << ::testing::PrintToString(errors());
         json components = json::array();
         json fields = {{"manecilla", "Reloj/Mano"}, {"cronometroTextoExtern", "UI/Texto"}};
@@ -44,10 +44,10 @@ protected:
         const json objects = json::array(
             {{{"name", "Reloj"}, {"components", components}, {"children", {{{"name", "Mano"}}}}},
              {{"name", "UI"},
-              {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+              {"components",
+               {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
               {"children", {{{"name", "Texto"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}}}}}});
-        ASSERT_TRUE(loadScene(objects))
-            << loadErrors();
+        ASSERT_TRUE(loadScene(objects)) << loadErrors();
         motor::GameObject* o = world.find("Reloj");
         reloj = o->getComponent<RelojManecilla>();
         mano = world.find("Reloj/Mano");

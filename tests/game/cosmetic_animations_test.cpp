@@ -22,19 +22,33 @@ protected:
     void SetUp() override {
         motor::installEngineSystems(world);
         motor::Time::setTimeScale(1.f);
-        ASSERT_TRUE(loadAssets({{"anim.json", {{"assets", {
-            {{"type", "AnimationClip"}, {"id", "ola"}, {"fields", {{"name", "FondoCaribe"}, {"length", 3}, {"loop", true},
-                {"tracks", {{{"path", ""}, {"property", "localScale"}, {"keys", {{{"time", 0}, {"value", {1, 1}}}, {{"time", 3}, {"value", {2, 2}}}}}}}}}}},
-            {{"type", "AnimatorController"}, {"id", "fondo"}, {"fields", {{"defaultState", "FondoCaribe"},
-                {"states", {{{"name", "FondoCaribe"}, {"clip", "ola"}}}}}}}}}}}}))
+        ASSERT_TRUE(loadAssets(
+            {{"anim.json",
+              {{"assets",
+                {{{"type", "AnimationClip"},
+                  {"id", "ola"},
+                  {"fields",
+                   {{"name", "FondoCaribe"},
+                    {"length", 3},
+                    {"loop", true},
+                    {"tracks",
+                     {{{"path", ""},
+                       {"property", "localScale"},
+                       {"keys", {{{"time", 0}, {"value", {1, 1}}}, {{"time", 3}, {"value", {2, 2}}}}}}}}}}},
+                 {{"type", "AnimatorController"},
+                  {"id", "fondo"},
+                  {"fields", {{"defaultState", "FondoCaribe"}, {"states", {{{"name", "FondoCaribe"}, {"clip", "ola"}}}}}}}}}}}}))
             << ::testing::PrintToString(errors());
     }
     void TearDown() override { motor::Time::setTimeScale(1.f); }
     motor::Animator& animator() { return *world.find("Fondo")->getComponent<motor::Animator>(); }
     void loadBackground(const std::string& clip, float wanted) {
-        json objects = {{{"name", "Fondo"}, {"components", {{{"type", "Animator"}, {"fields", {{"controller", "fondo"}}}},
-                                                          {{"type", "AnimBackground"}, {"fields", {{"nombreAnimacion", clip}, {"duracionDeseada", wanted}}}}}}}};
-        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo")) << ::testing::PrintToString(world.lastLoadErrors());
+        json objects = {{{"name", "Fondo"},
+                         {"components",
+                          {{{"type", "Animator"}, {"fields", {{"controller", "fondo"}}}},
+                           {{"type", "AnimBackground"}, {"fields", {{"nombreAnimacion", clip}, {"duracionDeseada", wanted}}}}}}}};
+        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo"))
+            << ::testing::PrintToString(world.lastLoadErrors());
         world.step(1.0 / 60.0);
     }
 };
@@ -77,11 +91,18 @@ protected:
     void loadSlides(json images) {
         writePicture("sprites/a.svg");
         writePicture("sprites/b.svg");
-        json objects = {{{"name", "UI"},
-                         {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
-                         {"children", {{{"name", "Foto"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}, {"fields", {{"color", {1, 1, 1, 0.3}}}}},
-                             {{"type", "ChangingImages"}, {"fields", {{"images", images}, {"imageComponent", "UI/Foto"}}}}}}}}}}};
-        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fotos.json", "Fotos")) << ::testing::PrintToString(world.lastLoadErrors());
+        json objects = {
+            {{"name", "UI"},
+             {"components",
+              {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+             {"children",
+              {{{"name", "Foto"},
+                {"components",
+                 {{{"type", "RectTransform"}},
+                  {{"type", "Image"}, {"fields", {{"color", {1, 1, 1, 0.3}}}}},
+                  {{"type", "ChangingImages"}, {"fields", {{"images", images}, {"imageComponent", "UI/Foto"}}}}}}}}}}};
+        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fotos.json", "Fotos"))
+            << ::testing::PrintToString(world.lastLoadErrors());
         world.step(kFrame);
     }
     motor::Image& image() { return *world.find("UI/Foto")->getComponent<motor::Image>(); }

@@ -26,11 +26,8 @@ TEST_F(CoveringBackground, EveryShapeIsCoveredInThePicturesOwnShapeWithTheGlowOn
         int ancho, alto;
         motor::Rect util;  // the usable screen, pixels from the lower left
     } casos[] = {
-        {1920, 1080, {0, 0, 1920, 1080}},
-        {1280, 960, {0, 0, 1280, 960}},
-        {2400, 1080, {0, 0, 2400, 1080}},
-        {800, 480, {0, 0, 800, 480}},
-        {1080, 2400, {0, 896.25f, 1080, 607.5f}},  // upright: the 16:9 band
+        {1920, 1080, {0, 0, 1920, 1080}}, {1280, 960, {0, 0, 1280, 960}},           {2400, 1080, {0, 0, 2400, 1080}},
+        {800, 480, {0, 0, 800, 480}},     {1080, 2400, {0, 896.25f, 1080, 607.5f}},  // upright: the 16:9 band
     };
     ASSERT_TRUE(abrir("Inicio"));
     for (const auto& c : casos) {

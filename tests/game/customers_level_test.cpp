@@ -47,11 +47,13 @@ protected:
         world = std::make_unique<motor::World>();
         motor::installEngineSystems(*world);
         motor::Screen::of(*world).setSize(1280, 720);
-        ASSERT_TRUE(world->assets().loadFolder(kCocina / "assets", &world->templates())) << ::testing::PrintToString(world->assets().errors());
+        ASSERT_TRUE(world->assets().loadFolder(kCocina / "assets", &world->templates()))
+            << ::testing::PrintToString(world->assets().errors());
         ASSERT_TRUE(world->loadSceneNow("Cocina")) << ::testing::PrintToString(world->lastLoadErrors());
         motor::InputScript script;
         std::vector<std::string> errors;
-        ASSERT_TRUE(motor::loadInputScript(kCocina / "nivel_completo.input.json", {}, script, errors)) << ::testing::PrintToString(errors);
+        ASSERT_TRUE(motor::loadInputScript(kCocina / "nivel_completo.input.json", {}, script, errors))
+            << ::testing::PrintToString(errors);
         motor::ScriptedInput::of(*world).setSteps(script.input);
     }
     void TearDown() override {

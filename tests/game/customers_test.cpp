@@ -141,8 +141,9 @@ TEST_F(Customers, AnOrderTakesItsDishAndJuiceFromTheDrawsInOrder) {
             EXPECT_EQ(*pedido.nombreJugo, jugos[jugo]);
             EXPECT_TRUE(pedido.imagenJugo);
         }
-        EXPECT_TRUE(logged(std::string("Pedido aleatorio seleccionado: ") + platos[plato] + " con jugo: " + (jugo < 0 ? "" : jugos[jugo]),
-                           motor::LogSeverity::Plain));
+        EXPECT_TRUE(
+            logged(std::string("Pedido aleatorio seleccionado: ") + platos[plato] + " con jugo: " + (jugo < 0 ? "" : jugos[jugo]),
+                   motor::LogSeverity::Plain));
     }
 }
 
@@ -167,8 +168,10 @@ TEST_F(Customers, SameIngredientsMeansTheSameNamesTheSameNumberOfTimesInAnyOrder
     otroQueso->nombreIngrediente = "Queso";
     auto quesoMinuscula = Infraestructure::CrearAssetEnBlanco<Infraestructure::IngredienteSO>();
     quesoMinuscula->nombreIngrediente = "queso";
-    const auto conOtroQueso = Infraestructure::ListaIngredientesSO::Nueva({world.assets().get<Infraestructure::IngredienteSO>("huevo"), otroQueso});
-    const auto conMinuscula = Infraestructure::ListaIngredientesSO::Nueva({world.assets().get<Infraestructure::IngredienteSO>("huevo"), quesoMinuscula});
+    const auto conOtroQueso =
+        Infraestructure::ListaIngredientesSO::Nueva({world.assets().get<Infraestructure::IngredienteSO>("huevo"), otroQueso});
+    const auto conMinuscula = Infraestructure::ListaIngredientesSO::Nueva(
+        {world.assets().get<Infraestructure::IngredienteSO>("huevo"), quesoMinuscula});
     struct Case {
         const char* nombre;
         Infraestructure::ListaIngredientesSO a, b;
@@ -205,7 +208,9 @@ protected:
     static constexpr double kSeat0 = kFrame + 6.0;  // the first customer sits down
 
     // The plate every arepa order asks for: its required side and both optional ones.
-    std::shared_ptr<const Infraestructure::IngredienteSO> arepa() { return plate("Arepa de huevo", {"huevo"}, {"queso", "cebolla"}); }
+    std::shared_ptr<const Infraestructure::IngredienteSO> arepa() {
+        return plate("Arepa de huevo", {"huevo"}, {"queso", "cebolla"});
+    }
 };
 
 TEST_F(Deliveries, APlateGoesToTheLowestSeatWithThatOrderEvenIfAnotherWaitedLonger) {
@@ -391,8 +396,8 @@ TEST_F(Deliveries, TheStageBoundsAreShareOfPatienceLeft) {
         float restante;
         int etapa;
     };
-    for (const Case c : {Case{20.f, 0}, Case{15.f, 0}, Case{14.99f, 1}, Case{10.f, 1}, Case{9.99f, 2}, Case{5.f, 2}, Case{4.99f, 3},
-                         Case{2.f, 3}, Case{1.99f, 4}, Case{0.f, 4}})
+    for (const Case c : {Case{20.f, 0}, Case{15.f, 0}, Case{14.99f, 1}, Case{10.f, 1}, Case{9.99f, 2}, Case{5.f, 2},
+                         Case{4.99f, 3}, Case{2.f, 3}, Case{1.99f, 4}, Case{0.f, 4}})
         EXPECT_EQ(ControllerNPC::EtapaDialogo(c.restante, 20.f), c.etapa) << c.restante;
 }
 
@@ -668,7 +673,8 @@ TEST_F(ItemsOnTheirWay, ASecondIdenticalPlateSentWhileTheFirstTravelsIsWastedOnT
 }
 
 TEST_F(ItemsOnTheirWay, ACustomerWhosePatienceRunsOutWhileTheGlassTravelsLeavesAndTheGlassMarksNothing) {
-    loadKitchenWithTable({.tiempoSiguienteNPC = 100.f, .tiempoEsperaNPC = 10.f, .probabilidadDeJugo = 100.f, .jugos = {"corozo"}}, 1);
+    loadKitchenWithTable({.tiempoSiguienteNPC = 100.f, .tiempoEsperaNPC = 10.f, .probabilidadDeJugo = 100.f, .jugos = {"corozo"}},
+                         1);
     runUntil(kSeat0 + 9.6);
     ASSERT_TRUE(seat(0)->verifyNPC());
     Infraestructure::EventChannels::InstanciarIngredienteEvent vaso;

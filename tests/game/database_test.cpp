@@ -171,8 +171,8 @@ TEST_F(SaveDatabase, GetOrCreateRegionLevelCreatesOnceWithNoStars) {
 
 TEST_F(SaveDatabase, RegionQueriesMatchSubstringsInAnyCaseAndCompletedNeedsAStar) {
     LevelEntityRepository levels;
-    for (const RegionLevel& l : std::vector<RegionLevel>{
-             {"Caribe-1", 3}, {"caribe-2", 1}, {"CARIBE-3", 0}, {"Pacifico-1", 2}, {"Eje_Cafetero-1", 1}})
+    for (const RegionLevel& l :
+         std::vector<RegionLevel>{{"Caribe-1", 3}, {"caribe-2", 1}, {"CARIBE-3", 0}, {"Pacifico-1", 2}, {"Eje_Cafetero-1", 1}})
         levels.SaveRegionLevel(l);
     EXPECT_EQ(ids(levels.GetRegionLevelsByRegion("Caribe")), (std::vector<std::string>{"CARIBE-3", "Caribe-1", "caribe-2"}));
     EXPECT_EQ(ids(levels.GetCompletedLevelsByRegion("Caribe")), (std::vector<std::string>{"Caribe-1", "caribe-2"}));
@@ -184,8 +184,8 @@ TEST_F(SaveDatabase, RegionQueriesMatchSubstringsInAnyCaseAndCompletedNeedsAStar
 TEST_F(SaveDatabase, IdsWithQuotesWildcardsAndSqlAreStoredAndFoundAsPlainText) {
     LevelEntityRepository levels;
     const std::vector<std::string> tricky = {
-        "a%b-1", "axb-1", "a_c-1", "abc-1", "o'neil-1", "\"doble\"-1", "back\\slash-1",
-        "x'); DROP TABLE RegionLevel; --", "' OR '1'='1",
+        "a%b-1",       "axb-1", "a_c-1", "abc-1", "o'neil-1", "\"doble\"-1", "back\\slash-1", "x'); DROP TABLE RegionLevel; --",
+        "' OR '1'='1",
     };
     for (std::size_t i = 0; i < tricky.size(); ++i) levels.SaveRegionLevel({tricky[i], static_cast<std::int32_t>(i % 3 + 1)});
     for (std::size_t i = 0; i < tricky.size(); ++i) {

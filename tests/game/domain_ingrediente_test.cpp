@@ -78,8 +78,8 @@ TEST_F(Cocinar, ThresholdsThreeAndSixAreInclusiveAndBurntIsFinal) {
         EstadoIngrediente estado;
     };
     const std::vector<Step> table = {
-        {1, EstadoIngrediente::Cocinando},  {2, EstadoIngrediente::Cocinando},  {11, EstadoIngrediente::Cocinando},
-        {12, EstadoIngrediente::Cocinado},  // exactly 3.0 s
+        {1, EstadoIngrediente::Cocinando},  {2, EstadoIngrediente::Cocinando},
+        {11, EstadoIngrediente::Cocinando}, {12, EstadoIngrediente::Cocinado},  // exactly 3.0 s
         {23, EstadoIngrediente::Cocinado},  {24, EstadoIngrediente::Quemado},   // exactly 6.0 s
     };
     int done = 0;

@@ -53,7 +53,8 @@ TEST(PasoReceta, StepsMatchByNamesInOrderOnly) {
          true},
         {"other order", paso("Cocinar", {ing("Coco"), ing("Arroz")}), false},
         {"other action", paso("Servir", {ing("Arroz"), ing("Coco")}), false},
-        {"other utensil", PasoRecetaEntity("Cocinar", {ing("Arroz"), ing("Coco")}, UtensilioEntity("Olla", 1.f, Ubicacion::Estufa1)), false},
+        {"other utensil",
+         PasoRecetaEntity("Cocinar", {ing("Arroz"), ing("Coco")}, UtensilioEntity("Olla", 1.f, Ubicacion::Estufa1)), false},
         {"fewer ingredients", paso("Cocinar", {ing("Arroz")}), false},
         {"letter case counts", paso("Cocinar", {ing("arroz"), ing("Coco")}), false},
         {"accents count", paso("Cocinar", {ing("Arróz"), ing("Coco")}), false},
@@ -115,8 +116,8 @@ TEST(Pedido, BurntIngredientSpoilsTheOrderForGood) {
 }
 
 TEST(Pedido, ServirServesTheRecordOnlyWhenCooked) {
-    const auto receta = std::make_shared<RecetaEntity>("Jugo", std::vector<PasoRecetaEntity>{paso("Servir", {ing("Arroz")}),
-                                                                                             paso("Servir", {ing("Arroz")})});
+    const auto receta = std::make_shared<RecetaEntity>(
+        "Jugo", std::vector<PasoRecetaEntity>{paso("Servir", {ing("Arroz")}), paso("Servir", {ing("Arroz")})});
     PedidoEntity pedido(receta);
     const auto cocinado = ing("Arroz", EstadoIngrediente::Cocinado);
     const auto cocinando = ing("Arroz", EstadoIngrediente::Cocinando);
@@ -191,9 +192,8 @@ TEST(Jugador, SummaryTexts) {
     jugador.IniciarPedido(arrozDosPasos());
     jugador.CompletarPaso(1, paso("Cocinar", {ing("Arroz")}));
     EXPECT_EQ(jugador.ObtenerResumenPedidos(), "Pedidos activos: 2/4 | Completados: 1 | Puntaje: 90");
-    EXPECT_EQ(jugador.ObtenerEstadosPedidos(),
-              (std::vector<std::string>{"[Pedido 1]: Paso 0 de 2 - Puntaje actual: 100",
-                                        "[Pedido 2]: Paso 1 de 2 - Puntaje actual: 100"}));
+    EXPECT_EQ(jugador.ObtenerEstadosPedidos(), (std::vector<std::string>{"[Pedido 1]: Paso 0 de 2 - Puntaje actual: 100",
+                                                                         "[Pedido 2]: Paso 1 de 2 - Puntaje actual: 100"}));
 }
 
 TEST(Receta, CloneCopiesEveryStepInOrder) {

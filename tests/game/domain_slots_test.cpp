@@ -16,9 +16,7 @@ using motor::LogSeverity;
 
 namespace {
 
-IngredienteRef dish(const char* nombre = "Arroz") {
-    return std::make_shared<IngredienteEntity>(nombre, 3.f, 6.f, nullptr, 0);
-}
+IngredienteRef dish(const char* nombre = "Arroz") { return std::make_shared<IngredienteEntity>(nombre, 3.f, 6.f, nullptr, 0); }
 
 // The stove and the table answer placements alike; each test runs on both.
 template <class Service>

@@ -83,11 +83,10 @@ json stationObject(const std::string& name, const std::string& ubicacion, std::v
     json station = {{"tag", name}, {"ubicacion", ubicacion}, {"canalPlatos", "canal_platos"}};
     if (!otro.empty()) station["otro"] = otro;
     return {{"name", name},
-            {"components",
-             json::array({{{"type", "TestStation"}, {"fields", station}},
-                          {{"type", "InstanciarIngredienteListener"},
-                           {"enabled", enabled},
-                           {"fields", {{"EventChannel", "canal_ingredientes"}, {"Response", response}}}}})}};
+            {"components", json::array({{{"type", "TestStation"}, {"fields", station}},
+                                        {{"type", "InstanciarIngredienteListener"},
+                                         {"enabled", enabled},
+                                         {"fields", {{"EventChannel", "canal_ingredientes"}, {"Response", response}}}}})}};
 }
 
 class EventChannels : public zampira_test::GameWorldTest {
@@ -133,9 +132,9 @@ TEST_F(EventChannels, ARaiseWithoutSubscribersOrWithOnlyDisabledListenersDoesNot
 }
 
 TEST_F(EventChannels, EveryBoundHandlerReceivesTheEventAndOnlyTheOneOfThatPlaceActs) {
-    loadScene(json::array({stationObject("Estufa1", "Estufa1", {"recibirEvento"}),
-                           stationObject("Estufa2", "Estufa2", {"recibirEvento"}),
-                           stationObject("Mesa", "Mesa1", {"recibirEvento"})}));
+    loadScene(
+        json::array({stationObject("Estufa1", "Estufa1", {"recibirEvento"}),
+                     stationObject("Estufa2", "Estufa2", {"recibirEvento"}), stationObject("Mesa", "Mesa1", {"recibirEvento"})}));
     raise("Huevo", Ubicacion::Estufa2);
     EXPECT_EQ(calls(), (std::vector<std::string>{"Estufa1 ignores Huevo", "Estufa2 acts on Huevo", "Mesa ignores Huevo"}));
 }
@@ -177,16 +176,16 @@ TEST_F(EventChannels, AListenerDisabledByAHandlerDuringARaiseIsStillCalledThenAn
 }
 
 TEST_F(EventChannels, AListenerEnabledByAHandlerDuringARaiseReceivesFromTheNextRaise) {
-    loadScene(json::array({stationObject("A", "Estufa1", {"activarOtro"}, true, "B"),
-                           stationObject("B", "Estufa1", {"recibirEvento"}, false)}));
+    loadScene(json::array(
+        {stationObject("A", "Estufa1", {"activarOtro"}, true, "B"), stationObject("B", "Estufa1", {"recibirEvento"}, false)}));
     raise("Uno");
     raise("Dos");
     EXPECT_EQ(calls(), (std::vector<std::string>{"A enables", "A enables", "B acts on Dos"}));
 }
 
 TEST_F(EventChannels, AListenerWhoseObjectAHandlerDestroysIsSkippedAndLeavesTheChannelAtTheEndOfTheFrame) {
-    loadScene(json::array({stationObject("A", "Estufa1", {"destruirOtro"}, true, "B"),
-                           stationObject("B", "Estufa1", {"recibirEvento"})}));
+    loadScene(json::array(
+        {stationObject("A", "Estufa1", {"destruirOtro"}, true, "B"), stationObject("B", "Estufa1", {"recibirEvento"})}));
     raise("Uno");
     EXPECT_EQ(calls(), (std::vector<std::string>{"A destroys"}));
     world.step(1.0 / 60.0);
@@ -194,11 +193,12 @@ TEST_F(EventChannels, AListenerWhoseObjectAHandlerDestroysIsSkippedAndLeavesTheC
 }
 
 TEST_F(EventChannels, AHandlerThatRaisesAnotherEventHasItDeliveredCompletelyFirst) {
-    json mesa = {{"name", "Mesa"},
-                 {"components",
-                  json::array({{{"type", "TestStation"}, {"fields", {{"tag", "Mesa"}}}},
-                               {{"type", "EmplatarListener"},
-                                {"fields", {{"EventChannel", "canal_platos"}, {"Response", {binding("Mesa", "RecibirEmplatado")}}}}}})}};
+    json mesa = {
+        {"name", "Mesa"},
+        {"components",
+         json::array({{{"type", "TestStation"}, {"fields", {{"tag", "Mesa"}}}},
+                      {{"type", "EmplatarListener"},
+                       {"fields", {{"EventChannel", "canal_platos"}, {"Response", {binding("Mesa", "RecibirEmplatado")}}}}}})}};
     loadScene(json::array({stationObject("Estufa1", "Estufa1", {"emplatar", "recibirEvento"}), mesa}));
     raise("Arepa");
     EXPECT_EQ(calls(), (std::vector<std::string>{"Estufa1 raises plating", "Mesa plates slot 1 from a stove",
@@ -206,12 +206,14 @@ TEST_F(EventChannels, AHandlerThatRaisesAnotherEventHasItDeliveredCompletelyFirs
 }
 
 TEST_F(EventChannels, ListenersWithoutChannelOrResponseAreQuiet) {
-    loadScene(json::array({{{"name", "SinCanal"},
-                            {"components", json::array({{{"type", "InstanciarIngredienteListener"},
-                                                         {"fields", {{"Response", {binding("SinCanal", "OnEventRaised", "InstanciarIngredienteListener")}}}}}})}},
-                           {{"name", "SinRespuesta"},
-                            {"components", json::array({{{"type", "InstanciarIngredienteListener"},
-                                                         {"fields", {{"EventChannel", "canal_ingredientes"}}}}})}}}));
+    loadScene(json::array(
+        {{{"name", "SinCanal"},
+          {"components",
+           json::array({{{"type", "InstanciarIngredienteListener"},
+                         {"fields", {{"Response", {binding("SinCanal", "OnEventRaised", "InstanciarIngredienteListener")}}}}}})}},
+         {{"name", "SinRespuesta"},
+          {"components",
+           json::array({{{"type", "InstanciarIngredienteListener"}, {"fields", {{"EventChannel", "canal_ingredientes"}}}}})}}}));
     EXPECT_EQ(canal->OnEventRaised.size(), 1u);
     raise("Huevo");
     listener("SinCanal")->setEnabled(false);
@@ -229,9 +231,10 @@ TEST_F(EventChannels, EachChannelCarriesItsOwnRecordToItsOwnListener) {
     seen = {};
     auto entregas = asset<EntregarPedidoEventChannel>("canal_entregas");
     auto pedidos = asset<IniciarPedidoEventChannel>("canal_pedidos");
-    loadScene(json::array({{{"name", "Clientes"},
-                            {"components", json::array({{{"type", "EntregarPedidoListener"}, {"fields", {{"EventChannel", "canal_entregas"}}}},
-                                                        {{"type", "IniciarPedidoListener"}, {"fields", {{"EventChannel", "canal_pedidos"}}}}})}}}));
+    loadScene(json::array(
+        {{{"name", "Clientes"},
+          {"components", json::array({{{"type", "EntregarPedidoListener"}, {"fields", {{"EventChannel", "canal_entregas"}}}},
+                                      {{"type", "IniciarPedidoListener"}, {"fields", {{"EventChannel", "canal_pedidos"}}}}})}}}));
     motor::GameObject* clientes = world.find("Clientes");
     clientes->getComponent<EntregarPedidoListener>()->Response.addListener(
         [](const EntregarPedidoEvent& e) { seen.entrega = e.ingredienteSO ? e.ingredienteSO->nombrePlato : "nada"; });
@@ -240,13 +243,15 @@ TEST_F(EventChannels, EachChannelCarriesItsOwnRecordToItsOwnListener) {
     auto plato = Infraestructure::CrearAssetEnBlanco<Infraestructure::IngredienteSO>();
     plato->nombrePlato = "Ajiaco";
     entregas->RaiseEvent(EntregarPedidoEvent{plato});
-    pedidos->RaiseEvent(IniciarPedidoEvent{std::make_shared<const Domain::RecetaEntity>("Changua", std::vector<Domain::PasoRecetaEntity>{})});
+    pedidos->RaiseEvent(
+        IniciarPedidoEvent{std::make_shared<const Domain::RecetaEntity>("Changua", std::vector<Domain::PasoRecetaEntity>{})});
     EXPECT_EQ(seen.entrega, "Ajiaco");
     EXPECT_EQ(seen.receta, "Changua");
 }
 
 TEST_F(EventChannels, RemovingTakesOutTheLastEqualSubscription) {
-    loadScene(json::array({stationObject("A", "Estufa1", {"recibirEvento"}, false), stationObject("B", "Estufa1", {"recibirEvento"}, false)}));
+    loadScene(json::array(
+        {stationObject("A", "Estufa1", {"recibirEvento"}, false), stationObject("B", "Estufa1", {"recibirEvento"}, false)}));
     const auto deliver = [](motor::Component& c, const InstanciarIngredienteEvent& e) {
         static_cast<InstanciarIngredienteListener&>(c).OnEventRaised(e);
     };

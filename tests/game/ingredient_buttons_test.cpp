@@ -40,17 +40,18 @@ protected:
         KitchenWorld::SetUp();
         writePicture("sprites/arepa/crudo.svg");
         motor::Registry::instance().component<EventProbe>("EventProbe").operation("Recibir", &EventProbe::Recibir);
-        ASSERT_TRUE(loadAssets({{"assets/botones.json",
-                                 {{"assets",
-                                   {assetDoc("InstanciarIngredienteEventChannel", "canal_ingredientes"),
-                                    assetDoc("IngredienteSO", "arepa",
-                                             {{"nombrePlato", "Arepa de huevo"},
-                                              {"nombreIngrediente", "Arepa"},
-                                              {"estadoInicial", "Crudo"},
-                                              {"estados", {"Crudo"}},
-                                              {"spritesEstados", {"sprites/arepa/crudo.svg"}}}),
-                                    assetDoc("IngredienteSO", "huevo", {{"nombreIngrediente", "Huevo"}, {"estadoInicial", "Incompleto2"}}),
-                                    assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}})}}}}}))
+        ASSERT_TRUE(loadAssets(
+            {{"assets/botones.json",
+              {{"assets",
+                {assetDoc("InstanciarIngredienteEventChannel", "canal_ingredientes"),
+                 assetDoc("IngredienteSO", "arepa",
+                          {{"nombrePlato", "Arepa de huevo"},
+                           {"nombreIngrediente", "Arepa"},
+                           {"estadoInicial", "Crudo"},
+                           {"estados", {"Crudo"}},
+                           {"spritesEstados", {"sprites/arepa/crudo.svg"}}}),
+                 assetDoc("IngredienteSO", "huevo", {{"nombreIngrediente", "Huevo"}, {"estadoInicial", "Incompleto2"}}),
+                 assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}})}}}}}))
             << ::testing::PrintToString(errors());
     }
     void load(json buttons) {
@@ -70,8 +71,11 @@ protected:
 };
 
 TEST_F(IngredientButtons, AnIngredientButtonSendsItsAssetItsInitialStateAndItsTarget) {
-    load({button("BtnArepa", {-2, 0}, {{"_ingredienteSo", "arepa"}, {"_ubicacionAInstanciar", "Estufa2"}, {"_eventoInstanciar", "canal_ingredientes"}}),
-          button("BtnHuevo", {2, 0}, {{"_ingredienteSo", "huevo"}, {"_ubicacionAInstanciar", "Mesa1"}, {"_eventoInstanciar", "canal_ingredientes"}})});
+    load(
+        {button("BtnArepa", {-2, 0},
+                {{"_ingredienteSo", "arepa"}, {"_ubicacionAInstanciar", "Estufa2"}, {"_eventoInstanciar", "canal_ingredientes"}}),
+         button("BtnHuevo", {2, 0},
+                {{"_ingredienteSo", "huevo"}, {"_ubicacionAInstanciar", "Mesa1"}, {"_eventoInstanciar", "canal_ingredientes"}})});
     tapAndStep("BtnArepa");
     tapAndStep("BtnHuevo");
     ASSERT_EQ(probe->received.size(), 2u);
@@ -89,7 +93,10 @@ TEST_F(IngredientButtons, AnIngredientButtonSendsItsAssetItsInitialStateAndItsTa
 
 TEST_F(IngredientButtons, AJuiceButtonSendsARunTimeAssetNamingTheJuiceServed) {
     load({button("BtnCorozo", {0, 0},
-                 {{"_jugoSo", "corozo"}, {"isJugo", true}, {"_ubicacionAInstanciar", "Vasos1"}, {"_eventoInstanciar", "canal_ingredientes"}})});
+                 {{"_jugoSo", "corozo"},
+                  {"isJugo", true},
+                  {"_ubicacionAInstanciar", "Vasos1"},
+                  {"_eventoInstanciar", "canal_ingredientes"}})});
     tapAndStep("BtnCorozo");
     ASSERT_EQ(probe->received.size(), 1u);
     const auto& e = probe->received[0];
@@ -106,9 +113,14 @@ TEST_F(IngredientButtons, AJuiceButtonSendsARunTimeAssetNamingTheJuiceServed) {
 // Two thumbs: taps that begin in the same frame on two buttons raise both events, in that
 // frame, and a thumb that rests on one button never blocks a tap on another.
 TEST_F(IngredientButtons, TwoTouchesInOneFrameOnTwoButtonsPressBoth) {
-    load({button("BtnArepa", {-2, 0}, {{"_ingredienteSo", "arepa"}, {"_ubicacionAInstanciar", "Estufa1"}, {"_eventoInstanciar", "canal_ingredientes"}}),
-          button("BtnCorozo", {2, 0},
-                 {{"_jugoSo", "corozo"}, {"isJugo", true}, {"_ubicacionAInstanciar", "Vasos1"}, {"_eventoInstanciar", "canal_ingredientes"}})});
+    load(
+        {button("BtnArepa", {-2, 0},
+                {{"_ingredienteSo", "arepa"}, {"_ubicacionAInstanciar", "Estufa1"}, {"_eventoInstanciar", "canal_ingredientes"}}),
+         button("BtnCorozo", {2, 0},
+                {{"_jugoSo", "corozo"},
+                 {"isJugo", true},
+                 {"_ubicacionAInstanciar", "Vasos1"},
+                 {"_eventoInstanciar", "canal_ingredientes"}})});
     tap("BtnArepa");
     tap("BtnCorozo");
     step();
@@ -153,13 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
     Missing, ButtonWithoutDependencies,
     ::testing::Values(MissingCase{"IngredientWithoutAsset", {{"_eventoInstanciar", "canal_ingredientes"}}},
                       MissingCase{"IngredientWithoutChannel", {{"_ingredienteSo", "arepa"}}},
-                      MissingCase{"JuiceWithoutJuice", {{"isJugo", true}, {"_ingredienteSo", "arepa"}, {"_eventoInstanciar", "canal_ingredientes"}}},
+                      MissingCase{"JuiceWithoutJuice",
+                                  {{"isJugo", true}, {"_ingredienteSo", "arepa"}, {"_eventoInstanciar", "canal_ingredientes"}}},
                       MissingCase{"JuiceWithoutChannel", {{"isJugo", true}, {"_jugoSo", "corozo"}}}),
     [](const ::testing::TestParamInfo<MissingCase>& testCase) { return testCase.param.name; });
 
 TEST_F(IngredientButtons, AButtonWithoutItsTapInputSaysSoAndNeverCrashes) {
     load({{{"name", "Suelto"},
-           {"components", {{{"type", "BoxCollider2D"}}, {{"type", "MesaBtnIngredienteUI"}, {"fields", {{"_ingredienteSo", "arepa"}}}}}}}});
+           {"components",
+            {{{"type", "BoxCollider2D"}}, {{"type", "MesaBtnIngredienteUI"}, {"fields", {{"_ingredienteSo", "arepa"}}}}}}}});
     tapAndStep("Suelto");
     EXPECT_TRUE(probe->received.empty());
     EXPECT_TRUE(logged("No se encontró un tappableObject en el botón Suelto", motor::LogSeverity::Warning));

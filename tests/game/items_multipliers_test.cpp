@@ -34,8 +34,9 @@ protected:
 
     // Loads a scene holding "Multiplicadores" (its component wakes inside the load).
     ItemsMultipliers* start(const std::string& scene = "Mapa") {
-        const json doc = {{"objects", json::array({{{"name", "Multiplicadores"}, {"components", json::array({{{"type", "ItemsMultipliers"}}})}},
-                                                   {{"name", "Otro"}}})}};
+        const json doc = {
+            {"objects", json::array({{{"name", "Multiplicadores"}, {"components", json::array({{{"type", "ItemsMultipliers"}}})}},
+                                     {{"name", "Otro"}}})}};
         EXPECT_TRUE(world->loadSceneFromJson(doc, "scenes/" + scene + ".json", scene));
         return found();
     }
@@ -65,13 +66,19 @@ TEST_F(Multipliers, AFreshSaveGetsSixUpgradesAtLevelZeroAndEveryMultiplierIsOne)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(m->getMultipliers(i), 1.0f) << i;
     EXPECT_EQ(UpgradeEntityRepository().GetAllUpgrades().size(), 6u);
     EXPECT_TRUE(motor::Log::contains("ItemsMultipliers initialized with itemsIndex: 0, 0, 0, 0, 0, 0"));
-    EXPECT_NE(zampira_test::readFile(logFile()).find("[INFO] [ItemsMultipliers] ItemsMultipliers initialized with itemsIndex: 0, 0, 0, 0, 0, 0\n"),
+    EXPECT_NE(zampira_test::readFile(logFile()).find(
+                  "[INFO] [ItemsMultipliers] ItemsMultipliers initialized with itemsIndex: 0, 0, 0, 0, 0, 0\n"),
               std::string::npos);
 }
 
 TEST_F(Multipliers, EachStoredLevelGivesItsTableValueAndLevelsOutsideOneToThreeGiveOne) {
     // One stored level per upgrade, so each row of the table is read through its own index.
-    store({{"CookingTimeSarten", 1}, {"CookingTimeOlla", 2}, {"ServeSpeedVaso", 3}, {"WaitTime", 4}, {"BurningTime", -1}, {"MoneyMultiplier", 2}});
+    store({{"CookingTimeSarten", 1},
+           {"CookingTimeOlla", 2},
+           {"ServeSpeedVaso", 3},
+           {"WaitTime", 4},
+           {"BurningTime", -1},
+           {"MoneyMultiplier", 2}});
     ItemsMultipliers* m = start();
     ASSERT_TRUE(m);
     const float expected[] = {0.75f, 0.5f, 0.25f, 1.0f, 1.0f, 0.5f};

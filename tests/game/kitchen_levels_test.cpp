@@ -70,7 +70,8 @@ TEST_P(EveryLevel, OpensWithItsButtonsAndSeatsTheFirstCustomer) {
         for (auto* e : eventos) sirve = sirve || Presentation::Kitchen::BotonesDelNivel::SirveAlNivel(*e, *nivel);
         EXPECT_EQ(b->activeSelf(), sirve) << b->name();
         if (!b->activeSelf()) continue;
-        for (auto* e : eventos) ofrecidos.insert(e->isJugo ? static_cast<const void*>(e->_jugoSo.get()) : e->_ingredienteSo.get());
+        for (auto* e : eventos)
+            ofrecidos.insert(e->isJugo ? static_cast<const void*>(e->_jugoSo.get()) : e->_ingredienteSo.get());
     }
     for (const auto& p : nivel->recetasNivel) EXPECT_TRUE(ofrecidos.count(p.get())) << p->nombrePlato;
     for (const auto& j : nivel->jugosNivel) EXPECT_TRUE(ofrecidos.count(j.get())) << j->nombreJugo;
@@ -84,8 +85,9 @@ TEST_P(EveryLevel, OpensWithItsButtonsAndSeatsTheFirstCustomer) {
     EXPECT_EQ(errores(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, EveryLevel, ::testing::ValuesIn(todosLosNiveles()),
-                         [](const auto& testCase) { return testCase.param.escena + "_" + std::to_string(testCase.param.numero); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, EveryLevel, ::testing::ValuesIn(todosLosNiveles()), [](const auto& testCase) {
+    return testCase.param.escena + "_" + std::to_string(testCase.param.numero);
+});
 
 class FirstLevel : public RealKitchenTest, public ::testing::WithParamInterface<std::string> {};
 

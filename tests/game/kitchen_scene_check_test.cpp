@@ -64,8 +64,7 @@ TEST_F(KitchenSceneCheck, EachBrokenPromiseIsReportedWithTheFile) {
     const Case cases[] = {
         {"no level region", [](json& d) { (*overrideOf(d, "GameManager"))["fields"].erase("regionSO"); },
          "expected the region this kitchen plays"},
-        {"customers of another region",
-         [](json& d) { (*overrideOf(d, "Clientes"))["fields"]["regionSO"] = "region_pacifico"; },
+        {"customers of another region", [](json& d) { (*overrideOf(d, "Clientes"))["fields"]["regionSO"] = "region_pacifico"; },
          "must come from the kitchen's region \"region_caribe\", not \"region_pacifico\""},
         {"another region than the map opens here",
          [](json& d) {
@@ -85,8 +84,7 @@ TEST_F(KitchenSceneCheck, EachBrokenPromiseIsReportedWithTheFile) {
          "\"HUD/MenuNivel/Reintentar\" must play this scene again"},
         {"a dish without its button", [](json& d) { dropButton(d, "Plato_arroz_con_coco"); },
          "no button of Botones raises \"arroz_con_coco\", which level 1 of region_caribe needs"},
-        {"a side without its button", [](json& d) { dropButton(d, "Mesa_queso"); },
-         "no button of Botones raises \"ing_queso\""},
+        {"a side without its button", [](json& d) { dropButton(d, "Mesa_queso"); }, "no button of Botones raises \"ing_queso\""},
         {"a juice without its button", [](json& d) { dropButton(d, "Jugo_corozo"); },
          "no button of Botones pours \"jugo_corozo\", which level 1 of region_caribe serves"},
     };
@@ -105,7 +103,8 @@ TEST_F(KitchenSceneCheck, EachBrokenPromiseIsReportedWithTheFile) {
 }
 
 TEST_F(KitchenSceneCheck, AKitchenWrittenOutInFullIsToldToStartFromTheSharedOne) {
-    const json plain = {{"objects", json::array({{{"name", "GameManager"}, {"components", json::array({{{"type", "GameManager"}}})}}})}};
+    const json plain = {
+        {"objects", json::array({{{"name", "GameManager"}, {"components", json::array({{{"type", "GameManager"}}})}}})}};
     const auto problems = check(plain);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("scenes/Caribe.json: /: a kitchen scene (it has a GameManager) starts from the shared kitchen"),

@@ -84,7 +84,8 @@ TEST_P(GroupSliders, FullAtFirstThenAppliedAndStoredAtEveryChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GroupSliders,
-                         ::testing::Values(GroupCase{"Musica", "VolumeMusica", "Musica"}, GroupCase{"Efectos", "VolumeEfectos", "Efectos"}),
+                         ::testing::Values(GroupCase{"Musica", "VolumeMusica", "Musica"},
+                                           GroupCase{"Efectos", "VolumeEfectos", "Efectos"}),
                          [](const auto& i) { return std::string(i.param.fila); });
 
 TEST_F(KitchenSettings, TheMusicStaysUnderTheEffectsAtTheSameSliders) {
@@ -97,7 +98,8 @@ TEST_F(KitchenSettings, TheMusicStaysUnderTheEffectsAtTheSameSliders) {
 TEST_F(KitchenSettings, YesNoRowsFlipAndStoreTheirSetting) {
     ASSERT_TRUE(abrir("Caribe", 2));
     abrirAjustes();
-    for (const auto& [fila, clave] : {std::pair<const char*, const char*>{"Tranquilo", "ModoTranquilo"}, {"Zurdo", "ManoIzquierda"}}) {
+    for (const auto& [fila, clave] :
+         {std::pair<const char*, const char*>{"Tranquilo", "ModoTranquilo"}, {"Zurdo", "ManoIzquierda"}}) {
         EXPECT_EQ(etiqueta(fila), "No") << fila;
         tocar(kFilas + fila + "/Boton");
         EXPECT_EQ(etiqueta(fila), "Sí") << fila;
@@ -150,7 +152,8 @@ TEST_F(KitchenSettings, TheCalmModeGivesPatienceAndBurningTimeHalfAgainAndScores
 
 TEST_F(KitchenSettings, TheLeftHandedKitchenMirrorsStationsAndButtonsAndKeepsTheHud) {
     ASSERT_TRUE(abrir("Caribe", 2));
-    const char* mirrored[] = {"Estufa1", "Estufa2", "Estufa1/Pos0", "Estufa2/Pos1", "Mesa/Plato0", "Mesa/Vaso2", "Basura", "BasuraFondo"};
+    const char* mirrored[] = {"Estufa1",     "Estufa2",    "Estufa1/Pos0", "Estufa2/Pos1",
+                              "Mesa/Plato0", "Mesa/Vaso2", "Basura",       "BasuraFondo"};
     std::vector<float> antes;
     for (const char* r : mirrored) antes.push_back(x(r));
     const float pescado = x("Botones/Plato_mojarra_frita"), corozo = x("Botones/Jugo_corozo");
@@ -165,7 +168,8 @@ TEST_F(KitchenSettings, TheLeftHandedKitchenMirrorsStationsAndButtonsAndKeepsThe
         for (std::size_t i = 0; i < std::size(mirrored); ++i) EXPECT_NEAR(x(mirrored[i]), -antes[i], 1e-4f) << mirrored[i];
         EXPECT_NEAR(x("Botones/Plato_mojarra_frita"), -pescado, 1e-4f) << "the row runs the other way";
         EXPECT_NEAR(x("Botones/Jugo_corozo"), -corozo, 1e-4f);
-        EXPECT_EQ(world->find("HUD/BotonPausa")->getComponent<motor::RectTransform>()->anchoredPosition(), pausa) << "the HUD stays";
+        EXPECT_EQ(world->find("HUD/BotonPausa")->getComponent<motor::RectTransform>()->anchoredPosition(), pausa)
+            << "the HUD stays";
         EXPECT_EQ(x("Clientes"), clientes) << "the customers stay";
         // And it plays: the fish lands in the mirrored pan.
         tocar("Botones/Plato_mojarra_frita");

@@ -188,10 +188,8 @@ struct Guardado {
 
 TEST_F(LevelFlow, SavesTheBestStarsAddsOnlyTheImprovementAndAlwaysTheMoney) {
     const Guardado casos[] = {
-        {"first play with no star", 0, 50, 0, 0},
-        {"first play with two stars", 0, 250, 2, 2},
-        {"from one star to three", 1, 300, 3, 2},
-        {"a worse replay keeps the best", 3, 100, 3, 0},
+        {"first play with no star", 0, 50, 0, 0}, {"first play with two stars", 0, 250, 2, 2},
+        {"from one star to three", 1, 300, 3, 2}, {"a worse replay keeps the best", 3, 100, 3, 0},
         {"the same again", 2, 200, 2, 0},
     };
     for (const auto& c : casos) {
@@ -232,8 +230,8 @@ TEST_F(LevelFlow, TheBackupIsWrittenTheFrameAfterTheResultsPanelShows) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT json_extract(Document, '$.Stars') FROM RegionLevel WHERE Id = 'caribe-3'", -1,
-                                 &st, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT json_extract(Document, '$.Stars') FROM RegionLevel WHERE Id = 'caribe-3'", -1, &st,
+                                 nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(st, 0), 1);

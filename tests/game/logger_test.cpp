@@ -60,8 +60,8 @@ TEST_F(LoggerTest, WarningFromMesaUIDecoratesTheEngineLineAndAppendsAPlainFileLi
     const auto warnings = capture.lines(LogSeverity::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(std::regex_match(warnings[0], std::regex("<color=#00FFFFFF>\\[" + kStamp +
-                                                          "\\]</color> <color=yellow>\\[WARNING\\]</color> "
-                                                          "<color=#FF00FF>\\[MesaUI\\]</color> <color=white>x</color>")))
+                                                         "\\]</color> <color=yellow>\\[WARNING\\]</color> "
+                                                         "<color=#FF00FF>\\[MesaUI\\]</color> <color=white>x</color>")))
         << warnings[0];
     EXPECT_EQ(capture.entries().size(), 1u);
     const auto lines = fileLines(logFile());

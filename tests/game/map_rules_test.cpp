@@ -172,7 +172,8 @@ TEST_F(MapRules, LocksAndPictureFollowTheFinishedRegions) {
         // the most advanced finished region decides the picture, not the first one
         {{{"Caribe-5", 2}, {"Pacifico-5", 1}}, {true, false, false, true, false}, "sprites/m4.svg"},
         {{{"caribe-5", 1}, {"centro_oriente-5", 1}, {"eje_cafetero-5", 1}, {"pacifico-5", 1}, {"amazonas-5", 1}},
-         {true, true, true, true, true}, "sprites/m5.svg"},
+         {true, true, true, true, true},
+         "sprites/m5.svg"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mapa + " " + std::to_string(c.registros.size()));
@@ -292,8 +293,8 @@ TEST_F(MapRules, AnIdThatIsNotRegionDashNumberIsRefusedAndPlayChangesNoScene) {
         menu()->ConfigurarMenu({id, 0});
         EXPECT_TRUE(motor::Log::contains("no tiene la forma Región-Número", motor::LogSeverity::Error));
         pulsarJugar();
-        EXPECT_TRUE(motor::Log::contains(
-            "El nivel actual no está configurado. No se puede cargar el nivel sin región y nivel válidos."));
+        EXPECT_TRUE(
+            motor::Log::contains("El nivel actual no está configurado. No se puede cargar el nivel sin región y nivel válidos."));
         segundos(1.5);
         EXPECT_EQ(world->sceneName(), "Mapa");
         EXPECT_FALSE(motor::Log::contains("Parámetros de nivel establecidos"));

@@ -159,7 +159,8 @@ class MesaToquesBajoPanel : public MesaToques {
         OpcionesMesa o;
         o.extra.push_back(
             {{"name", "UI"},
-             {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+             {"components",
+              {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
              {"children",
               {{{"name", "Panel"},
                 {"components",

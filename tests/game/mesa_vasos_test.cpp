@@ -46,7 +46,8 @@ TEST_F(MesaVasos, AJuiceEventPoursAGlassOnTheFirstFreeSlotAtAQuarterSpeedWithout
 
     step();
     EXPECT_TRUE(anim->isInState("Sirviendo"));
-    EXPECT_TRUE(logged("Duración de la animación 'AnimVaso': 4 s", LogSeverity::Plain)) << joined(capture.lines(LogSeverity::Plain));
+    EXPECT_TRUE(logged("Duración de la animación 'AnimVaso': 4 s", LogSeverity::Plain))
+        << joined(capture.lines(LogSeverity::Plain));
     // A one-second pour at a quarter speed: ready four seconds after the trigger took effect.
     EXPECT_NEAR(secondsUntilReady(0), 4.0, 1.0 / 60.0 + 1e-9);
     EXPECT_TRUE(logged("Vaso 0 listo: Mango", LogSeverity::Plain));
@@ -210,8 +211,10 @@ protected:
         MesaWorldTest::SetUp();
         addTemplates();
         auto docs = assetDocs();
-        docs.push_back({"assets/vasos.json",
-                        {{"assets", {doc("IngredienteSO", "vaso_con_plantilla", {{"nombreIngrediente", "Vaso"}, {"plantilla", "plato_tpl"}})}}}});
+        docs.push_back(
+            {"assets/vasos.json",
+             {{"assets",
+               {doc("IngredienteSO", "vaso_con_plantilla", {{"nombreIngrediente", "Vaso"}, {"plantilla", "plato_tpl"}})}}}});
         ASSERT_TRUE(world.assets().loadDocuments(docs, &world.templates())) << joined(world.assets().errors());
         json scene = {{"objects",
                        {{{"name", "Rack"},

@@ -32,10 +32,12 @@ protected:
             children.push_back({{"name", name}, {"active", i == start || i == start + 1}, {"position", {0, -5, 0.1 * i}}});
             list.push_back("Libro/" + name);
         }
-        json fields = {{"currentIndex", start}, {"pos1", "Libro/Izq"}, {"pos2", "Libro/Der"}, {"listaPaginas", list},
-                       {"pagina1", list[start]}, {"pagina2", list[start + 1]}};
-        json objects = {{{"name", "Libro"}, {"children", children}, {"components", {{{"type", "NewBehaviourScript"}, {"fields", fields}}}}}};
-        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Libro.json", "Libro")) << ::testing::PrintToString(world.lastLoadErrors());
+        json fields = {{"currentIndex", start}, {"pos1", "Libro/Izq"},    {"pos2", "Libro/Der"},
+                       {"listaPaginas", list},  {"pagina1", list[start]}, {"pagina2", list[start + 1]}};
+        json objects = {
+            {{"name", "Libro"}, {"children", children}, {"components", {{{"type", "NewBehaviourScript"}, {"fields", fields}}}}}};
+        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Libro.json", "Libro"))
+            << ::testing::PrintToString(world.lastLoadErrors());
         world.step(1.0 / 60.0);
         book = world.find("Libro")->getComponent<NewBehaviourScript>();
     }

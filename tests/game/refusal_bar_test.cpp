@@ -25,16 +25,22 @@ json barScene() {
     json clear = {1, 1, 1, 0};
     return {{"objects",
              {{{"name", "UI"},
-               {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+               {"components",
+                {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
                {"children",
                 {{{"name", "Barra"},
                   {"components",
                    {{{"type", "RectTransform"}},
                     {{"type", "Image"}, {"fields", {{"color", clear}}}},
                     {{"type", "ShowHideBar"},
-                     {"fields", {{"targetImages", {"UI/Barra", "UI/Barra/Texto"}}, {"fadeInDuration", 0.2},
-                                 {"fadeOutDuration", 1.0}, {"visibleDuration", 2.0}}}}}},
-                  {"children", {{{"name", "Texto"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}, {"fields", {{"color", clear}}}}}}}}}}}}}}}};
+                     {"fields",
+                      {{"targetImages", {"UI/Barra", "UI/Barra/Texto"}},
+                       {"fadeInDuration", 0.2},
+                       {"fadeOutDuration", 1.0},
+                       {"visibleDuration", 2.0}}}}}},
+                  {"children",
+                   {{{"name", "Texto"},
+                     {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}, {"fields", {{"color", clear}}}}}}}}}}}}}}}};
 }
 
 class ShowHideBarTest : public zampira_test::GameWorldTest {
@@ -45,7 +51,8 @@ protected:
     void SetUp() override {
         motor::installEngineSystems(world);
         motor::Time::setTimeScale(1.f);
-        ASSERT_TRUE(world.loadSceneFromJson(barScene(), "scenes/Barra.json", "Barra")) << ::testing::PrintToString(world.lastLoadErrors());
+        ASSERT_TRUE(world.loadSceneFromJson(barScene(), "scenes/Barra.json", "Barra"))
+            << ::testing::PrintToString(world.lastLoadErrors());
         world.step(kFrame);
         bar = world.find("UI/Barra")->getComponent<ShowHideBar>();
     }
@@ -66,7 +73,7 @@ TEST_F(ShowHideBarTest, FadesInStaysAndFadesOutImagesAndLabelsTogether) {
     EXPECT_NEAR(textAlpha(), 1.f, 1e-4f);
     frames(18);  // 1.9 s after the request: still fully shown
     EXPECT_NEAR(alpha(), 1.f, 1e-4f);
-    frames(1);   // 2 s: the fade-out starts and takes its first step
+    frames(1);  // 2 s: the fade-out starts and takes its first step
     EXPECT_NEAR(alpha(), 0.9f, 1e-4f);
     frames(10);
     EXPECT_NEAR(alpha(), 0.f, 1e-4f);
@@ -135,7 +142,7 @@ struct Refusal {
     const char* name;
     std::vector<std::string> taps;  // the last one is refused
     const char* message;
-    const char* refusingObject;     // path of the object the refusal names
+    const char* refusingObject;  // path of the object the refusal names
 };
 
 class KitchenRefusalCases : public KitchenRefusals, public ::testing::WithParamInterface<Refusal> {};
@@ -158,12 +165,15 @@ TEST_P(KitchenRefusalCases, TheBarShowsTheMessageAndTheRefusalSoundPlaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Caribe, KitchenRefusalCases,
-    ::testing::Values(
-        Refusal{"FullStove", {"Botones/Plato_arepa_de_huevo", "Botones/Plato_arepa_de_huevo", "Botones/Plato_arepa_de_huevo"},
-                "No hay espacio en la estufa", "Estufa1"},
-        Refusal{"SideWithoutAPlate", {"Botones/Mesa_limon"}, "No hay plato para este acompañamiento", "Mesa"},
-        Refusal{"NoFreeGlass", {"Botones/Jugo_corozo", "Botones/Jugo_corozo", "Botones/Jugo_corozo", "Botones/Jugo_corozo"},
-                "No hay vasos libres", "Mesa"}),
+    ::testing::Values(Refusal{"FullStove",
+                              {"Botones/Plato_arepa_de_huevo", "Botones/Plato_arepa_de_huevo", "Botones/Plato_arepa_de_huevo"},
+                              "No hay espacio en la estufa",
+                              "Estufa1"},
+                      Refusal{"SideWithoutAPlate", {"Botones/Mesa_limon"}, "No hay plato para este acompañamiento", "Mesa"},
+                      Refusal{"NoFreeGlass",
+                              {"Botones/Jugo_corozo", "Botones/Jugo_corozo", "Botones/Jugo_corozo", "Botones/Jugo_corozo"},
+                              "No hay vasos libres",
+                              "Mesa"}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
 }  // namespace
@@ -185,7 +195,8 @@ TEST_F(KitchenRefusals, ADishTappedBeforeItIsReadyNamesTheDishAndWhatItWaitsFor)
     tocar(dish, 40);  // past the double-tap wait, so this is one plain tap
     ASSERT_EQ(gHeard.size(), 1u);
     EXPECT_EQ(gHeard[0].Mensaje, "Primero añade lo que le falta al plato");
-    EXPECT_EQ(gHeard[0].Objeto.get(), world->find("Estufa1")->getComponent<Presentation::EstufaUI>()->_ingredientesEnEstufa[0].get());
+    EXPECT_EQ(gHeard[0].Objeto.get(),
+              world->find("Estufa1")->getComponent<Presentation::EstufaUI>()->_ingredientesEnEstufa[0].get());
 
     tocar("Botones/Estufa_huevo");
     tocar(dish, 40);

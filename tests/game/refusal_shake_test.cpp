@@ -20,7 +20,8 @@ class Shake : public zampira_test::GameWorldTest {
 protected:
     void SetUp() override {
         motor::installEngineSystems(world);
-        nlohmann::json objects = nlohmann::json::array({{{"name", "Sacudida"}, {"components", {{{"type", "SacudidaDeRechazo"}}}}}});
+        nlohmann::json objects =
+            nlohmann::json::array({{{"name", "Sacudida"}, {"components", {{{"type", "SacudidaDeRechazo"}}}}}});
         for (int k = 0; k < 6; ++k) objects.push_back({{"name", "Cosa" + std::to_string(k)}, {"position", {k, 2, 0}}});
         ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Sacudida.json", "Sacudida"));
         world.step(1.0 / 60.0);
@@ -119,7 +120,8 @@ TEST_F(KitchenShake, ADishTappedBeforeItIsReadyShakesItself) {
     EXPECT_FALSE(shake->Sacudiendo(dish));
     EXPECT_EQ(dish->transform().localPosition(), (motor::Vec3{0, 0, 0}));
     tocar("Botones/Estufa_huevo");
-    motor::ScriptedInput::of(*world).add(motor::InputStep::tap(motor::Time::time(), motor::InputTarget::path(dish->findChild("Toque")->path())));
+    motor::ScriptedInput::of(*world).add(
+        motor::InputStep::tap(motor::Time::time(), motor::InputTarget::path(dish->findChild("Toque")->path())));
     bool swayed = false;
     for (int i = 0; i < 20; ++i) {
         world->step(1.0 / 60.0);

@@ -41,7 +41,8 @@ protected:
         input.feedBegan(0, from);
         frames(1);
         for (int i = 1; i <= 4; ++i) {
-            input.feedMoved(0, {from.x + (to.x - from.x) * static_cast<float>(i) / 4.f, from.y + (to.y - from.y) * static_cast<float>(i) / 4.f});
+            input.feedMoved(0, {from.x + (to.x - from.x) * static_cast<float>(i) / 4.f,
+                                from.y + (to.y - from.y) * static_cast<float>(i) / 4.f});
             frames(1);
         }
         input.feedEnded(0, to);

@@ -91,8 +91,9 @@ TEST_F(SaveRecoveryTest, ADamagedSaveIsSetAsideAndTheBackupRestored) {
         EXPECT_EQ(player->Money, 500);
         EXPECT_EQ(LevelEntityRepository().GetRegionLevel("caribe-1")->Stars, 2);
         EXPECT_EQ(SaveStatus::current().condition, SaveCondition::Recovered);
-        EXPECT_NE(SaveStatus::current().message.find("Tu partida guardada estaba dañada: se recuperó tu progreso del respaldo del "),
-                  std::string::npos)
+        EXPECT_NE(
+            SaveStatus::current().message.find("Tu partida guardada estaba dañada: se recuperó tu progreso del respaldo del "),
+            std::string::npos)
             << SaveStatus::current().message;
         EXPECT_FALSE(SaveStatus::failed());
 

@@ -92,7 +92,8 @@ TEST_F(Score, MoneyRateFollowsTheMoneyUpgradesBoughtLevelSoEveryLevelBoughtPaysM
         abrir();
         s->addScore(0.f, 20.f);
         EXPECT_EQ(s->GetMoney(), 100 * porPunto);
-        EXPECT_TRUE(motor::Log::contains("Money Multiplier: " + std::to_string(porPunto) + ", Score Earned: 100, Current Score: 100"));
+        EXPECT_TRUE(
+            motor::Log::contains("Money Multiplier: " + std::to_string(porPunto) + ", Score Earned: 100, Current Score: 100"));
     }
 }
 
@@ -109,7 +110,7 @@ TEST_F(Score, StartsAtZeroWithTheLevelsThresholds) {
 
 TEST_F(Score, BarEasesToTheNewFillAndUnlocksEachMarkerOnceAsItSweepsPast) {
     abrir();
-    s->addScore(0.f, 20.f);  // 100 of 300: the first marker's threshold exactly
+    s->addScore(0.f, 20.f);                              // 100 of 300: the first marker's threshold exactly
     EXPECT_FLOAT_EQ(fill("HUD/BarraFondo"), 1.f / 3.f);  // the background jumps at once
     // The first pass ran inside addScore; 15 frames later the animation is 16/30 of the way in
     // time and, eased by the square, (16/30)^2 of the way in fill.

@@ -38,7 +38,8 @@ protected:
         json objects = {
             {{"name", "Main Camera"},
              {"position", {0, 0, -10}},
-             {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}, {{"type", "cameraSize"}, {"fields", fit}}}}},
+             {"components",
+              {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}, {{"type", "cameraSize"}, {"fields", fit}}}}},
             {{"name", "Marcas"}, {"children", {marker("I", -8, -2), marker("D", 8, -2), marker("A", 0, 4)}}}};
         for (auto& o : extra) objects.push_back(o);
         ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Encuadre.json", "Encuadre"))
@@ -133,13 +134,16 @@ TEST_F(ScreenFit, SafeAreaInsetsFollowTheScreenWhenItTurns) {
 TEST_F(ScreenFit, TheBackgroundCoversTheViewRaisedByItsOffset) {
     screen().setSize(1920, 1080);  // 16:9
     writeContent("sprites/fondo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\"/>\n");
-    json objects = {
-        {{"name", "Main Camera"}, {"position", {1, 2, -10}}, {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
-        {{"name", "Fondo"},
-         {"position", {0, 0, 3}},
-         {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/fondo.svg"}}}},
-                         {{"type", "responsiveBackground"}, {"fields", {{"verticalOffset", 0.5}}}}}}}};
-    ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo")) << ::testing::PrintToString(world.lastLoadErrors());
+    json objects = {{{"name", "Main Camera"},
+                     {"position", {1, 2, -10}},
+                     {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
+                    {{"name", "Fondo"},
+                     {"position", {0, 0, 3}},
+                     {"components",
+                      {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/fondo.svg"}}}},
+                       {{"type", "responsiveBackground"}, {"fields", {{"verticalOffset", 0.5}}}}}}}};
+    ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo"))
+        << ::testing::PrintToString(world.lastLoadErrors());
     world.step(1.0 / 60.0);
     motor::Transform& t = world.find("Fondo")->transform();
     EXPECT_NEAR(t.localScale().x, 17.7778f / 4.f, 1e-3f);
@@ -165,16 +169,20 @@ TEST_P(ImageFits, ThePictureTakesTheLargestSizeOfItsShapeInsideTheParent) {
     const ImageFit& c = GetParam();
     writeContent("sprites/foto.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(c.pictureW) +
                                          "\" height=\"" + std::to_string(c.pictureH) + "\"/>\n");
-    json objects = {{{"name", "UI"},
-                     {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
-                     {"children",
-                      {{{"name", "Marco"},
-                        {"components", {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {300, 200}}}}}}},
-                        {"children",
-                         {{{"name", "Foto"},
-                           {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}, {"fields", {{"sprite", "sprites/foto.svg"}}}},
-                                           {{"type", "MatchImageSize"}}}}}}}}}}}};
-    ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fotos.json", "Fotos")) << ::testing::PrintToString(world.lastLoadErrors());
+    json objects = {
+        {{"name", "UI"},
+         {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+         {"children",
+          {{{"name", "Marco"},
+            {"components", {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {300, 200}}}}}}},
+            {"children",
+             {{{"name", "Foto"},
+               {"components",
+                {{{"type", "RectTransform"}},
+                 {{"type", "Image"}, {"fields", {{"sprite", "sprites/foto.svg"}}}},
+                 {{"type", "MatchImageSize"}}}}}}}}}}}};
+    ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fotos.json", "Fotos"))
+        << ::testing::PrintToString(world.lastLoadErrors());
     world.step(1.0 / 60.0);
     const motor::Vec2 size = world.find("UI/Marco/Foto")->getComponent<motor::RectTransform>()->size();
     EXPECT_NEAR(size.x, c.w, 1e-3f);
@@ -194,12 +202,16 @@ protected:
         ScreenFit::SetUp();
         screen().setSize(1000, 1000);
         json objects = {
-            {{"name", "Main Camera"}, {"position", {0, 0, -10}}, {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
+            {{"name", "Main Camera"},
+             {"position", {0, 0, -10}},
+             {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
             {{"name", "Min"}, {"position", {-2, -10, -10}}},
             {{"name", "Max"}, {"position", {1, 10, -10}}},
             {{"name", "Pan"},
-             {"components", {{{"type", "PerspectivePan"}, {"fields", {{"boundMin", "Min"}, {"boundMax", "Max"}, {"cam", "Main Camera"}}}}}}}};
-        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Pan.json", "Pan")) << ::testing::PrintToString(world.lastLoadErrors());
+             {"components",
+              {{{"type", "PerspectivePan"}, {"fields", {{"boundMin", "Min"}, {"boundMax", "Max"}, {"cam", "Main Camera"}}}}}}}};
+        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Pan.json", "Pan"))
+            << ::testing::PrintToString(world.lastLoadErrors());
         world.step(1.0 / 60.0);
     }
     motor::Vec3 cameraAt() { return camera().transform().position(); }

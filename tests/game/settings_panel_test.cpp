@@ -36,7 +36,9 @@ protected:
         EXPECT_TRUE(world->assets().get<motor::AudioMixer>("mezcla")->getFloat("Volume", db));
         return db;
     }
-    motor::Slider& slider() { return *world->find("HUD/Ajustes/Fondo/Panel/Filas/Volumen/Deslizador", true)->getComponent<motor::Slider>(); }
+    motor::Slider& slider() {
+        return *world->find("HUD/Ajustes/Fondo/Panel/Filas/Volumen/Deslizador", true)->getComponent<motor::Slider>();
+    }
     bool panelOpen() { return world->find("HUD/Ajustes/Fondo", true)->activeSelf(); }
     std::size_t taps() { return motor::AudioService::of(*world).headless()->playCount("sounds/tap.wav"); }
 };

@@ -168,16 +168,15 @@ TEST_P(UpgradedTimes, TheDishAndItsClockUseTheMultipliedTimes) {
     EXPECT_FLOAT_EQ(reloj->tiempoAzul, c.quema - c.coccion - 1.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByUtensil, UpgradedTimes,
-    ::testing::Values(TimesCase{"PanWithoutMultiplicadores", false, 0, 0, 0, "BtnCarne", 4.f, 8.f},
-                      TimesCase{"PanAtLevelZero", true, 0, 0, 0, "BtnCarne", 4.f, 8.f},
-                      TimesCase{"PanBurningLevel3", true, 0, 0, 3, "BtnCarne", 4.f, 14.f},
-                      TimesCase{"PanCookingLevel1BurningLevel1", true, 1, 0, 1, "BtnCarne", 3.f, 10.f},
-                      TimesCase{"PanIgnoresThePotUpgrade", true, 0, 3, 0, "BtnCarne", 4.f, 8.f},
-                      TimesCase{"PotCookingLevel2NeverBurnsLater", true, 0, 2, 3, "BtnSopa", 3.f, 12.f},
-                      TimesCase{"PotLevel4CountsAsNoUpgrade", true, 0, 4, 0, "BtnSopa", 6.f, 12.f}),
-    [](const ::testing::TestParamInfo<TimesCase>& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(ByUtensil, UpgradedTimes,
+                         ::testing::Values(TimesCase{"PanWithoutMultiplicadores", false, 0, 0, 0, "BtnCarne", 4.f, 8.f},
+                                           TimesCase{"PanAtLevelZero", true, 0, 0, 0, "BtnCarne", 4.f, 8.f},
+                                           TimesCase{"PanBurningLevel3", true, 0, 0, 3, "BtnCarne", 4.f, 14.f},
+                                           TimesCase{"PanCookingLevel1BurningLevel1", true, 1, 0, 1, "BtnCarne", 3.f, 10.f},
+                                           TimesCase{"PanIgnoresThePotUpgrade", true, 0, 3, 0, "BtnCarne", 4.f, 8.f},
+                                           TimesCase{"PotCookingLevel2NeverBurnsLater", true, 0, 2, 3, "BtnSopa", 3.f, 12.f},
+                                           TimesCase{"PotLevel4CountsAsNoUpgrade", true, 0, 4, 0, "BtnSopa", 6.f, 12.f}),
+                         [](const ::testing::TestParamInfo<TimesCase>& testCase) { return testCase.param.name; });
 
 TEST_F(StoveStation, TheMultipliedTimesAreWrittenToTheLog) {
     zampira_test::StoveKitchenOptions o;
@@ -361,8 +360,8 @@ TEST_F(StoveStation, ADishPlatedWhileItSlidesLeavesTheNewerDishInItsSlotAlone) {
     const double t0 = motor::Time::time() + 0.1;  // taps land on the frames of these times
     const std::string path = dishPath("Estufa1", 0, "Carne");
     tapAt(t0, path);
-    tapAt(t0 + 0.1, path);  // the discard: the slide runs until about t0 + 0.6
-    tapAt(t0 + 0.5, path);  // a new first tap on the sliding dish: plated
+    tapAt(t0 + 0.1, path);        // the discard: the slide runs until about t0 + 0.6
+    tapAt(t0 + 0.5, path);        // a new first tap on the sliding dish: plated
     tapAt(t0 + 0.55, "BtnSopa");  // a newer dish takes the freed slot before the slide ends
     runUntil(t0 + 0.3);
     ASSERT_TRUE(world.find("Basura", true)->activeSelf());
@@ -404,7 +403,8 @@ TEST_P(RefusedAsset, IsNamedAndNothingIsPlaced) {
     // Made at run time: the content check refuses such an asset in a file before the kitchen sees it.
     auto bad = std::make_shared<Infraestructure::IngredienteSO>(*world.assets().get<Infraestructure::IngredienteSO>("carne"));
     bad->estados = GetParam().estados;
-    bad->spritesEstados.assign(static_cast<std::size_t>(GetParam().sprites), world.assets().get<Infraestructure::IngredienteSO>("carne")->spritesEstados[0]);
+    bad->spritesEstados.assign(static_cast<std::size_t>(GetParam().sprites),
+                               world.assets().get<Infraestructure::IngredienteSO>("carne")->spritesEstados[0]);
     world.find("BtnCarne")->getComponent<Presentation::MesaBtnIngredienteUI>()->_ingredienteSo = bad;
     press("BtnCarne");
     EXPECT_TRUE(logged(GetParam().reason, LogSeverity::Error));
@@ -417,8 +417,11 @@ TEST_P(RefusedAsset, IsNamedAndNothingIsPlaced) {
 INSTANTIATE_TEST_SUITE_P(
     Validation, RefusedAsset,
     ::testing::Values(BadAssetCase{"NoStates", {}, 1, "El ingrediente SO no tiene estados definidos."},
-                      BadAssetCase{"NoSprites", {EstadoIngrediente::Crudo}, 0, "El ingrediente SO no tiene sprites de estados definidos."},
-                      BadAssetCase{"MismatchedSprites", {EstadoIngrediente::Crudo, EstadoIngrediente::Cocinado}, 1,
+                      BadAssetCase{
+                          "NoSprites", {EstadoIngrediente::Crudo}, 0, "El ingrediente SO no tiene sprites de estados definidos."},
+                      BadAssetCase{"MismatchedSprites",
+                                   {EstadoIngrediente::Crudo, EstadoIngrediente::Cocinado},
+                                   1,
                                    "El número de estados y sprites no coincide en el ingrediente SO."}),
     [](const ::testing::TestParamInfo<BadAssetCase>& testCase) { return testCase.param.name; });
 

@@ -96,17 +96,16 @@ TEST_P(DoubleTapSeries, TellsSingleFromDoubleTapsByTheFirstTapOfTheSeries) {
     EXPECT_EQ(probe->kinds(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timing, DoubleTapSeries,
-    ::testing::Values(SeriesCase{"OneTap", {0.0}, "s"},
-                      SeriesCase{"TwoTapsAFewTenthsApart", {0.0, 0.3}, "sd"},
-                      // The first tap's time stays the reference: 0.45 is still within 0.5 of it.
-                      SeriesCase{"ThreeTapsAt0_03_045", {0.0, 0.3, 0.45}, "sdd"},
-                      SeriesCase{"AFourthTapAt06IsANewFirstTap", {0.0, 0.3, 0.45, 0.6}, "sdds"},
-                      // Equal elapsed time and threshold is a new first tap.
-                      SeriesCase{"ExactlyHalfASecondApart", {0.0, 0.5}, "ss"},
-                      SeriesCase{"JustUnderHalfASecond", {0.0, 0.5 - 1.0 / 60.0}, "sd"}),
-    [](const ::testing::TestParamInfo<SeriesCase>& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Timing, DoubleTapSeries,
+                         ::testing::Values(SeriesCase{"OneTap", {0.0}, "s"},
+                                           SeriesCase{"TwoTapsAFewTenthsApart", {0.0, 0.3}, "sd"},
+                                           // The first tap's time stays the reference: 0.45 is still within 0.5 of it.
+                                           SeriesCase{"ThreeTapsAt0_03_045", {0.0, 0.3, 0.45}, "sdd"},
+                                           SeriesCase{"AFourthTapAt06IsANewFirstTap", {0.0, 0.3, 0.45, 0.6}, "sdds"},
+                                           // Equal elapsed time and threshold is a new first tap.
+                                           SeriesCase{"ExactlyHalfASecondApart", {0.0, 0.5}, "ss"},
+                                           SeriesCase{"JustUnderHalfASecond", {0.0, 0.5 - 1.0 / 60.0}, "sd"}),
+                         [](const ::testing::TestParamInfo<SeriesCase>& testCase) { return testCase.param.name; });
 
 TEST_F(TapInput, ASingleTapArrivesOneFrameAfterTheTouchAndTheDoubleTapOnItsOwnFrame) {
     load({tappable("Olla", {2, 1}, true)});
@@ -154,14 +153,15 @@ TEST_F(TapInput, OnlyTheObjectOnTopTakesTheTap) {
 }
 
 TEST_F(TapInput, ATapOnAnInterfaceElementNeverReachesTheKitchenBehindIt) {
-    load({tappable("Olla", {0, 0}, false),
-          {{"name", "UI"},
-           {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
-           {"children",
-            {{{"name", "Boton"},
-              {"components",
-               {{{"type", "RectTransform"}, {"fields", {{"anchorMin", {0.4, 0.4}}, {"anchorMax", {0.6, 0.6}}}}},
-                {{"type", "Image"}, {"fields", {{"raycastTarget", true}}}}}}}}}}});
+    load(
+        {tappable("Olla", {0, 0}, false),
+         {{"name", "UI"},
+          {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+          {"children",
+           {{{"name", "Boton"},
+             {"components",
+              {{{"type", "RectTransform"}, {"fields", {{"anchorMin", {0.4, 0.4}}, {"anchorMax", {0.6, 0.6}}}}},
+               {{"type", "Image"}, {"fields", {{"raycastTarget", true}}}}}}}}}}});
     runUntil(1.0);
     motor::ScriptedInput::of(world).add(motor::InputStep::tap(1.0, motor::InputTarget::screenPoint({640, 360})));
     runFor(1.0);
@@ -180,7 +180,9 @@ TEST_F(TapInput, TwoFingersLandingOnOneDishInOneFrameAreOneTapNeverADoubleTap) {
 
 TEST_F(TapInput, ASqueezeGrowsTheObjectGreyAndGivesBackItsScaleAndColour) {
     json olla = tappable("Olla", {2, 1}, false, 0,
-                         {{{"object", "Olla"}, {"component", "tappableObject"}, {"operation", "onTapSqueeze"},
+                         {{{"object", "Olla"},
+                           {"component", "tappableObject"},
+                           {"operation", "onTapSqueeze"},
                            {"argument", {{"object", "Olla"}}}}});
     olla["scale"] = {2, 2, 1};
     load({olla});
@@ -205,7 +207,9 @@ TEST_F(TapInput, ASqueezeGrowsTheObjectGreyAndGivesBackItsScaleAndColour) {
 
 TEST_F(TapInput, ASqueezeAskedForDuringAnotherIsDroppedAndTheObjectEndsAsItStarted) {
     json olla = tappable("Olla", {2, 1}, false, 0,
-                         {{{"object", "Olla"}, {"component", "tappableObject"}, {"operation", "onTapSqueeze"},
+                         {{{"object", "Olla"},
+                           {"component", "tappableObject"},
+                           {"operation", "onTapSqueeze"},
                            {"argument", {{"object", "Olla"}}}}});
     load({olla});
     runUntil(1.0);
@@ -220,7 +224,9 @@ TEST_F(TapInput, ASqueezeAskedForDuringAnotherIsDroppedAndTheObjectEndsAsItStart
 
 TEST_F(TapInput, HidingTheObjectDuringASqueezeStillGivesBackItsScaleAndColour) {
     json olla = tappable("Olla", {2, 1}, false, 0,
-                         {{{"object", "Olla"}, {"component", "tappableObject"}, {"operation", "onTapSqueeze"},
+                         {{{"object", "Olla"},
+                           {"component", "tappableObject"},
+                           {"operation", "onTapSqueeze"},
                            {"argument", {{"object", "Olla"}}}}});
     load({olla});
     runUntil(1.0);
@@ -272,7 +278,8 @@ TEST_F(PolygonArea, ASecondFingerInsideFiresWhileTheFirstRestsOutside) {
 
 TEST_F(PolygonArea, WithoutAPolygonColliderItSaysSoAndNeverFires) {
     load({{{"name", "Zona"},
-           {"components", {{{"type", "BoxCollider2D"}}, {{"type", "TappableUI"}, {"fields", {{"onTouchArea", {probeBinding("Area")}}}}}}}}});
+           {"components",
+            {{{"type", "BoxCollider2D"}}, {{"type", "TappableUI"}, {"fields", {{"onTouchArea", {probeBinding("Area")}}}}}}}}});
     step();
     EXPECT_TRUE(logged("PolygonCollider2D", motor::LogSeverity::Error));
     EXPECT_TRUE(logged("Zona", motor::LogSeverity::Error));

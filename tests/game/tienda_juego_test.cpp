@@ -75,7 +75,7 @@ TEST_F(ShopInTheGame, APanLevelBoughtFromTheStartScreenCooksTheNextKitchensPanDi
 
 TEST_F(ShopInTheGame, VolverGoesBackToWhereTheShopWasOpenedFrom) {
     struct Caso {
-        const char* desde;     // empty: the shop opened directly
+        const char* desde;  // empty: the shop opened directly
         const char* boton;
         const char* vuelta;
     };
@@ -121,10 +121,20 @@ protected:
             estrellas.push_back({{"name", "E" + std::to_string(k)}});
             items.push_back("Tienda/Mejora/E" + std::to_string(k));
         }
-        return {{"objects", {{{"name", "Tienda"}, {"children", {
-            {{"name", "Boton"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "Button"}}}}},
-            {{"name", "Mejora"}, {"children", estrellas}, {"components", {{{"type", "MejorarItems"}, {"fields", {
-                {"items", items}, {"mejorarButton", "Tienda/Boton"}, {"NumeroMejora", numero}, {"costos", costos}}}}}}}}}}}}};
+        return {
+            {"objects",
+             {{{"name", "Tienda"},
+               {"children",
+                {{{"name", "Boton"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "Button"}}}}},
+                 {{"name", "Mejora"},
+                  {"children", estrellas},
+                  {"components",
+                   {{{"type", "MejorarItems"},
+                     {"fields",
+                      {{"items", items},
+                       {"mejorarButton", "Tienda/Boton"},
+                       {"NumeroMejora", numero},
+                       {"costos", costos}}}}}}}}}}}}};
     }
     std::vector<std::string> revisar(const json& escena) {
         writeContent("scenes/Tienda.json", escena.dump());

@@ -37,10 +37,13 @@ constexpr const char* kBoton = "Tienda/Sartén rápida/Boton";
 constexpr const char* kPanel = "Tienda/Panel";
 
 json rect(double x, double y, double w, double h) {
-    return {{"type", "RectTransform"}, {"fields", {{"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}},
-                                                   {"anchoredPosition", {x, y}}, {"sizeDelta", {w, h}}}}};
+    return {
+        {"type", "RectTransform"},
+        {"fields", {{"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}}, {"anchoredPosition", {x, y}}, {"sizeDelta", {w, h}}}}};
 }
-json fullRect() { return {{"type", "RectTransform"}, {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}}; }
+json fullRect() {
+    return {{"type", "RectTransform"}, {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}};
+}
 json image(bool raycast) { return {{"type", "Image"}, {"fields", {{"raycastTarget", raycast}}}}; }
 json label() { return {{"type", "Text"}, {"fields", {{"text", ""}}}}; }
 json object(const std::string& name, json components, json children = json::array(), bool active = true) {
@@ -71,16 +74,21 @@ protected:
         const json clip = {{"path", "Llena"}, {"property", "active"}, {"keys", {{{"time", 0}, {"value", true}}}}};
         const json apagada = {{"path", "Llena"}, {"property", "active"}, {"keys", {{{"time", 0}, {"value", false}}}}};
         auto controller = [](const std::string& id, const std::string& clipOn) {
-            return zampira_test::assetDoc("AnimatorController", id, {
-                {"defaultState", "Apagada"},
-                {"states", {{{"name", "Apagada"}, {"clip", "apagada"}}, {{"name", "Encendida"}, {"clip", clipOn}}}},
-                {"transitions", {{{"from", "Apagada"}, {"trigger", "SimpleChange"}, {"to", "Encendida"}}}}});
+            return zampira_test::assetDoc(
+                "AnimatorController", id,
+                {{"defaultState", "Apagada"},
+                 {"states", {{{"name", "Apagada"}, {"clip", "apagada"}}, {{"name", "Encendida"}, {"clip", clipOn}}}},
+                 {"transitions", {{{"from", "Apagada"}, {"trigger", "SimpleChange"}, {"to", "Encendida"}}}}});
         };
-        ASSERT_TRUE(loadAssets({{"assets/anim.json", {{"assets", {
-            zampira_test::assetDoc("AnimationClip", "apagada", {{"name", "Apagada"}, {"length", 0}, {"tracks", {apagada}}}),
-            zampira_test::assetDoc("AnimationClip", "encender", {{"name", "SimpleChange"}, {"length", kClip}, {"tracks", {clip}}}),
-            zampira_test::assetDoc("AnimationClip", "encender_otro", {{"name", "Brillo"}, {"length", kClip}, {"tracks", {clip}}}),
-            controller("estrella_prueba", "encender"), controller("estrella_sin_clip", "encender_otro")}}}}}))
+        ASSERT_TRUE(loadAssets(
+            {{"assets/anim.json",
+              {{"assets",
+                {zampira_test::assetDoc("AnimationClip", "apagada", {{"name", "Apagada"}, {"length", 0}, {"tracks", {apagada}}}),
+                 zampira_test::assetDoc("AnimationClip", "encender",
+                                        {{"name", "SimpleChange"}, {"length", kClip}, {"tracks", {clip}}}),
+                 zampira_test::assetDoc("AnimationClip", "encender_otro",
+                                        {{"name", "Brillo"}, {"length", kClip}, {"tracks", {clip}}}),
+                 controller("estrella_prueba", "encender"), controller("estrella_sin_clip", "encender_otro")}}}}}))
             << ::testing::PrintToString(errors());
     }
 
@@ -88,34 +96,54 @@ protected:
         json estrellas = json::array(), items = json::array();
         for (int k = 0; k < t.estrellas; ++k) {
             const std::string n = "Estrella" + std::to_string(k + 1);
-            estrellas.push_back(object(n, {rect(-60 + 60 * k, 0, 40, 40), image(false),
-                                           {{"type", "Animator"}, {"fields", {{"controller", t.controlador}, {"speed", t.velocidad}}}}},
-                                       {object("Llena", json::array(), json::array(), false)}));
+            estrellas.push_back(
+                object(n,
+                       {rect(-60 + 60 * k, 0, 40, 40),
+                        image(false),
+                        {{"type", "Animator"}, {"fields", {{"controller", t.controlador}, {"speed", t.velocidad}}}}},
+                       {object("Llena", json::array(), json::array(), false)}));
             items.push_back(std::string(kFila) + "/" + n);
         }
         json hijosFila = json::array({object("ItemMejora", {rect(0, 20, 80, 60), image(false)})});
         for (auto& e : estrellas) hijosFila.push_back(e);
-        const json fila = object("Mejora", {rect(0, 100, 300, 120), {{"type", "MejorarItems"}, {"fields", {
-            {"items", items}, {"mejorarButton", kBoton}, {"StopPressing", "Tienda/Bloqueo"}, {"NumeroMejora", 0},
-            {"costos", t.costos}, {"precioTexto", "Tienda/Sartén rápida/Precio"}}}}}, hijosFila);
+        const json fila = object("Mejora",
+                                 {rect(0, 100, 300, 120),
+                                  {{"type", "MejorarItems"},
+                                   {"fields",
+                                    {{"items", items},
+                                     {"mejorarButton", kBoton},
+                                     {"StopPressing", "Tienda/Bloqueo"},
+                                     {"NumeroMejora", 0},
+                                     {"costos", t.costos},
+                                     {"precioTexto", "Tienda/Sartén rápida/Precio"}}}}},
+                                 hijosFila);
         const json statsRef = {{"component", {{"object", "Tienda/Estadisticas"}, {"type", "StatsManager"}}}};
-        json canvas = object("Tienda", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}, {
-            object("Sartén rápida", {rect(0, 0, 400, 300)}, {
-                fila, object("Precio", {rect(-100, -100, 150, 40), label()}),
-                button("Boton", 100, -100, {enlace(kPanel, "ConfirmarMejora", "setPlaceHolder", {{"object", kFila}})})}),
-            object("Estadisticas", {fullRect(), {{"type", "StatsManager"}, {"fields", {
-                {"stars", "Tienda/Estadisticas/Estrellas"}, {"money", "Tienda/Estadisticas/Dinero"}}}}}, {
-                object("Estrellas", {rect(400, 300, 100, 40), label()}), object("Dinero", {rect(560, 300, 200, 40), label()})}),
-            object("Bloqueo", {fullRect(), image(true)}, json::array(), false),
-            object("Panel", {fullRect(), image(true), {{"type", "ConfirmarMejora"}, {"fields", {
-                {"panelContenedor", "Tienda/Panel/Contenedor"}, {"nombreItem", "Tienda/Panel/Nombre"},
-                {"precio", "Tienda/Panel/Precio"}, {"aviso", "Tienda/Panel/Aviso"}}}}}, {
-                object("Contenedor", {rect(0, 120, 360, 200)}),
-                object("Nombre", {rect(0, 250, 400, 50), label()}),
-                object("Precio", {rect(0, -20, 400, 50), label()}),
-                object("Aviso", {rect(0, -70, 600, 40), label()}),
-                button("Confirmar", -150, -200, {enlace(kPanel, "ConfirmarMejora", "Confirmar", statsRef)}),
-                button("Cancelar", 150, -200, {enlace(kPanel, "ConfirmarMejora", "Cancelar")})}, false)});
+        json canvas = object(
+            "Tienda", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}},
+            {object("Sartén rápida", {rect(0, 0, 400, 300)},
+                    {fila, object("Precio", {rect(-100, -100, 150, 40), label()}),
+                     button("Boton", 100, -100, {enlace(kPanel, "ConfirmarMejora", "setPlaceHolder", {{"object", kFila}})})}),
+             object(
+                 "Estadisticas",
+                 {fullRect(),
+                  {{"type", "StatsManager"},
+                   {"fields", {{"stars", "Tienda/Estadisticas/Estrellas"}, {"money", "Tienda/Estadisticas/Dinero"}}}}},
+                 {object("Estrellas", {rect(400, 300, 100, 40), label()}), object("Dinero", {rect(560, 300, 200, 40), label()})}),
+             object("Bloqueo", {fullRect(), image(true)}, json::array(), false),
+             object("Panel",
+                    {fullRect(),
+                     image(true),
+                     {{"type", "ConfirmarMejora"},
+                      {"fields",
+                       {{"panelContenedor", "Tienda/Panel/Contenedor"},
+                        {"nombreItem", "Tienda/Panel/Nombre"},
+                        {"precio", "Tienda/Panel/Precio"},
+                        {"aviso", "Tienda/Panel/Aviso"}}}}},
+                    {object("Contenedor", {rect(0, 120, 360, 200)}), object("Nombre", {rect(0, 250, 400, 50), label()}),
+                     object("Precio", {rect(0, -20, 400, 50), label()}), object("Aviso", {rect(0, -70, 600, 40), label()}),
+                     button("Confirmar", -150, -200, {enlace(kPanel, "ConfirmarMejora", "Confirmar", statsRef)}),
+                     button("Cancelar", 150, -200, {enlace(kPanel, "ConfirmarMejora", "Cancelar")})},
+                    false)});
         json objects = json::array();
         if (t.multiplicadores) objects.push_back(object("Multiplicadores", {{{"type", "ItemsMultipliers"}}}));
         objects.push_back(canvas);
@@ -177,7 +205,7 @@ TEST_F(ShopTest, ARowLightsOneStarPerStoredLevelAndLocksOnlyWhenFull) {
         bool interactivo;
         std::string precio;
     };
-    const Caso casos[] = {{0, 0, true, "100"}, {1, 1, true, "200"}, {2, 2, true, "1.500"},
+    const Caso casos[] = {{0, 0, true, "100"},         {1, 1, true, "200"},         {2, 2, true, "1.500"},
                           {3, 3, false, "¡Completa!"}, {7, 3, false, "¡Completa!"}, {-2, 0, true, "100"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nivel);
@@ -251,8 +279,12 @@ TEST_F(ShopTest, RefusedPurchasesChangeNothingKeepThePanelOpenAndSayWhy) {
     Tienda preciosCortos;
     preciosCortos.costos = {100, 200};
     const Caso casos[] = {
-        {"one short of the price", {}, 1499, "Dinero insuficiente para realizar la mejora.",
-         "Dinero insuficiente para realizar la mejora.", motor::LogSeverity::Warning},
+        {"one short of the price",
+         {},
+         1499,
+         "Dinero insuficiente para realizar la mejora.",
+         "Dinero insuficiente para realizar la mejora.",
+         motor::LogSeverity::Warning},
         {"no multiplier table", sinTabla, 5000, "La mejora no se pudo aplicar; no se cobró nada.",
          "No se encontró ItemsMultipliers en la escena.", motor::LogSeverity::Error, true},
         {"no price for the next level", preciosCortos, 5000,
@@ -342,8 +374,9 @@ TEST_F(ShopTest, TheBlockerHoldsTouchesForTheStarsClipThenLetsThemThrough) {
         t.velocidad = c.velocidad;
         abrir(t, 1, 0);  // one stored star lights up on the first frame
         const double inicio = motor::Time::time();
-        EXPECT_NEAR(MejorarItems::EsperaDeEstrella(*world.find(std::string(kFila) + "/Estrella1")->getComponent<motor::Animator>()),
-                    c.espera, 1e-6);
+        EXPECT_NEAR(
+            MejorarItems::EsperaDeEstrella(*world.find(std::string(kFila) + "/Estrella1")->getComponent<motor::Animator>()),
+            c.espera, 1e-6);
         EXPECT_TRUE(activo("Tienda/Bloqueo"));
         // One frame to start the wait, then the wait itself.
         runUntil(inicio + c.espera - kFrame);
@@ -369,11 +402,19 @@ TEST_F(ShopTest, ClosingThePanelWhileItsCopyLightsUpNeverLeavesTheShopBlocked) {
 
 TEST(TextoEnMayusculas, SpanishLettersKeepTheirAccentsAndOtherBytesStay) {
     using Presentation::Common::TextoEnMayusculas;
-    const std::pair<std::string, std::string> casos[] = {
-        {"Sartén rápida", "SARTÉN RÁPIDA"}, {"Más propina", "MÁS PROPINA"}, {"Clientes pacientes", "CLIENTES PACIENTES"},
-        {"niño, año, pingüino", "NIÑO, AÑO, PINGÜINO"}, {"¡Olla rápida!", "¡OLLA RÁPIDA!"}, {"YA ESTÁ", "YA ESTÁ"},
-        {"àéîõüçÿ", "ÀÉÎÕÜÇŸ"}, {"ß and ÷", "ß AND ÷"}, {"łódź ı", "ŁÓDŹ I"}, {"日本 3,5 €", "日本 3,5 €"},
-        {std::string("a\xC3"), std::string("A\xC3")}, {std::string("\xC3(b"), std::string("\xC3(B")}, {"", ""}};
+    const std::pair<std::string, std::string> casos[] = {{"Sartén rápida", "SARTÉN RÁPIDA"},
+                                                         {"Más propina", "MÁS PROPINA"},
+                                                         {"Clientes pacientes", "CLIENTES PACIENTES"},
+                                                         {"niño, año, pingüino", "NIÑO, AÑO, PINGÜINO"},
+                                                         {"¡Olla rápida!", "¡OLLA RÁPIDA!"},
+                                                         {"YA ESTÁ", "YA ESTÁ"},
+                                                         {"àéîõüçÿ", "ÀÉÎÕÜÇŸ"},
+                                                         {"ß and ÷", "ß AND ÷"},
+                                                         {"łódź ı", "ŁÓDŹ I"},
+                                                         {"日本 3,5 €", "日本 3,5 €"},
+                                                         {std::string("a\xC3"), std::string("A\xC3")},
+                                                         {std::string("\xC3(b"), std::string("\xC3(B")},
+                                                         {"", ""}};
     for (const auto& [entrada, salida] : casos) EXPECT_EQ(TextoEnMayusculas(entrada), salida) << entrada;
 }
 

@@ -44,8 +44,7 @@ const std::vector<Unwritable>& cases() {
          "la carpeta de datos no permite escribir."},
         {"a read-only save file", true, [](savefaults::FaultPlan& p) { p.readOnlyFile = true; },
          "el archivo de la partida es de solo lectura."},
-        {"a full disk, no save yet", false, [](savefaults::FaultPlan& p) { p.diskFullFromWrite = 1; },
-         "el disco está lleno."},
+        {"a full disk, no save yet", false, [](savefaults::FaultPlan& p) { p.diskFullFromWrite = 1; }, "el disco está lleno."},
         {"a full disk with a save on it", true, [](savefaults::FaultPlan& p) { p.diskFullFromWrite = 1; },
          "el disco está lleno."},
     };

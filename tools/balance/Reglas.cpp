@@ -25,7 +25,8 @@ std::vector<Regla> revisarReglas(const Resumen& r) {
                                        : escena;
         if (const Media* m = r.media(escena, 1, Cocinero::Novato, 0)) {
             const bool ok = m->score >= m->estrella1;
-            out.push_back({region, "novice: a star on level 1", ok, fmt::format("{:.0f} for a star at {}", m->score, m->estrella1)});
+            out.push_back(
+                {region, "novice: a star on level 1", ok, fmt::format("{:.0f} for a star at {}", m->score, m->estrella1)});
         }
         if (const Media* m = r.media(escena, 5, Cocinero::Novato, 0)) {
             const bool ok = m->score < m->estrella3;

@@ -57,9 +57,18 @@ void guardarMejoras(int nivel) {
 }
 
 nlohmann::json aJson(const Resultado& r) {
-    return {{"i", 0},           {"region", r.region},       {"score", r.score},         {"stars", r.stars},
-            {"served", r.served}, {"unserved", r.unserved}, {"money", r.money},         {"endedAt", r.endedAt},
-            {"limite", r.tiempoLimite}, {"e1", r.estrella1}, {"e2", r.estrella2},       {"e3", r.estrella3},
+    return {{"i", 0},
+            {"region", r.region},
+            {"score", r.score},
+            {"stars", r.stars},
+            {"served", r.served},
+            {"unserved", r.unserved},
+            {"money", r.money},
+            {"endedAt", r.endedAt},
+            {"limite", r.tiempoLimite},
+            {"e1", r.estrella1},
+            {"e2", r.estrella2},
+            {"e3", r.estrella3},
             {"error", r.error}};
 }
 

@@ -101,13 +101,11 @@ SaveSnapshot readSave(const fs::path& folder, const std::string& fileName, const
     s.verdict = checked ? verdict : std::string(sqlite3_errmsg(db));
     Progress& p = s.progress;
     if (hasTable(db, "RegionLevel"))
-        eachRow(db, "SELECT Id, json_extract(Document, '$.Stars') FROM RegionLevel", [&](sqlite3_stmt* st) {
-            p.levelStars[lower(textAt(st, 0))] = sqlite3_column_int64(st, 1);
-        });
+        eachRow(db, "SELECT Id, json_extract(Document, '$.Stars') FROM RegionLevel",
+                [&](sqlite3_stmt* st) { p.levelStars[lower(textAt(st, 0))] = sqlite3_column_int64(st, 1); });
     if (hasTable(db, "Upgrade"))
-        eachRow(db, "SELECT Id, json_extract(Document, '$.Level') FROM Upgrade", [&](sqlite3_stmt* st) {
-            p.upgrades[textAt(st, 0)] = sqlite3_column_int64(st, 1);
-        });
+        eachRow(db, "SELECT Id, json_extract(Document, '$.Level') FROM Upgrade",
+                [&](sqlite3_stmt* st) { p.upgrades[textAt(st, 0)] = sqlite3_column_int64(st, 1); });
     if (hasTable(db, "Player"))
         eachRow(db, "SELECT json_extract(Document, '$.Stars'), json_extract(Document, '$.Money') FROM Player WHERE Id = 1",
                 [&](sqlite3_stmt* st) {

@@ -22,14 +22,13 @@ struct Progress {
 };
 
 struct SaveSnapshot {
-    bool present = false;   // there is a save file at all
-    bool sound = false;     // it opens and PRAGMA integrity_check says "ok"
-    std::string verdict;    // what the check said otherwise
+    bool present = false;  // there is a save file at all
+    bool sound = false;    // it opens and PRAGMA integrity_check says "ok"
+    std::string verdict;   // what the check said otherwise
     Progress progress;
 };
 
 // Reads `folder`/`fileName` (with its -wal) through a copy in `scratch`.
-SaveSnapshot readSave(const std::filesystem::path& folder, const std::string& fileName,
-                      const std::filesystem::path& scratch);
+SaveSnapshot readSave(const std::filesystem::path& folder, const std::string& fileName, const std::filesystem::path& scratch);
 
 }  // namespace crashtest

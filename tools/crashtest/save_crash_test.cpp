@@ -93,8 +93,8 @@ std::vector<Play> makePlays(const Options& o, std::string& why) {
         const fs::path script = scripts / (name + ".input.json");
         const fs::path out = scripts / (name + ".out");
         GameRun cook;
-        cook.args = {"--content-dir", o.content.string(), "--seed", "7", "--script", script.string(), l.scene,
-                     std::to_string(l.level)};
+        cook.args = {"--content-dir", o.content.string(), "--seed", "7",
+                     "--script",      script.string(),    l.scene,  std::to_string(l.level)};
         cook.output = out;
         const RunEnd end = runGame(o.cook, cook);
         double endedAt = 0;
@@ -108,17 +108,16 @@ std::vector<Play> makePlays(const Options& o, std::string& why) {
             return {};
         }
         plays.push_back({name,
-                         {"--content-dir", o.content.string(), "--scene", l.scene, "--level", std::to_string(l.level),
-                          "--seed", "7", "--input-script", script.string(), "--seconds",
-                          std::to_string(static_cast<int>(endedAt) + 3)}});
+                         {"--content-dir", o.content.string(), "--scene", l.scene, "--level", std::to_string(l.level), "--seed",
+                          "7", "--input-script", script.string(), "--seconds", std::to_string(static_cast<int>(endedAt) + 3)}});
     }
     // A purchase in the shop: the first level of the pan, when the money reaches it.
     const fs::path shop = scripts / "tienda.input.json";
     std::ofstream(shop) << R"([{"at": 0.8, "tap": "Tienda/Filas/Sartén rápida/Mejorar"},
  {"at": 1.6, "tap": "Tienda/Confirmacion/Confirmar"}])";
     plays.push_back({"Tienda",
-                     {"--content-dir", o.content.string(), "--scene", "Tienda", "--seed", "7", "--input-script",
-                      shop.string(), "--seconds", "3"}});
+                     {"--content-dir", o.content.string(), "--scene", "Tienda", "--seed", "7", "--input-script", shop.string(),
+                      "--seconds", "3"}});
     return plays;
 }
 
@@ -197,13 +196,17 @@ void chain(const Options& o, const std::vector<Play>& plays, int index, int kill
             ++f.kills;
         } else {
             ++f.endedByThemselves;
-            if (f.failures.size() < 20) f.failures.push_back(where + ": the run was not killed (exit " + std::to_string(end.exitCode) + ")");
+            if (f.failures.size() < 20)
+                f.failures.push_back(where + ": the run was not killed (exit " + std::to_string(end.exitCode) + ")");
         }
         bool sameRoad = reached.size() == static_cast<std::size_t>(at);
         for (std::size_t i = 0; sameRoad && i < reached.size(); ++i)
             sameRoad = reached[i].kind == points[i].kind && reached[i].file == points[i].file;
         if (!sameRoad) ++f.offReference;
-        (point.kind == "write" ? f.atWrite : point.kind == "sync" ? f.atSync : point.kind == "truncate" ? f.atTruncate : f.atDelete)++;
+        (point.kind == "write"      ? f.atWrite
+         : point.kind == "sync"     ? f.atSync
+         : point.kind == "truncate" ? f.atTruncate
+                                    : f.atDelete)++;
         (startsWith(point.file, kBackup) ? f.inBackup : point.file == kSave ? f.inSave : f.inSaveLog)++;
 
         const auto problem = [&](int& figure, const std::string& what) {
@@ -221,8 +224,8 @@ void chain(const Options& o, const std::vector<Play>& plays, int index, int kill
         if (!p.keepsEverythingOf(before) && !whole)
             problem(f.recordsLost, "progress lost: was " + before.describe() + ", now " + p.describe());
         else if (!nothing && !whole)
-            problem(f.halfStored, "the play is half stored: was " + before.describe() + ", whole " +
-                                      result.progress.describe() + ", now " + p.describe());
+            problem(f.halfStored, "the play is half stored: was " + before.describe() + ", whole " + result.progress.describe() +
+                                      ", now " + p.describe());
         if (commit > 0 && (at > commit || (at == commit && after))) {
             ++f.afterCommit;
             if (!whole) problem(f.committedLost, "the results were committed, yet the save holds " + p.describe());
@@ -235,15 +238,24 @@ bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--game" && more) o.game = argv[++i];
-        else if (a == "--cook" && more) o.cook = argv[++i];
-        else if (a == "--content" && more) o.content = argv[++i];
-        else if (a == "--work" && more) o.work = argv[++i];
-        else if (a == "--kills" && more) o.kills = std::atoi(argv[++i]);
-        else if (a == "--seed" && more) o.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        else if (a == "--jobs" && more) o.jobs = std::atoi(argv[++i]);
-        else if (a == "--keep") o.keep = true;
-        else return false;
+        if (a == "--game" && more)
+            o.game = argv[++i];
+        else if (a == "--cook" && more)
+            o.cook = argv[++i];
+        else if (a == "--content" && more)
+            o.content = argv[++i];
+        else if (a == "--work" && more)
+            o.work = argv[++i];
+        else if (a == "--kills" && more)
+            o.kills = std::atoi(argv[++i]);
+        else if (a == "--seed" && more)
+            o.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--jobs" && more)
+            o.jobs = std::atoi(argv[++i]);
+        else if (a == "--keep")
+            o.keep = true;
+        else
+            return false;
     }
     return !o.game.empty() && !o.cook.empty() && !o.content.empty() && o.kills > 0 && o.jobs > 0;
 }
@@ -253,8 +265,9 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: save_crash_test --game PROGRAM --cook kitchen_player --content DIR [--kills N] "
-                             "[--seed S] [--jobs J] [--work DIR] [--keep]\n");
+        std::fprintf(stderr,
+                     "usage: save_crash_test --game PROGRAM --cook kitchen_player --content DIR [--kills N] "
+                     "[--seed S] [--jobs J] [--work DIR] [--keep]\n");
         return 2;
     }
     const bool ownWork = o.work.empty();
@@ -276,16 +289,20 @@ int main(int argc, char** argv) {
         chains.emplace_back(chain, std::cref(o), std::cref(plays), j, o.kills / jobs + (j < o.kills % jobs ? 1 : 0), std::ref(f));
     for (auto& t : chains) t.join();
 
-    std::printf("kills %d (at a write %d, a sync %d, a truncate %d, a delete %d; in the save %d, its log %d, the backup %d; "
-                "after the results' commit %d)\n",
-                f.kills, f.atWrite, f.atSync, f.atTruncate, f.atDelete, f.inSave, f.inSaveLog, f.inBackup, f.afterCommit);
-    std::printf("corrupt saves %d, corrupt backups %d, saves set aside as damaged %d, records lost %d, plays half stored %d, "
-                "committed results lost %d, star totals off %d, runs not killed %d, runs off their reference %d\n",
-                f.corruptSaves, f.corruptBackups, f.setAsideAsDamaged, f.recordsLost, f.halfStored, f.committedLost,
-                f.starTotalsOff, f.endedByThemselves, f.offReference);
+    std::printf(
+        "kills %d (at a write %d, a sync %d, a truncate %d, a delete %d; in the save %d, its log %d, the backup %d; "
+        "after the results' commit %d)\n",
+        f.kills, f.atWrite, f.atSync, f.atTruncate, f.atDelete, f.inSave, f.inSaveLog, f.inBackup, f.afterCommit);
+    std::printf(
+        "corrupt saves %d, corrupt backups %d, saves set aside as damaged %d, records lost %d, plays half stored %d, "
+        "committed results lost %d, star totals off %d, runs not killed %d, runs off their reference %d\n",
+        f.corruptSaves, f.corruptBackups, f.setAsideAsDamaged, f.recordsLost, f.halfStored, f.committedLost, f.starTotalsOff,
+        f.endedByThemselves, f.offReference);
     for (const auto& line : f.failures) std::printf("  %s\n", line.c_str());
     const bool ok = f.failures.empty() && f.kills == o.kills;
-    if (ownWork && !o.keep && ok) fs::remove_all(o.work, ec);
-    else std::printf("the folders are kept in %s\n", o.work.c_str());
+    if (ownWork && !o.keep && ok)
+        fs::remove_all(o.work, ec);
+    else
+        std::printf("the folders are kept in %s\n", o.work.c_str());
     return ok ? 0 : 1;
 }

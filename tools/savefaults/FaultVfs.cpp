@@ -107,10 +107,25 @@ int fUnfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) { return sys(f)-
 
 // Version 3 like the system layer's own files; the shared-memory and fetch calls are only
 // made when the system file offers them (checked in open).
-const sqlite3_io_methods kMethods = {3,         fClose,          fRead,     fWrite,    fTruncate,   fSync,
-                                     fFileSize, fLock,           fUnlock,   fCheckReservedLock,     fFileControl,
-                                     fSectorSize, fDeviceCharacteristics, fShmMap, fShmLock, fShmBarrier,
-                                     fShmUnmap, fFetch,          fUnfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     fClose,
+                                     fRead,
+                                     fWrite,
+                                     fTruncate,
+                                     fSync,
+                                     fFileSize,
+                                     fLock,
+                                     fUnlock,
+                                     fCheckReservedLock,
+                                     fFileControl,
+                                     fSectorSize,
+                                     fDeviceCharacteristics,
+                                     fShmMap,
+                                     fShmLock,
+                                     fShmBarrier,
+                                     fShmUnmap,
+                                     fFetch,
+                                     fUnfetch};
 
 // -------------------------------------------------------------------------------- the layer
 
@@ -121,8 +136,7 @@ int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
     self->system = reinterpret_cast<sqlite3_file*>(self + 1);
     FaultPlan* plan = gPlan;
     if (plan && plan->readOnlyFolder && name && (flags & SQLITE_OPEN_CREATE) && !exists(name)) return SQLITE_CANTOPEN;
-    if (plan && plan->readOnlyFile && name && (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) &&
-        exists(name))
+    if (plan && plan->readOnlyFile && name && (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && exists(name))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = gSystem->xOpen(gSystem, name, self->system, flags, outFlags);
     if (self->system->pMethods) {

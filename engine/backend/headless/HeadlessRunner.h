@@ -9,8 +9,8 @@ namespace motor {
 class World;
 
 struct HeadlessOptions {
-    double step = 1.0 / 60.0;  // seconds of real time per frame
-    double seconds = 0.0;      // game seconds to run; 0 runs no frame
+    double step = 1.0 / 60.0;     // seconds of real time per frame
+    double seconds = 0.0;         // game seconds to run; 0 runs no frame
     std::uint64_t maxFrames = 0;  // safety stop when time is paused (0: ten times the frames planned)
 };
 

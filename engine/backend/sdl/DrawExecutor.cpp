@@ -37,16 +37,10 @@ DrawExecutor::DrawExecutor(SDL_Renderer* renderer)
     m_hideCovered = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
-Uint8 colourByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
-}
+Uint8 colourByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
 
-int DrawExecutor::rasterWidth(const DrawCommand& c) {
-    return c.imageW > 0 ? c.imageW : static_cast<int>(std::lround(c.dst.w));
-}
-int DrawExecutor::rasterHeight(const DrawCommand& c) {
-    return c.imageH > 0 ? c.imageH : static_cast<int>(std::lround(c.dst.h));
-}
+int DrawExecutor::rasterWidth(const DrawCommand& c) { return c.imageW > 0 ? c.imageW : static_cast<int>(std::lround(c.dst.w)); }
+int DrawExecutor::rasterHeight(const DrawCommand& c) { return c.imageH > 0 ? c.imageH : static_cast<int>(std::lround(c.dst.h)); }
 
 void DrawExecutor::draw(const DrawList& list) {
     m_requests.clear();
@@ -85,9 +79,9 @@ void DrawExecutor::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRe
 }
 
 bool DrawExecutor::plain(const DrawCommand& c) {
-    return c.kind == DrawKind::Sprite && c.image && colourByte(c.color.a) == 255 && c.angle == 0.f && !c.flipX &&
-           !c.flipY && (c.fill == DrawFill::None || c.fillAmount >= 1.f) && c.uv.x == 0.f && c.uv.y == 0.f &&
-           c.uv.w == 1.f && c.uv.h == 1.f && c.dst.w > 0.f && c.dst.h > 0.f;
+    return c.kind == DrawKind::Sprite && c.image && colourByte(c.color.a) == 255 && c.angle == 0.f && !c.flipX && !c.flipY &&
+           (c.fill == DrawFill::None || c.fillAmount >= 1.f) && c.uv.x == 0.f && c.uv.y == 0.f && c.uv.w == 1.f &&
+           c.uv.h == 1.f && c.dst.w > 0.f && c.dst.h > 0.f;
 }
 
 SDL_Rect DrawExecutor::solidOnScreen(const DrawCommand& c, const TextureView& t) {

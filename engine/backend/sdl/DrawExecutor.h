@@ -47,8 +47,8 @@ private:
     SDL_Renderer* m_renderer;
     TextureCache m_textures;
     TextCache m_texts;
-    TexturePtr m_dot;  // a white disc with a soft edge, tinted per particle
-    std::vector<SDL_Vertex> m_vertices;  // radial fills, kept between frames
+    TexturePtr m_dot;                      // a white disc with a soft edge, tinted per particle
+    std::vector<SDL_Vertex> m_vertices;    // radial fills, kept between frames
     std::vector<ImageRequest> m_requests;  // the frame's pictures, for prefetch
     struct Cover {
         std::size_t index;  // in the draw list

@@ -52,7 +52,7 @@ private:
     std::unordered_map<std::string, ChunkPtr> m_chunks;  // by file; null: could not be read
     std::unordered_map<std::string, MusicPtr> m_music;   // by file; null: could not be opened
     VoiceId m_streamVoice = 0;
-    std::vector<VoiceId> m_voiceOnChannel;                 // the voice each channel plays last
+    std::vector<VoiceId> m_voiceOnChannel;  // the voice each channel plays last
     VoiceId m_nextVoice = 1;
     std::uint64_t m_plays = 0;
 };

@@ -3,13 +3,9 @@
 namespace motor::sdl {
 namespace {
 // Window units (top-left origin) to screen pixels (lower-left origin, y up).
-Vec2 fromWindow(float x, float y, const PointerSpace& s) {
-    return {x * s.scaleX, s.pixelHeight - y * s.scaleY};
-}
+Vec2 fromWindow(float x, float y, const PointerSpace& s) { return {x * s.scaleX, s.pixelHeight - y * s.scaleY}; }
 // Fingers come normalised to 0..1 of the window.
-Vec2 fromNormalised(float x, float y, const PointerSpace& s) {
-    return {x * s.pixelWidth, s.pixelHeight - y * s.pixelHeight};
-}
+Vec2 fromNormalised(float x, float y, const PointerSpace& s) { return {x * s.pixelWidth, s.pixelHeight - y * s.pixelHeight}; }
 }  // namespace
 
 std::optional<PointerEvent> PointerTranslator::translate(const SDL_Event& e, const PointerSpace& space) {
@@ -48,8 +44,7 @@ std::optional<PointerEvent> PointerTranslator::translate(const SDL_Event& e, con
                 return PointerEvent{PointerEvent::kMouseId, PointerPhase::Canceled, m_mousePosition, true};
             }
             return std::nullopt;
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

@@ -56,8 +56,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     // A page's canvas draws with WebGL: made so at once, SDL need not remake it for the renderer
     // (which hides and shows it again, and the game would pause at the hiding).
     if (browser::kInPage) flags |= SDL_WINDOW_OPENGL;
-    w->m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags));
+    w->m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                       options.height, flags));
     if (!w->m_window) {
         why = std::string("the window could not be made (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -110,7 +110,8 @@ std::string SdlWindow::resize(int width, int height) {
     if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) return "the window is full screen";
     // Drawable pixels per window unit stay what they are (the same display).
     const float sx = pixelScaleX(), sy = pixelScaleY();
-    const int pw = static_cast<int>(static_cast<float>(width) * sx + 0.5f), ph = static_cast<int>(static_cast<float>(height) * sy + 0.5f);
+    const int pw = static_cast<int>(static_cast<float>(width) * sx + 0.5f),
+              ph = static_cast<int>(static_cast<float>(height) * sy + 0.5f);
     SDL_SetWindowSize(m_window.get(), width, height);
     // The window system answers in its own time; the renderer learns the new size from the
     // event SDL queues for it (the events stay queued for the frame loop to read).
@@ -149,9 +150,7 @@ void SdlWindow::setVSync(bool on) {
     if (SDL_RenderSetVSync(m_renderer.get(), on ? 1 : 0) == 0) m_vsync = on;
 }
 
-std::string SdlWindow::saveScreenshot(const std::filesystem::path& file) const {
-    return saveRendererPng(m_renderer.get(), file);
-}
+std::string SdlWindow::saveScreenshot(const std::filesystem::path& file) const { return saveRendererPng(m_renderer.get(), file); }
 
 std::string saveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {
     int w = 0, h = 0;

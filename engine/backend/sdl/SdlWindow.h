@@ -12,7 +12,7 @@ namespace motor::sdl {
 
 struct WindowOptions {
     std::string title = "Zampira";
-    int width = 1280;   // a phone held sideways, at the art's reference size
+    int width = 1280;  // a phone held sideways, at the art's reference size
     int height = 720;
     bool software = false;
     bool vsync = false;

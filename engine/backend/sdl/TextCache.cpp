@@ -43,8 +43,7 @@ TTF_Font* TextCache::open(const std::string& path, int size) {
         it->second.reset(TTF_OpenFont(file.string().c_str(), size));
         if (!it->second) why = std::string("could not be opened (") + TTF_GetError() + ")";
     }
-    if (!it->second && m_reportedFonts.insert(path).second)
-        Log::error("font \"" + path + "\": " + why);
+    if (!it->second && m_reportedFonts.insert(path).second) Log::error("font \"" + path + "\": " + why);
     return it->second.get();
 }
 
@@ -74,8 +73,9 @@ TextTexture TextCache::get(std::string_view fontPath, int size, std::uint32_t rg
                                             (TTF_SizeUTF8(f, utf8.c_str(), &oneLine, nullptr) == 0 && oneLine > wrapWidth));
         SurfacePtr surface;
         if (wrap) {
-            TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                                          : TTF_WRAPPED_ALIGN_LEFT);
+            TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                       : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_LEFT);
             surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), colour, static_cast<Uint32>(wrapWidth)));
         } else {
             surface.reset(TTF_RenderUTF8_Blended(f, utf8.c_str(), colour));
@@ -89,12 +89,11 @@ TextTexture TextCache::get(std::string_view fontPath, int size, std::uint32_t rg
         }
     }
     // A label that cannot be drawn is remembered too, so it is not retried every frame.
-    auto it = m_entries.emplace(Key{std::string(fontPath), std::string(text), size, rgb, wrapWidth, align}, std::move(entry)).first;
+    auto it =
+        m_entries.emplace(Key{std::string(fontPath), std::string(text), size, rgb, wrapWidth, align}, std::move(entry)).first;
     return {it->second.texture.get(), it->second.w, it->second.h};
 }
 
-void TextCache::endFrame() {
-    sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames);
-}
+void TextCache::endFrame() { sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames); }
 
 }  // namespace motor::sdl

@@ -30,8 +30,7 @@ public:
 
     // `font` is a path under content/ (empty: the default font). With a `wrapWidth`, a text
     // wider than it breaks into lines aligned by `align` (0 left, 1 centre, 2 right).
-    TextTexture get(std::string_view font, int size, std::uint32_t rgb, std::string_view text, int wrapWidth = 0,
-                    int align = 0);
+    TextTexture get(std::string_view font, int size, std::uint32_t rgb, std::string_view text, int wrapWidth = 0, int align = 0);
     void endFrame();
 
     std::size_t size() const { return m_entries.size(); }

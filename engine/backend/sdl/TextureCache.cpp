@@ -77,10 +77,14 @@ SDL_Rect TextureCache::solidPart(const SDL_Surface& surface) {
         const int left = clearInColumn(x0, y0, y1), right = clearInColumn(x1 - 1, y0, y1);
         const int most = std::max({top, bottom, left, right});
         if (most == 0) break;
-        if (most == top) ++y0;
-        else if (most == bottom) --y1;
-        else if (most == left) ++x0;
-        else --x1;
+        if (most == top)
+            ++y0;
+        else if (most == bottom)
+            --y1;
+        else if (most == left)
+            ++x0;
+        else
+            --x1;
     }
     if (y0 > kMostPeeled || x0 > kMostPeeled || surface.h - y1 > kMostPeeled || surface.w - x1 > kMostPeeled) return {};
     for (int y = y0; y < y1; ++y)
@@ -214,8 +218,7 @@ void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
             if (!jobs[i].file.empty())
                 jobs[i].surface = decode(jobs[i].file, jobs[i].info->vector, jobs[i].key.w, jobs[i].key.h, jobs[i].why);
     };
-    const std::size_t threads =
-        std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8}) - 1;
+    const std::size_t threads = std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8}) - 1;
     std::vector<std::thread> pool;
     pool.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
@@ -224,8 +227,6 @@ void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
     for (Job& j : jobs) insert(j.key, *j.info, std::move(j.surface), std::move(j.why));
 }
 
-void TextureCache::endFrame() {
-    sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames);
-}
+void TextureCache::endFrame() { sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames); }
 
 }  // namespace motor::sdl

@@ -9,7 +9,7 @@ enum class EstadoIngrediente : int {
     Incompleto1 = 0,  // outside the cooking range; only authored content uses it
     Crudo = 1,        // every new record starts here
     Cocinando = 2,
-    Cocinado = 3,     // the only state that can be plated and served
+    Cocinado = 3,  // the only state that can be plated and served
     Quemado = 4,
     Servido = 5,      // also what juice events carry
     Incompleto2 = 6,  // outside the cooking range, on the other side

@@ -4,8 +4,8 @@
 
 namespace Domain {
 
-IngredienteEntity::IngredienteEntity(std::string nombre, float tiempoCoccion, float tiempoQuema,
-                                     IngredienteSORef so, std::size_t ingredientesRequeridos)
+IngredienteEntity::IngredienteEntity(std::string nombre, float tiempoCoccion, float tiempoQuema, IngredienteSORef so,
+                                     std::size_t ingredientesRequeridos)
     : TiempoCoccion(tiempoCoccion),
       TiempoQuema(tiempoQuema),
       nombre_(std::move(nombre)),
@@ -16,8 +16,7 @@ EstadoIngrediente IngredienteEntity::Cocinar() {
     // A dish still missing a required side ingredient neither cooks nor burns; only the
     // counts are compared, the stove checks which ones when it adds them.
     if (ingsSecundarios.size() != ingredientesRequeridos_) return Estado;
-    if (Estado != EstadoIngrediente::Crudo && Estado != EstadoIngrediente::Cocinando &&
-        Estado != EstadoIngrediente::Cocinado)
+    if (Estado != EstadoIngrediente::Crudo && Estado != EstadoIngrediente::Cocinando && Estado != EstadoIngrediente::Cocinado)
         return Estado;
 
     // The scaled frame time is 0 while paused, so a paused dish holds its state.

@@ -49,11 +49,11 @@ public:
     // A fresh raw record from the same asset: nothing of the cooking or the plate carries over.
     IngredienteEntity Clone() const;
 
-    float TiempoCoccion;               // authored cooking time, seconds
-    float tiempoCoccionMULT = 0.f;     // cooked time at which the record becomes Cocinado
-    float TiempoQuema;                 // authored burning time, seconds
-    float tiempoQuemaMULT = 0.f;       // cooked time at which the record becomes Quemado
-    float TiempoCocinado = 0.f;        // cooked time so far, from the start of cooking
+    float TiempoCoccion;            // authored cooking time, seconds
+    float tiempoCoccionMULT = 0.f;  // cooked time at which the record becomes Cocinado
+    float TiempoQuema;              // authored burning time, seconds
+    float tiempoQuemaMULT = 0.f;    // cooked time at which the record becomes Quemado
+    float TiempoCocinado = 0.f;     // cooked time so far, from the start of cooking
     EstadoIngrediente Estado = EstadoIngrediente::Crudo;
     Ubicacion ubicacionActual = Ubicacion::Estufa1;
     std::vector<IngredienteSORef> ingsSecundarios;  // required side ingredients added so far

@@ -17,8 +17,7 @@ enum class Region : int {
 };
 
 inline constexpr std::array<Region, 6> kTodasLasRegiones = {
-    Region::Caribe,       Region::Amazonas,       Region::Pacifico,
-    Region::Eje_Cafetero, Region::Centro_Oriente, Region::Orinoquia,
+    Region::Caribe, Region::Amazonas, Region::Pacifico, Region::Eje_Cafetero, Region::Centro_Oriente, Region::Orinoquia,
 };
 
 constexpr std::string_view NombreDe(Region region) {

@@ -21,9 +21,9 @@ bool JugadorEntity::CompletarPaso(int pedidoIndex, const PasoRecetaEntity& paso)
 }
 
 std::string JugadorEntity::ObtenerResumenPedidos() const {
-    return "Pedidos activos: " + std::to_string(pedidosEnProgreso_.size()) + "/" +
-           std::to_string(maxPedidosSimultaneos_) + " | " + "Completados: " +
-           std::to_string(pedidosCompletados_.size()) + " | " + "Puntaje: " + std::to_string(puntajeTotal_);
+    return "Pedidos activos: " + std::to_string(pedidosEnProgreso_.size()) + "/" + std::to_string(maxPedidosSimultaneos_) +
+           " | " + "Completados: " + std::to_string(pedidosCompletados_.size()) + " | " +
+           "Puntaje: " + std::to_string(puntajeTotal_);
 }
 
 std::vector<std::string> JugadorEntity::ObtenerEstadosPedidos() const {

@@ -20,9 +20,7 @@ public:
     const std::vector<PedidoEntity>& PedidosEnProgreso() const { return pedidosEnProgreso_; }
     int PuntajeTotal() const { return puntajeTotal_; }
     int MaxPedidosSimultaneos() const { return maxPedidosSimultaneos_; }
-    bool PuedeTomarMasPedidos() const {
-        return static_cast<long long>(pedidosEnProgreso_.size()) < maxPedidosSimultaneos_;
-    }
+    bool PuedeTomarMasPedidos() const { return static_cast<long long>(pedidosEnProgreso_.size()) < maxPedidosSimultaneos_; }
 
     bool IniciarPedido(RecetaRef receta);
     // Offers a step to the order at that position; a finished order leaves the list, shifting

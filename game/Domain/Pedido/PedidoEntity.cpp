@@ -25,8 +25,8 @@ bool PedidoEntity::IntentarPaso(const PasoRecetaEntity& pasoIntentado) {
 
     // A burnt ingredient spoils the order; the step still counts as done.
     const auto& ingredientes = pasoIntentado.Ingredientes();
-    const bool hayQuemado = std::any_of(ingredientes.begin(), ingredientes.end(),
-                                        [](const IngredienteRef& i) { return i && i->EstaQuemado(); });
+    const bool hayQuemado =
+        std::any_of(ingredientes.begin(), ingredientes.end(), [](const IngredienteRef& i) { return i && i->EstaQuemado(); });
     if (hayQuemado) {
         quemado_ = true;
         puntaje_ = 0;

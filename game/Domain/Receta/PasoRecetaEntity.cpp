@@ -2,8 +2,8 @@
 
 namespace Domain {
 
-PasoRecetaEntity::PasoRecetaEntity(std::string accion, std::vector<IngredienteRef> ingredientes,
-                                   UtensilioEntity utensilio, bool esOpcional, std::string descripcion)
+PasoRecetaEntity::PasoRecetaEntity(std::string accion, std::vector<IngredienteRef> ingredientes, UtensilioEntity utensilio,
+                                   bool esOpcional, std::string descripcion)
     : accion_(std::move(accion)),
       ingredientes_(std::move(ingredientes)),
       utensilio_(std::move(utensilio)),

@@ -73,9 +73,7 @@ void registerContentTypes() {
         .field("Utensilio", &PasoRecetaSO::Utensilio, motor::Required)
         .field("Ingrediente", &PasoRecetaSO::Ingrediente, motor::Required)
         .field("Ubicacion", &PasoRecetaSO::Ubicacion);
-    r.asset<RecetaSO>("RecetaSO")
-        .field("nombreReceta", &RecetaSO::nombreReceta)
-        .field("PasosRecetaSO", &RecetaSO::PasosRecetaSO);
+    r.asset<RecetaSO>("RecetaSO").field("nombreReceta", &RecetaSO::nombreReceta).field("PasosRecetaSO", &RecetaSO::PasosRecetaSO);
     r.asset<RegionSO>("RegionSO")
         .field("nombreRegion", &RegionSO::nombreRegion)
         .field("descripcionRegion", &RegionSO::descripcionRegion)

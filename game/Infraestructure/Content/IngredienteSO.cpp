@@ -24,8 +24,8 @@ void IngredienteSO::validate(motor::AssetProblems& problems) const {
     checkEntries(ingredientesRequeridos, "ingredientesRequeridos", problems);
     checkEntries(ingredientesOpcionales, "ingredientesOpcionales", problems);
     if (estados.size() != spritesEstados.size())
-        problems.add("spritesEstados", "expected one sprite per entry of estados (" + std::to_string(estados.size()) +
-                                           "), got " + std::to_string(spritesEstados.size()));
+        problems.add("spritesEstados", "expected one sprite per entry of estados (" + std::to_string(estados.size()) + "), got " +
+                                           std::to_string(spritesEstados.size()));
     for (std::size_t i = 0; i < spritesEstados.size(); ++i)
         if (!spritesEstados[i]) problems.add("spritesEstados/" + std::to_string(i), "expected a picture path, got null");
     // The stove refuses a dish without looks; better to learn it here than in the kitchen.

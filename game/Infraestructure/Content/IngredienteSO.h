@@ -25,15 +25,15 @@ public:
     ListaIngredientesSO ingredientesOpcionales;  // may be added on the plate
     std::shared_ptr<const JugoSO> jugo;          // run-time descriptions only: the juice they name
     std::string nombreIngrediente;
-    float tiempoCoccion = 0.f;                   // seconds
-    float tiempoQuema = 0.f;                     // seconds, counted from the start of cooking too
+    float tiempoCoccion = 0.f;  // seconds
+    float tiempoQuema = 0.f;    // seconds, counted from the start of cooking too
     Domain::EstadoIngrediente estadoInicial = Domain::EstadoIngrediente::Incompleto1;  // what its button sends
-    motor::TemplateRef plantilla;                // its scene object on the stove
-    std::vector<Domain::EstadoIngrediente> estados;  // the states that have a look...
-    std::vector<SpriteRef> spritesEstados;           // ...and the looks, entry by entry
+    motor::TemplateRef plantilla;                                                      // its scene object on the stove
+    std::vector<Domain::EstadoIngrediente> estados;                                    // the states that have a look...
+    std::vector<SpriteRef> spritesEstados;                                             // ...and the looks, entry by entry
     Domain::Utensilio utensilioNecesario = Domain::Utensilio::Sarten;
-    motor::TemplateRef platoServido;             // the served look on a plate; without it no plating
-    SpriteRef ImagenplatoservidoNPC;             // order bubble picture (a dish) or stove hint (a side)
+    motor::TemplateRef platoServido;  // the served look on a plate; without it no plating
+    SpriteRef ImagenplatoservidoNPC;  // order bubble picture (a dish) or stove hint (a side)
 
     bool EsPlato() const { return !nombrePlato.empty(); }
 

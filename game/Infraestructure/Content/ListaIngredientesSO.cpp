@@ -17,9 +17,7 @@ const ListaIngredientesSO::Lista& ListaIngredientesSO::vacia() {
     return none;
 }
 
-bool ListaIngredientesSO::Contiene(const Domain::IngredienteSORef& ingrediente) const {
-    return Contiene(ingrediente.get());
-}
+bool ListaIngredientesSO::Contiene(const Domain::IngredienteSORef& ingrediente) const { return Contiene(ingrediente.get()); }
 
 bool ListaIngredientesSO::Contiene(const IngredienteSO* ingrediente) const {
     if (!ingrediente) return false;

@@ -15,8 +15,8 @@ namespace Infraestructure {
 struct PedidoNPC {
     std::string nombrePlato;
     SpriteRef imagenplato;
-    std::optional<std::string> nombreJugo;  // absent: no juice ordered
-    SpriteRef imagenJugo;                   // absent with the juice
+    std::optional<std::string> nombreJugo;       // absent: no juice ordered
+    SpriteRef imagenJugo;                        // absent with the juice
     ListaIngredientesSO ingredientesRequeridos;  // the dish asset's own list, shared
     ListaIngredientesSO ingredientesOpcionales;  // the dish asset's own list, shared
 

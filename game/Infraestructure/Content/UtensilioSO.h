@@ -13,7 +13,7 @@ namespace Infraestructure {
 class UtensilioSO : public motor::Asset {
 public:
     std::string nombre;
-    float multiplicador = 0.f;    // cooking multiplier, carried to the record
+    float multiplicador = 0.f;     // cooking multiplier, carried to the record
     motor::TemplateRef plantilla;  // the stove tells pan from pot by its name, "Sarten" or "Caldero"
     SpriteRef sprite;
 

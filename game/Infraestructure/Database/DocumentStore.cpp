@@ -107,9 +107,8 @@ void checkReadable(const fs::path& file, sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK)
         throw DatabaseError(describe(file, "the save database is damaged or not a database", sqlite3_errmsg(db)),
-                            failureOf(sqlite3_extended_errcode(db)) == DatabaseFailure::Unwritable
-                                ? DatabaseFailure::Unwritable
-                                : DatabaseFailure::Damaged);
+                            failureOf(sqlite3_extended_errcode(db)) == DatabaseFailure::Unwritable ? DatabaseFailure::Unwritable
+                                                                                                   : DatabaseFailure::Damaged);
     const int rc = sqlite3_step(stmt);
     std::string verdict;
     if (rc == SQLITE_ROW) {
@@ -124,8 +123,7 @@ void checkReadable(const fs::path& file, sqlite3* db) {
     if (rc != SQLITE_ROW && failureOf(code) == DatabaseFailure::Unwritable)
         throw DatabaseError(describe(file, "cannot read the save database", verdict), DatabaseFailure::Unwritable);
     if (rc != SQLITE_ROW || verdict != "ok")
-        throw DatabaseError(describe(file, "the save database is damaged or not a database", verdict),
-                            DatabaseFailure::Damaged);
+        throw DatabaseError(describe(file, "the save database is damaged or not a database", verdict), DatabaseFailure::Damaged);
 }
 
 // fsync of a file; false when it could not be done.
@@ -184,8 +182,8 @@ std::string immutableUri(const fs::path& file) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (const unsigned char c : file.string()) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                           c == '-' || c == '.' || c == '_' || c == '~';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+                           c == '.' || c == '_' || c == '~';
         if (plain) {
             uri += static_cast<char>(c);
         } else {
@@ -378,10 +376,11 @@ CollectionStore& DocumentStore::Collection(std::string_view name, KeyKind keyKin
         throw DatabaseError(describe(file_, "collection " + std::string(name), "expected a plain name (letters, digits, _)"));
 
     const std::string quoted = "\"" + std::string(name) + "\"";
-    const std::string sql = keyKind == KeyKind::Integer
-        ? "CREATE TABLE IF NOT EXISTS " + quoted + " (Id INTEGER PRIMARY KEY NOT NULL, Document TEXT NOT NULL)"
-        : "CREATE TABLE IF NOT EXISTS " + quoted +
-              " (Id TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, Document TEXT NOT NULL) WITHOUT ROWID";
+    const std::string sql =
+        keyKind == KeyKind::Integer
+            ? "CREATE TABLE IF NOT EXISTS " + quoted + " (Id INTEGER PRIMARY KEY NOT NULL, Document TEXT NOT NULL)"
+            : "CREATE TABLE IF NOT EXISTS " + quoted +
+                  " (Id TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, Document TEXT NOT NULL) WITHOUT ROWID";
     exec(sql.c_str(), ("cannot create the collection " + std::string(name)).c_str());
     collections_.push_back(std::make_unique<CollectionStore>(*this, std::string(name), keyKind));
     return *collections_.back();
@@ -436,7 +435,8 @@ sqlite3_stmt* CollectionStore::statement(Op op) {
         case kCount: sql = "SELECT count(*) FROM " + t; break;
         case kInsert: sql = "INSERT INTO " + t + " (Id, Document) VALUES (?1, ?2)"; break;
         case kUpsert:
-            sql = "INSERT INTO " + t + " (Id, Document) VALUES (?1, ?2) "
+            sql = "INSERT INTO " + t +
+                  " (Id, Document) VALUES (?1, ?2) "
                   "ON CONFLICT (Id) DO UPDATE SET Id = excluded.Id, Document = excluded.Document";
             break;
         case kFind: sql = "SELECT Id, Document FROM " + t + " WHERE Id = ?1"; break;
@@ -444,12 +444,10 @@ sqlite3_stmt* CollectionStore::statement(Op op) {
         case kDeleteAll: sql = "DELETE FROM " + t; break;
         case kAll: sql = "SELECT Id, Document FROM " + t + " ORDER BY Id"; break;
         case kContains: sql = "SELECT Id, Document FROM " + t + " WHERE Id LIKE ?1 ESCAPE '\\' ORDER BY Id"; break;
-        case kGreater:
-            sql = "SELECT Id, Document FROM " + t + " WHERE json_extract(Document, ?2) > ?3 ORDER BY Id";
-            break;
+        case kGreater: sql = "SELECT Id, Document FROM " + t + " WHERE json_extract(Document, ?2) > ?3 ORDER BY Id"; break;
         case kContainsGreater:
-            sql = "SELECT Id, Document FROM " + t +
-                  " WHERE Id LIKE ?1 ESCAPE '\\' AND json_extract(Document, ?2) > ?3 ORDER BY Id";
+            sql =
+                "SELECT Id, Document FROM " + t + " WHERE Id LIKE ?1 ESCAPE '\\' AND json_extract(Document, ?2) > ?3 ORDER BY Id";
             break;
         case kOpCount: break;
     }
@@ -477,8 +475,7 @@ DocumentKey CollectionStore::columnKey(sqlite3_stmt* stmt, int column) {
 
 void CollectionStore::runToEnd(sqlite3_stmt* stmt, const char* what) {
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE) fail(what);
 }
 
@@ -534,8 +531,8 @@ std::int64_t CollectionStore::DeleteAll() {
 }
 
 void CollectionStore::Query(const DocumentFilter& filter, const std::function<void(const DocumentKey&, std::string_view)>& row) {
-    const Op op = filter.idContains ? (filter.integerField ? kContainsGreater : kContains)
-                                    : (filter.integerField ? kGreater : kAll);
+    const Op op =
+        filter.idContains ? (filter.integerField ? kContainsGreater : kContains) : (filter.integerField ? kGreater : kAll);
     sqlite3_stmt* stmt = statement(op);
     StatementUse use(stmt);
     std::string pattern;

@@ -86,10 +86,10 @@ std::shared_ptr<DocumentStore> recover(const fs::path& folder, const fs::path& s
     const fs::path aside = damagedName(folder);
     std::string why;
     if (!moveAside(save, aside, why))
-        return unsaved(save, DatabaseError(save.string() + ": the damaged save cannot be moved aside: " + why,
-                                           DatabaseFailure::Unwritable));
+        return unsaved(
+            save, DatabaseError(save.string() + ": the damaged save cannot be moved aside: " + why, DatabaseFailure::Unwritable));
     Logger::Warning(std::string("La partida guardada estaba dañada (") + damage.what() + "); se guardó aparte como " +
-                  aside.filename().string());
+                    aside.filename().string());
     const fs::path backup = folder / kBackupFileName;
     const std::string backupDate = modifiedText(backup);
     if (auto restored = restoreBackup(backup, save)) {

@@ -19,8 +19,7 @@ std::string reasonFor(const std::string& detail) {
     if (detail.find("full") != std::string::npos) return "el disco está lleno.";
     if (detail.find("read-only") != std::string::npos || detail.find("readonly") != std::string::npos)
         return "el archivo de la partida es de solo lectura.";
-    if (detail.find("unable to open") != std::string::npos)
-        return "la carpeta de datos no permite escribir.";
+    if (detail.find("unable to open") != std::string::npos) return "la carpeta de datos no permite escribir.";
     return "no se puede escribir el archivo de la partida.";
 }
 }  // namespace

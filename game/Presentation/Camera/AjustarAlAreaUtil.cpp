@@ -19,7 +19,8 @@ void AjustarAlAreaUtil::Aplicar() {
     const float k = canvas->scaleFactor();
     if (util.width <= 0.f || util.height <= 0.f || k <= 0.f) return;
     r->setOffsetMin({util.x / k, util.y / k});
-    r->setOffsetMax({(util.xMax() - static_cast<float>(screen.width())) / k, (util.yMax() - static_cast<float>(screen.height())) / k});
+    r->setOffsetMax(
+        {(util.xMax() - static_cast<float>(screen.width())) / k, (util.yMax() - static_cast<float>(screen.height())) / k});
 }
 
 }  // namespace Presentation::Camera

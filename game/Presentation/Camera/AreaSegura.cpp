@@ -9,9 +9,7 @@
 namespace Presentation::Camera {
 
 void AreaSegura::registerType() {
-    motor::Registry::instance()
-        .component<AreaSegura>("AreaSegura")
-        .field("ajustarEscala", &AreaSegura::ajustarEscala);
+    motor::Registry::instance().component<AreaSegura>("AreaSegura").field("ajustarEscala", &AreaSegura::ajustarEscala);
 }
 
 void AreaSegura::Aplicar() {
@@ -43,7 +41,8 @@ void AreaSegura::Aplicar() {
     for (auto& [ref, base] : m_elementos)
         if (motor::RectTransform* rt = ref.get()) {
             const motor::Vec2 a = rt->anchorMin();
-            rt->setAnchoredPosition({base.x + desplazamiento(a.x, izquierda, derecha), base.y + desplazamiento(a.y, abajo, arriba)});
+            rt->setAnchoredPosition(
+                {base.x + desplazamiento(a.x, izquierda, derecha), base.y + desplazamiento(a.y, abajo, arriba)});
         }
 }
 

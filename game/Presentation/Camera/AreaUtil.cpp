@@ -18,7 +18,8 @@ motor::Rect AreaUtil(const motor::Screen& screen) {
     return area;
 }
 
-bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, motor::Vec2 tamano, float& escala, motor::Vec2& desvio) {
+bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, motor::Vec2 tamano, float& escala,
+                    motor::Vec2& desvio) {
     const motor::Rect util = AreaUtil(screen);
     const float k = canvas.scaleFactor();
     if (util.width <= 0.f || util.height <= 0.f || k <= 0.f || tamano.x <= 0.f || tamano.y <= 0.f) return false;

@@ -25,7 +25,8 @@ motor::Rect AreaUtil(const motor::Screen& screen);
 // screen: its scale on the canvas, and where the usable screen's centre stands from the
 // screen's (pixels). False, leaving `escala` and `desvio` alone, while the screen or the
 // canvas has no size.
-bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, motor::Vec2 tamano, float& escala, motor::Vec2& desvio);
+bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, motor::Vec2 tamano, float& escala,
+                    motor::Vec2& desvio);
 
 // Tells a fitting component when the screen's size or safe area changed since it last looked.
 struct CambiosDePantalla {

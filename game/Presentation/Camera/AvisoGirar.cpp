@@ -25,7 +25,9 @@ void AvisoGirar::Aplicar() {
     // Each band covers from the landscape view's edge to the screen's edge.
     const motor::Rect util = AreaUtil(screen);
     const float escala = canvas->scaleFactor();
-    if (franjaArriba) franjaArriba->setSizeWithCurrentAnchors(motor::RectTransform::Axis::Vertical, (static_cast<float>(screen.height()) - util.yMax()) / escala);
+    if (franjaArriba)
+        franjaArriba->setSizeWithCurrentAnchors(motor::RectTransform::Axis::Vertical,
+                                                (static_cast<float>(screen.height()) - util.yMax()) / escala);
     if (franjaAbajo) franjaAbajo->setSizeWithCurrentAnchors(motor::RectTransform::Axis::Vertical, util.y / escala);
 }
 

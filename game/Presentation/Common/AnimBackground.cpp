@@ -32,8 +32,8 @@ void AnimBackground::ReproducirAnimacionConDuracion(float nuevaDuracion) {
         return;
     }
     if (!(nuevaDuracion > 0.f)) {
-        motor::Log::warning("AnimBackground: la duración deseada debe ser mayor que 0 (se pidió " + std::to_string(nuevaDuracion) +
-                            "); la animación sigue como estaba");
+        motor::Log::warning("AnimBackground: la duración deseada debe ser mayor que 0 (se pidió " +
+                            std::to_string(nuevaDuracion) + "); la animación sigue como estaba");
         return;
     }
     animator->setSpeed(clip->length() / nuevaDuracion);

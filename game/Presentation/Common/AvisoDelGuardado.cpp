@@ -18,14 +18,16 @@ namespace {
 constexpr const char* kNombre = "AvisoDelGuardado";
 
 nlohmann::json objetoDelAviso() {
-    const nlohmann::json texto = {
-        {"name", "Texto"},
-        {"components",
-         {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1180, 76}}}}},
-          {{"type", "Text"},
-           {"fields",
-            {{"text", ""}, {"fontSize", 22}, {"color", {1, 0.96, 0.88, 1}}, {"alignment", "MiddleCenter"},
-             {"raycastTarget", false}}}}}}};
+    const nlohmann::json texto = {{"name", "Texto"},
+                                  {"components",
+                                   {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1180, 76}}}}},
+                                    {{"type", "Text"},
+                                     {"fields",
+                                      {{"text", ""},
+                                       {"fontSize", 22},
+                                       {"color", {1, 0.96, 0.88, 1}},
+                                       {"alignment", "MiddleCenter"},
+                                       {"raycastTarget", false}}}}}}};
     const nlohmann::json franja = {
         {"name", "Franja"},
         {"active", false},

@@ -21,7 +21,7 @@ inline constexpr const char* kSinEspacioMesa = "No hay espacio en la mesa";
 inline constexpr const char* kSinPlatoParaAcompanamiento = "No hay plato para este acompañamiento";
 inline constexpr const char* kSinVasos = "No hay vasos libres";
 
-void AvisarRechazo(const std::shared_ptr<Infraestructure::EventChannels::RechazoEventChannel>& canal,
-                   const std::string& mensaje, motor::GameObject* objeto);
+void AvisarRechazo(const std::shared_ptr<Infraestructure::EventChannels::RechazoEventChannel>& canal, const std::string& mensaje,
+                   motor::GameObject* objeto);
 
 }  // namespace Presentation::Common

@@ -62,8 +62,7 @@ void SacudidaDeRechazo::update() {
             continue;
         }
         const float t = s.transcurrido / duracion;
-        const float desplazamiento =
-            amplitud * (1.f - t) * std::sin(t * oscilaciones * 2.f * std::numbers::pi_v<float>);
+        const float desplazamiento = amplitud * (1.f - t) * std::sin(t * oscilaciones * 2.f * std::numbers::pi_v<float>);
         o->transform().setLocalPosition({s.origen.x + desplazamiento, s.origen.y, s.origen.z});
     }
 }

@@ -27,7 +27,7 @@ using Domain::EstadoIngrediente;
 using Domain::Ubicacion;
 using Infraestructure::IngredienteSO;
 
-constexpr double kDobleToque = 0.15;   // the second tap of a discard, well inside the 0.5 s window
+constexpr double kDobleToque = 0.15;       // the second tap of a discard, well inside the 0.5 s window
 constexpr double kEntreToquesMismo = 0.7;  // one target is never tapped twice inside the double-tap window
 
 template <class T>
@@ -274,8 +274,10 @@ bool CocineroAutomatico::empezarPlatos(const Pedidos& p) {
         if (!e) continue;
         bool libre = false;
         for (const auto& r : e->_ingredienteEntities) {
-            if (!r) libre = true;
-            else if (r->ingredienteSO() == plato && !r->EstaQuemado()) --faltan;
+            if (!r)
+                libre = true;
+            else if (r->ingredienteSO() == plato && !r->EstaQuemado())
+                --faltan;
         }
         if (faltan <= 0 || !libre) continue;
         motor::GameObject* b = boton(plato.get(), static_cast<int>(estufa));
@@ -342,7 +344,8 @@ bool CocineroAutomatico::despejarMesa(const Pedidos& p) {
             if (!visto(clave("plato sobrante", idDe(r)))) continue;
             if (tocar(mesa->ingredientesEnMesa[i]->path(), true)) return true;
         }
-    const bool vasosLlenos = std::all_of(mesa->vasosEnMesa.begin(), mesa->vasosEnMesa.end(), [](const auto& v) { return static_cast<bool>(v); });
+    const bool vasosLlenos =
+        std::all_of(mesa->vasosEnMesa.begin(), mesa->vasosEnMesa.end(), [](const auto& v) { return static_cast<bool>(v); });
     if (vasosLlenos)
         for (std::size_t i = 0; i < mesa->vasosEnMesa.size(); ++i) {
             if (mesa->VasoEnCamino(static_cast<int>(i)) || !mesa->vasosListos[i]) continue;
@@ -356,8 +359,8 @@ bool CocineroAutomatico::despejarMesa(const Pedidos& p) {
 
 namespace {
 int platosLibres(const MesaUI& mesa) {
-    return static_cast<int>(std::count_if(mesa.ingredienteEntities.begin(), mesa.ingredienteEntities.end(),
-                                          [](const auto& r) { return !r; }));
+    return static_cast<int>(
+        std::count_if(mesa.ingredienteEntities.begin(), mesa.ingredienteEntities.end(), [](const auto& r) { return !r; }));
 }
 }  // namespace
 
@@ -372,8 +375,10 @@ bool CocineroAutomatico::adelantarPlatos() {
         if (!e) continue;
         int enCamino = 0, libres = 0;
         for (const auto& r : e->_ingredienteEntities) {
-            if (!r) ++libres;
-            else if (r->ingredienteSO() == plato && !r->EstaQuemado()) ++enCamino;
+            if (!r)
+                ++libres;
+            else if (r->ingredienteSO() == plato && !r->EstaQuemado())
+                ++enCamino;
         }
         for (const auto& r : mesa->ingredienteEntities)
             if (r && r->ingredienteSO() == plato) ++enCamino;

@@ -67,9 +67,7 @@ const std::string& GuiaPrimerNivel::Texto() const {
 
 bool GuiaPrimerNivel::YaVista() { return motor::Prefs::getFloat(kPreferencia, 0.f) >= 0.5f; }
 
-bool GuiaPrimerNivel::VolverAVer(std::string& mensaje) {
-    return Common::GuardarPreferencia(kPreferencia, 0.f, mensaje);
-}
+bool GuiaPrimerNivel::VolverAVer(std::string& mensaje) { return Common::GuardarPreferencia(kPreferencia, 0.f, mensaje); }
 
 // ---------------------------------------------------------------- start
 
@@ -173,15 +171,20 @@ void GuiaPrimerNivel::Avanzar() {
             const bool enEstufa = estufa && m_slot >= 0 && estufa->_ingredienteEntities[static_cast<std::size_t>(m_slot)];
             if (!enEstufa) {
                 // Plated, or thrown away: on to the plate, or back to the start of the road.
-                if (PlatoEnMesa() >= 0) Ir(FaltaEnPlato() ? Paso::Acompanamiento : Paso::Entregar);
-                else Ir(Paso::BotonPlato);
+                if (PlatoEnMesa() >= 0)
+                    Ir(FaltaEnPlato() ? Paso::Acompanamiento : Paso::Entregar);
+                else
+                    Ir(Paso::BotonPlato);
                 return;
             }
             const auto& plato = *estufa->_ingredienteEntities[static_cast<std::size_t>(m_slot)];
             Paso siguiente = Paso::Reloj;
-            if (FaltaEnEstufa()) siguiente = Paso::FaltaIngrediente;
-            else if (plato.EstaQuemado()) siguiente = Paso::Quemado;
-            else if (plato.EstaCocinado()) siguiente = Paso::Emplatar;
+            if (FaltaEnEstufa())
+                siguiente = Paso::FaltaIngrediente;
+            else if (plato.EstaQuemado())
+                siguiente = Paso::Quemado;
+            else if (plato.EstaCocinado())
+                siguiente = Paso::Emplatar;
             if (siguiente != m_paso) Ir(siguiente);
             return;
         }
@@ -200,12 +203,16 @@ void GuiaPrimerNivel::Avanzar() {
             return;
         }
         case Paso::BotonJugo:
-            if (asiento->GetHaveJugo()) Ir(Paso::Terminada);
-            else if (VasoDelJugo() >= 0) Ir(Paso::Vaso);
+            if (asiento->GetHaveJugo())
+                Ir(Paso::Terminada);
+            else if (VasoDelJugo() >= 0)
+                Ir(Paso::Vaso);
             return;
         case Paso::Vaso:
-            if (asiento->GetHaveJugo()) Ir(Paso::Terminada);
-            else if (VasoDelJugo() < 0) Ir(Paso::BotonJugo);
+            if (asiento->GetHaveJugo())
+                Ir(Paso::Terminada);
+            else if (VasoDelJugo() < 0)
+                Ir(Paso::BotonJugo);
             return;
         default: return;
     }
@@ -243,7 +250,8 @@ void GuiaPrimerNivel::Ir(Paso paso) {
             break;
         case Paso::Entregar: {
             const int p = PlatoEnMesa();
-            if (MesaUI* mesa = m_mesa.get(); mesa && p >= 0) objetivo = mesa->ingredientesEnMesa[static_cast<std::size_t>(p)].get();
+            if (MesaUI* mesa = m_mesa.get(); mesa && p >= 0)
+                objetivo = mesa->ingredientesEnMesa[static_cast<std::size_t>(p)].get();
             break;
         }
         case Paso::BotonJugo:
@@ -291,8 +299,10 @@ motor::GameObject* GuiaPrimerNivel::Boton(const std::string& nombre, bool jugo, 
             continue;
         }
         if (!b->_ingredienteSo) continue;
-        const bool alaMesa = b->_ubicacionAInstanciar == Domain::Ubicacion::Mesa1 || b->_ubicacionAInstanciar == Domain::Ubicacion::Mesa2;
-        const std::string& suyo = b->_ingredienteSo->EsPlato() ? b->_ingredienteSo->nombrePlato : b->_ingredienteSo->nombreIngrediente;
+        const bool alaMesa =
+            b->_ubicacionAInstanciar == Domain::Ubicacion::Mesa1 || b->_ubicacionAInstanciar == Domain::Ubicacion::Mesa2;
+        const std::string& suyo =
+            b->_ingredienteSo->EsPlato() ? b->_ingredienteSo->nombrePlato : b->_ingredienteSo->nombreIngrediente;
         if (suyo == nombre && alaMesa == mesa) return &const_cast<MesaBtnIngredienteUI*>(b)->gameObject();
     }
     return nullptr;
@@ -331,7 +341,8 @@ const IngredienteSO* GuiaPrimerNivel::FaltaEnEstufa() const {
     const auto& r = e->_ingredienteEntities[static_cast<std::size_t>(m_slot)];
     if (!r || !r->ingredienteSO()) return nullptr;
     for (const auto& req : r->ingredienteSO()->ingredientesRequeridos)
-        if (req && std::find(r->ingsSecundarios.begin(), r->ingsSecundarios.end(), req) == r->ingsSecundarios.end()) return req.get();
+        if (req && std::find(r->ingsSecundarios.begin(), r->ingsSecundarios.end(), req) == r->ingsSecundarios.end())
+            return req.get();
     return nullptr;
 }
 
@@ -341,7 +352,8 @@ const IngredienteSO* GuiaPrimerNivel::FaltaEnPlato() const {
     const auto& r = m_mesa->ingredienteEntities[static_cast<std::size_t>(p)];
     // The order asks for every optional side of its dish.
     for (const auto& opt : m_pedido.ingredientesOpcionales)
-        if (opt && std::find(r->ingsTerciarios.begin(), r->ingsTerciarios.end(), opt) == r->ingsTerciarios.end()) return opt.get();
+        if (opt && std::find(r->ingsTerciarios.begin(), r->ingsTerciarios.end(), opt) == r->ingsTerciarios.end())
+            return opt.get();
     return nullptr;
 }
 

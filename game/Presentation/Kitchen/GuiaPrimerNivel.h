@@ -31,17 +31,17 @@ public:
 
     // The steps of the road, in order; a step the order does not need is passed over.
     enum class Paso {
-        Inactiva,        // not this level, or already seen
-        EsperarCliente,  // until the first customer sits down
-        BotonPlato,      // tap the dish the customer asks for
-        FaltaIngrediente,// a side the dish needs on the stove
-        Reloj,           // watch the clock until it is cooked
-        Emplatar,        // tap the cooked dish
-        Quemado,         // it burned: throw it away and start again
-        Acompanamiento,  // a side the order takes on the plate
-        Entregar,        // tap the plate
-        BotonJugo,       // tap the juice
-        Vaso,            // tap the full glass
+        Inactiva,          // not this level, or already seen
+        EsperarCliente,    // until the first customer sits down
+        BotonPlato,        // tap the dish the customer asks for
+        FaltaIngrediente,  // a side the dish needs on the stove
+        Reloj,             // watch the clock until it is cooked
+        Emplatar,          // tap the cooked dish
+        Quemado,           // it burned: throw it away and start again
+        Acompanamiento,    // a side the order takes on the plate
+        Entregar,          // tap the plate
+        BotonJugo,         // tap the juice
+        Vaso,              // tap the full glass
         Terminada,
     };
 

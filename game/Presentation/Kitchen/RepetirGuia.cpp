@@ -18,8 +18,10 @@ void RepetirGuia::start() { Mostrar(); }
 
 void RepetirGuia::Pedir() {
     std::string mensaje;
-    if (GuiaPrimerNivel::VolverAVer(mensaje)) alPedir.invoke(kConfirmacion);
-    else alFallarGuardado.invoke(mensaje);
+    if (GuiaPrimerNivel::VolverAVer(mensaje))
+        alPedir.invoke(kConfirmacion);
+    else
+        alFallarGuardado.invoke(mensaje);
     Mostrar();
 }
 

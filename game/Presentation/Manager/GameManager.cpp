@@ -98,8 +98,8 @@ bool GameManager::ComprobarConfiguracion() {
     }
     auto nivel = regionSO->ObtenerNivelRegion(*numero);
     if (!nivel) {
-        FallarCreacion(fmt::format("El nivel {} no está configurado correctamente en la región {}.", *numero,
-                                   regionSO->nombreRegion));
+        FallarCreacion(
+            fmt::format("El nivel {} no está configurado correctamente en la región {}.", *numero, regionSO->nombreRegion));
         return false;
     }
     if (nivel->tiempoLimiteEnSegundos <= 0) {
@@ -216,9 +216,8 @@ void GameManager::GuardarResultados() {
     const int dinero = scoreController ? scoreController->GetMoney() : 0;
     int best = 0;
     try {
-        best = Infraestructure::Database::GuardarResultadoDeNivel(
-            *levelEntityRepository, *playerEntityRepository,
-            {id, estrellasGanadas_, GameParams::GetActualStars(), dinero});
+        best = Infraestructure::Database::GuardarResultadoDeNivel(*levelEntityRepository, *playerEntityRepository,
+                                                                  {id, estrellasGanadas_, GameParams::GetActualStars(), dinero});
     } catch (const Infraestructure::Database::DatabaseError& e) {
         // The results stay on screen; the notice says they were not kept.
         Infraestructure::Database::SaveStatus::noteFailure(e);

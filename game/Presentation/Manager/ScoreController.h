@@ -37,8 +37,8 @@ public:
     std::shared_ptr<const Infraestructure::NivelRegionSO> nivelRegionSO;
     float maxScorePorCliente = 100.f;
     motor::Ref<motor::Text> textoPuntuacion;
-    motor::Ref<motor::Image> barraProgreso;       // required
-    motor::Ref<motor::Image> barraProgresoFondo;  // optional: jumps straight to the target
+    motor::Ref<motor::Image> barraProgreso;                // required
+    motor::Ref<motor::Image> barraProgresoFondo;           // optional: jumps straight to the target
     std::vector<motor::Ref<motor::GameObject>> estrellas;  // markers on the bar, in threshold order
     float velocidadLerp = 2.f;
     // Money per point by the money upgrade's bought level (0 to 3).

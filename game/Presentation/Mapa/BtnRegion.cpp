@@ -45,8 +45,8 @@ void BtnRegion::Abrir() {
 
 std::string BtnRegion::LineaBloqueada() const {
     const std::string abre = nombreRegion.empty() ? "esta región" : nombreRegion;
-    return "Termina el nivel " + std::to_string(ultimoNivelRegionPasada) + " de " +
-           std::string(NombreVisible(regionPasada)) + " para abrir " + abre + ".";
+    return "Termina el nivel " + std::to_string(ultimoNivelRegionPasada) + " de " + std::string(NombreVisible(regionPasada)) +
+           " para abrir " + abre + ".";
 }
 
 }  // namespace Presentation

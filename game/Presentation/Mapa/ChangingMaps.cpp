@@ -24,8 +24,8 @@ void ChangingMaps::start() {
     for (std::string_view id : kNivelesFinales) regionLevels.push_back(levelEntityRepository->GetRegionLevel(std::string(id)));
     if (maps.size() < kRegiones || botonesBloqueados.size() < kRegiones)
         Logger::Error("ChangingMaps necesita " + std::to_string(kRegiones) + " mapas y " + std::to_string(kRegiones) +
-                      " candados; tiene " + std::to_string(maps.size()) + " mapas y " +
-                      std::to_string(botonesBloqueados.size()) + " candados.");
+                      " candados; tiene " + std::to_string(maps.size()) + " mapas y " + std::to_string(botonesBloqueados.size()) +
+                      " candados.");
 }
 
 std::optional<std::size_t> ChangingMaps::PosicionMasAvanzada() const {

@@ -30,8 +30,8 @@ public:
     static void registerType();
 
     static constexpr std::size_t kRegiones = 5;
-    static constexpr std::array<std::string_view, kRegiones> kNivelesFinales = {
-        "Caribe-5", "Centro_Oriente-5", "Eje_Cafetero-5", "Pacifico-5", "Amazonas-5"};
+    static constexpr std::array<std::string_view, kRegiones> kNivelesFinales = {"Caribe-5", "Centro_Oriente-5", "Eje_Cafetero-5",
+                                                                                "Pacifico-5", "Amazonas-5"};
 
     motor::Ref<motor::Image> mapImage;
     std::vector<motor::SpriteRef> maps;

@@ -74,7 +74,8 @@ motor::Sequence MovimientoChiva::Andar(int targetIndex) {
         if (smokeParticles) smokeParticles->play();
         for (double pasado = 0.0; pasado < moveDuration - kCasiNada;) {
             const float f = std::clamp(static_cast<float>(pasado / moveDuration), 0.f, 1.f);
-            if (rectTransform) rectTransform->setAnchoredPosition({desde.x + (hasta.x - desde.x) * f, desde.y + (hasta.y - desde.y) * f});
+            if (rectTransform)
+                rectTransform->setAnchoredPosition({desde.x + (hasta.x - desde.x) * f, desde.y + (hasta.y - desde.y) * f});
             const float s = static_cast<float>(std::sin(kRitmoRebote * motor::Time::time()));
             const motor::Vec3 escala = t.localScale();
             t.setLocalScale({std::copysign(1.f + kRebote * s, escala.x), std::copysign(1.f - kRebote * s, escala.y), 1.f});

@@ -40,9 +40,9 @@ private:
     void Colocar();
 
     motor::Ref<motor::RectTransform> m_rect;
-    motor::Vec3 m_casa{};      // the camera's position when the scene started
-    motor::Vec2 m_tamano{};    // the landscape's drawn size, canvas units
-    motor::Vec2 m_desvio{};    // the usable screen's centre from the screen's, pixels
+    motor::Vec3 m_casa{};    // the camera's position when the scene started
+    motor::Vec2 m_tamano{};  // the landscape's drawn size, canvas units
+    motor::Vec2 m_desvio{};  // the usable screen's centre from the screen's, pixels
     motor::Vec2 m_holgura{};
     float m_escala = 1.f;
     bool m_casaTomada = false;

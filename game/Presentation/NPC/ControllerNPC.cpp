@@ -112,7 +112,8 @@ bool ControllerNPC::SentarCliente(int i) {
     platoNPC = realizarPedido();
     motor::GameObject* asiento = npcPositions[static_cast<std::size_t>(i)].get();
     if (platoNPC.nombrePlato.empty() || !npcTemplate || spawnPositions.empty()) {
-        Logger::Error("El ControllerNPC no puede traer clientes: faltan platos del nivel, la plantilla del NPC o los puntos de entrada.");
+        Logger::Error(
+            "El ControllerNPC no puede traer clientes: faltan platos del nivel, la plantilla del NPC o los puntos de entrada.");
         return false;
     }
     const int entrada = motor::Random::range(0, static_cast<int>(spawnPositions.size()));
@@ -167,12 +168,13 @@ Infraestructure::PedidoNPC ControllerNPC::realizarPedido() {
 }
 
 bool ControllerNPC::TienenMismosIngredientes(const Infraestructure::ListaIngredientesSO& listaA,
-                                              const Infraestructure::ListaIngredientesSO& listaB) {
+                                             const Infraestructure::ListaIngredientesSO& listaB) {
     if (listaA.size() != listaB.size()) return false;
     const auto nombres = [](const Infraestructure::ListaIngredientesSO& lista) {
         std::vector<std::string_view> n;
         n.reserve(lista.size());
-        for (const auto& ingrediente : lista) n.push_back(ingrediente ? std::string_view(ingrediente->nombreIngrediente) : std::string_view());
+        for (const auto& ingrediente : lista)
+            n.push_back(ingrediente ? std::string_view(ingrediente->nombreIngrediente) : std::string_view());
         std::sort(n.begin(), n.end());
         return n;
     };
@@ -189,7 +191,8 @@ void ControllerNPC::recibirEventoEntregarPedido(const Infraestructure::EventChan
         NPCPosition* asiento = Asiento(i);
         if (!asiento || !asiento->verifyNPC() || !asiento->GetPlatoPedido()) continue;
         const Infraestructure::PedidoNPC& pedido = *asiento->GetPlatoPedido();
-        motor::Log::plain(fmt::format("Verificando Entrega de {0} {1}NPC en la posición {2}: {3}", item->nombrePlato, jugoItem, i, true));
+        motor::Log::plain(
+            fmt::format("Verificando Entrega de {0} {1}NPC en la posición {2}: {3}", item->nombrePlato, jugoItem, i, true));
         motor::Log::plain("El NPC está pidiendo " + pedido.nombrePlato);
         const motor::Ref<motor::GameObject> figura = asiento->GetNPC();
         const motor::Ref<motor::GameObject> lugar = npcPositions[static_cast<std::size_t>(i)];

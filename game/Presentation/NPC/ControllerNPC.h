@@ -45,18 +45,18 @@ public:
     static constexpr int kEtapasDialogo = 5;
 
     // ---- authored fields, in order
-    motor::Ref<motor::GameObject> MesaUI;  // the table, with the plate and glass moves
-    motor::TemplateRef npcTemplate;        // a figure: body sprite renderer and NPCBehavior
-    std::vector<motor::SpriteRef> RegionSprites;    // two figures, then their served looks
-    std::vector<motor::SpriteRef> TuristasSprites;  // the same layout, for tourists
+    motor::Ref<motor::GameObject> MesaUI;                       // the table, with the plate and glass moves
+    motor::TemplateRef npcTemplate;                             // a figure: body sprite renderer and NPCBehavior
+    std::vector<motor::SpriteRef> RegionSprites;                // two figures, then their served looks
+    std::vector<motor::SpriteRef> TuristasSprites;              // the same layout, for tourists
     std::vector<motor::Ref<motor::GameObject>> spawnPositions;  // entry and exit points, at least two
     std::vector<motor::Ref<motor::GameObject>> npcPositions;    // the seats, at most three
-    motor::Notification<> onPlatoEntregado;  // a dish starts moving to a customer
-    motor::Notification<> onJugoEntregado;   // a juice starts moving to a customer
+    motor::Notification<> onPlatoEntregado;                     // a dish starts moving to a customer
+    motor::Notification<> onJugoEntregado;                      // a juice starts moving to a customer
     std::shared_ptr<const Infraestructure::RegionSO> regionSO;
-    motor::AudioClipRef goodsfx;      // a served customer leaves
-    motor::AudioClipRef badsfx;       // a customer leaves unserved
-    motor::AudioClipRef entregarsfx;  // part of an order arrived, the rest is still missing
+    motor::AudioClipRef goodsfx;           // a served customer leaves
+    motor::AudioClipRef badsfx;            // a customer leaves unserved
+    motor::AudioClipRef entregarsfx;       // part of an order arrived, the rest is still missing
     motor::AudioMixerGroupRef audioMixer;  // output of the controller's sounds
 
     // The guided first level: the next order is the level's first dish with its first juice, so
@@ -116,7 +116,7 @@ private:
     float tiempoEsperaNPC = 0.f;
     Infraestructure::PedidoNPC platoNPC;
     bool gameover = false;
-    motor::Ref<GameManager> gameManager_;  // the level flow, when the scene has one
+    motor::Ref<GameManager> gameManager_;        // the level flow, when the scene has one
     motor::Ref<motor::AudioSource> audioSource;  // on an object of its own, made on creation
     int atendidos_ = 0;
     int noAtendidos_ = 0;

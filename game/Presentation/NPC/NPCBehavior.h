@@ -22,15 +22,15 @@ public:
 
     motor::Ref<motor::SpriteRenderer> ImagenPedidoPlato;
     motor::Ref<motor::SpriteRenderer> ImagenPedidoJugo;
-    motor::Ref<motor::GameObject> cuadrodialogo;       // carries a sprite renderer
+    motor::Ref<motor::GameObject> cuadrodialogo;         // carries a sprite renderer
     std::vector<motor::SpriteRef> spritesCuadroDialogo;  // stage 0 (just arrived) to 4 (about to leave)
     // Optional: the same stages for an order without a juice, a bubble with no juice slot (an
     // empty slot would read as a juice still missing). Used when it has as many stages.
     std::vector<motor::SpriteRef> spritesCuadroDialogoSoloPlato;
-    motor::SpriteRef spriteplato;                      // authored; nothing reads it
-    motor::SpriteRef spritejugo;                       // authored; nothing reads it
-    motor::Ref<motor::ParticleSystem> particula;       // optional: the delivery burst
-    motor::Ref<motor::ParticleSystem> particula2;      // authored; nothing reads it
+    motor::SpriteRef spriteplato;                  // authored; nothing reads it
+    motor::SpriteRef spritejugo;                   // authored; nothing reads it
+    motor::Ref<motor::ParticleSystem> particula;   // optional: the delivery burst
+    motor::Ref<motor::ParticleSystem> particula2;  // authored; nothing reads it
 
     // Walks to where `destino` stands now (later moves of it are not followed) over
     // `duracion` seconds of scaled time, the bubble hidden on the way.

@@ -16,8 +16,8 @@ class ScoreController;
 
 class NPCPosition : public motor::Component {
 public:
-    motor::Ref<ControllerNPC> controllerNPC;       // runs the leave sequence
-    motor::Ref<ScoreController> scoreController;    // scores each customer once
+    motor::Ref<ControllerNPC> controllerNPC;      // runs the leave sequence
+    motor::Ref<ScoreController> scoreController;  // scores each customer once
 
     // Seats the figure with its order; an order without a juice has its juice at once.
     void SetNPC(motor::GameObject* npc, const Infraestructure::PedidoNPC& plato);

@@ -36,7 +36,8 @@ void NewBehaviourScript::MostrarPar() {
     if (pagina1) pagina1->setActive(false);
     if (pagina2) pagina2->setActive(false);
     const auto at = [this](std::int32_t i) {
-        return i >= 0 && static_cast<std::size_t>(i) < listaPaginas.size() ? listaPaginas[static_cast<std::size_t>(i)] : motor::Ref<motor::GameObject>();
+        return i >= 0 && static_cast<std::size_t>(i) < listaPaginas.size() ? listaPaginas[static_cast<std::size_t>(i)]
+                                                                           : motor::Ref<motor::GameObject>();
     };
     pagina1 = at(currentIndex);
     pagina2 = at(currentIndex + 1);

@@ -14,8 +14,8 @@ void InitGame::awake() {
     playerEntityRepository.emplace();
     const auto jugador =
         playerEntityRepository->GetOrCreatePlayer(Infraestructure::Database::PlayerEntityRepository::DefaultPlayerId);
-    Infraestructure::Helpers::Logger::Info(fmt::format("Jugador inicializado: ID = {}, Estrellas = {}, Dinero = {}",
-                                                       jugador.Id, jugador.Stars, jugador.Money));
+    Infraestructure::Helpers::Logger::Info(
+        fmt::format("Jugador inicializado: ID = {}, Estrellas = {}, Dinero = {}", jugador.Id, jugador.Stars, jugador.Money));
 }
 
 }  // namespace Presentation

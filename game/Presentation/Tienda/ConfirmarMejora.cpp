@@ -25,9 +25,7 @@ constexpr const char* kSinMasNiveles = "Esta mejora ya está completa.";
 constexpr const char* kNoSeAplico = "La mejora no se pudo aplicar; no se cobró nada.";
 constexpr const char* kSinPrecio = "Esta mejora no tiene precio para el siguiente nivel; no se cobró nada.";
 
-const char* PorQueNo(ResultadoMejora r) {
-    return r == ResultadoMejora::SinMasNiveles ? kSinMasNiveles : kNoSeAplico;
-}
+const char* PorQueNo(ResultadoMejora r) { return r == ResultadoMejora::SinMasNiveles ? kSinMasNiveles : kNoSeAplico; }
 }  // namespace
 
 void ConfirmarMejora::registerType() {
@@ -114,7 +112,8 @@ void ConfirmarMejora::Confirmar(motor::Ref<motor::Component> statsManager) {
             Logger::Warning("No hay más mejoras disponibles.");
             Avisar(kSinMasNiveles);
         } else {
-            Logger::Error(fmt::format("La fila \"{}\" no tiene precio para el nivel {}.", fila->gameObject().path(), fila->index + 1));
+            Logger::Error(
+                fmt::format("La fila \"{}\" no tiene precio para el nivel {}.", fila->gameObject().path(), fila->index + 1));
             Avisar(kSinPrecio);
         }
         return;

@@ -21,8 +21,8 @@ struct Quitter : Component {
 TEST(EndTheRunFromTheGame, TheRunStopsAtTheEndOfTheFrameThatAsks) {
     struct Case {
         const char* name;
-        double askAt;       // game time the game asks at; negative: never
-        double seconds;     // planned
+        double askAt;    // game time the game asks at; negative: never
+        double seconds;  // planned
         std::uint64_t frames;
     };
     const Case cases[] = {
@@ -34,7 +34,8 @@ TEST(EndTheRunFromTheGame, TheRunStopsAtTheEndOfTheFrameThatAsks) {
         World world;
         if (c.askAt >= 0.0) world.createObject("Salida")->addComponent<Quitter>()->at = c.askAt;
         int afterFrames = 0;
-        const std::uint64_t frames = HeadlessRunner(world).run({.step = 1.0 / 60.0, .seconds = c.seconds}, [&] { ++afterFrames; });
+        const std::uint64_t frames =
+            HeadlessRunner(world).run({.step = 1.0 / 60.0, .seconds = c.seconds}, [&] { ++afterFrames; });
         EXPECT_EQ(frames, c.frames) << c.name;
         EXPECT_EQ(afterFrames, static_cast<int>(c.frames)) << c.name << ": the last frame's outputs are still written";
     }

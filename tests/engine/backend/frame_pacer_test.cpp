@@ -21,8 +21,7 @@ TEST(FramePacer, DueTimesStayOnTheGrid) {
         {"a little late keeps the grid (no sleep)", milliseconds(14), milliseconds(10)},
         {"more than a frame late starts a new grid", milliseconds(25), milliseconds(25)},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FramePacer::nextDue(t0, t0 + c.endedAt, period), t0 + c.nextDue) << c.label;
+    for (const auto& c : cases) EXPECT_EQ(FramePacer::nextDue(t0, t0 + c.endedAt, period), t0 + c.nextDue) << c.label;
 }
 
 TEST(FramePacer, SixtyFramesASecondAverageSixty) {
@@ -64,7 +63,6 @@ TEST(FramePacer, PlanFollowsTheGamesSettings) {
         {"no vsync, a target", 30, 0, 60, true, {false, 30}},
         {"no vsync, no target: as fast as it goes", -1, 0, 60, true, {false, 0}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FramePacer::plan(c.target, c.vsync, c.refresh, c.canVSync), c.plan) << c.label;
+    for (const auto& c : cases) EXPECT_EQ(FramePacer::plan(c.target, c.vsync, c.refresh, c.canVSync), c.plan) << c.label;
 }
 }  // namespace

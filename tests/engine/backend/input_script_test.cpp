@@ -22,7 +22,8 @@ TEST_F(InputScriptTest, SplitsInputFromWhatTheRunSaves) {
         {"at": 1.5, "tap": {"component": "Receiver", "index": 2}},
         {"at": 2.0, "drag": {"from": {"name": "A"}, "to": "Mesa/Plato0", "seconds": 0.5}},
         {"at": 3.0, "dump": "state.json"}
-    ])")) << ::testing::PrintToString(errors);
+    ])"))
+        << ::testing::PrintToString(errors);
     ASSERT_EQ(script.input.size(), 3u);
     EXPECT_EQ(script.input[0].target.kind, InputTarget::Kind::ScreenPoint);
     EXPECT_EQ(script.input[1].target.index, 2);
@@ -97,7 +98,8 @@ TEST_F(InputScriptTest, AResizeIsCarriedOutInItsPlaceAmongTheRunsOwnSteps) {
         {"at": 2.0, "dump": "after.json"},
         {"at": 1.0, "resize": [1080, 2400]},
         {"at": 1.0, "dump": "same_frame.json"}
-    ])")) << ::testing::PrintToString(errors);
+    ])"))
+        << ::testing::PrintToString(errors);
     ASSERT_EQ(script.outputs.size(), 3u);
     EXPECT_EQ(script.outputs[0].kind, OutputStep::Kind::Resize);
     EXPECT_EQ(script.outputs[0].size, (std::array<int, 2>{1080, 2400}));
@@ -130,8 +132,8 @@ TEST_F(InputScriptTest, ARecordedScriptCarriesWhatItWasMadeWith) {
     // Written and read back, the settings are the same.
     ScriptSettings back;
     InputScript again;
-    ASSERT_TRUE(parseInputScript(Json{{"madeWith", settingsJson(*script.madeWith)}, {"steps", Json::array()}}, "again.json",
-                                 {}, again, errors));
+    ASSERT_TRUE(parseInputScript(Json{{"madeWith", settingsJson(*script.madeWith)}, {"steps", Json::array()}}, "again.json", {},
+                                 again, errors));
     EXPECT_EQ(settingsDifference(*script.madeWith, *again.madeWith), "");
 }
 
@@ -179,10 +181,18 @@ TEST_F(InputScriptTest, OtherSettingsAreNamedOnOneLine) {
          "the input script was recorded with --seed 7, this run has --seed 8; playing it anyway"},
         {"no seed", [](ScriptSettings& s) { s.seed.reset(); },
          "the input script was recorded with --seed 7, this run has --seed (none); playing it anyway"},
-        {"step, scene and level", [](ScriptSettings& s) { s.step = 0.02; s.scene = "Pacifico"; s.level = 1; },
+        {"step, scene and level",
+         [](ScriptSettings& s) {
+             s.step = 0.02;
+             s.scene = "Pacifico";
+             s.level = 1;
+         },
          "the input script was recorded with --step 0.0166667 --scene Caribe --level 3, this run has --step 0.02 "
          "--scene Pacifico --level 1; playing it anyway"},
-        {"another screen", [](ScriptSettings& s) { s.screen = std::array<int, 2>{1280, 720}; },
+        {"another screen",
+         [](ScriptSettings& s) {
+             s.screen = std::array<int, 2>{1280, 720};
+         },
          "the input script was recorded with --size 1920x1080, this run has --size 1280x720; playing it anyway"},
     };
     for (const auto& c : cases) {

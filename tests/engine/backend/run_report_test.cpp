@@ -15,9 +15,9 @@ namespace {
 struct RunReportTest : ::testing::Test {
     LogCapture log;
     World world;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("zampira-report-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("zampira-report-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { Time::reset(); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     nlohmann::json read(const std::filesystem::path& f) { return nlohmann::json::parse(std::ifstream(f)); }

@@ -137,7 +137,8 @@ TEST_F(SceneDrawTest, ParticlesDrawLastAsDotsBySortingOrder) {
 }
 
 TEST_F(SceneDrawTest, NoCameraDrawsOnlyTheInterfaceOnBlack) {
-    ASSERT_TRUE(loadText(R"({"objects": [{"name": "S", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprites/a.svg"}}]}]})"));
+    ASSERT_TRUE(loadText(
+        R"({"objects": [{"name": "S", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprites/a.svg"}}]}]})"));
     step();
     drawer.build(world, list);
     EXPECT_TRUE(list.empty());

@@ -147,14 +147,16 @@ TEST_F(DishStates, EveryPairOfCookingStatesOfEveryDishDiffersClearlyInGrey) {
             ASSERT_FALSE(look.empty()) << asset["id"] << " has no look for " << st;
             std::vector<std::string> layers{ownSprite(utensil), look};
             // What the stove shows with each state: steam while cooking and cooked, smoke when burnt.
-            if (std::string(st) == "Cocinando" || std::string(st) == "Cocinado") layers.push_back(childSprite(utensil, "VaporCocinado"));
+            if (std::string(st) == "Cocinando" || std::string(st) == "Cocinado")
+                layers.push_back(childSprite(utensil, "VaporCocinado"));
             if (std::string(st) == "Quemado") layers.push_back(childSprite(utensil, "VaporQuemado"));
             greys.push_back(greyState(layers));
         }
         for (std::size_t a = 0; a < greys.size(); ++a)
             for (std::size_t b = a + 1; b < greys.size(); ++b) {
                 const float d = changedShare(greys[a], greys[b]);
-                EXPECT_GE(d, kClearlyDifferent) << asset["id"] << ": " << states[a] << " and " << states[b] << " read alike in grey";
+                EXPECT_GE(d, kClearlyDifferent)
+                    << asset["id"] << ": " << states[a] << " and " << states[b] << " read alike in grey";
                 std::printf("%s %s-%s %.3f\n", asset["id"].get<std::string>().c_str(), states[a], states[b], d);
             }
         ++checked;

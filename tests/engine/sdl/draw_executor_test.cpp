@@ -72,14 +72,15 @@ TEST_P(Fills, ShowTheRightPart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, Fills,
-    ::testing::Values(FillCase{"horizontal_half", DrawFill::Horizontal, 0.5f, false, {{10, 50}, {45, 50}}, {{60, 50}, {90, 50}}},
-                      FillCase{"horizontal_from_right", DrawFill::Horizontal, 0.25f, true, {{90, 50}}, {{10, 50}, {70, 50}}},
-                      FillCase{"vertical_from_bottom", DrawFill::Vertical, 0.3f, false, {{50, 90}}, {{50, 10}, {50, 60}}},
-                      FillCase{"vertical_from_top", DrawFill::Vertical, 0.3f, true, {{50, 10}}, {{50, 90}}},
-                      FillCase{"radial_quarter", DrawFill::Radial, 0.25f, false, {{75, 25}, {90, 10}}, {{25, 25}, {25, 75}, {75, 75}}},
-                      FillCase{"radial_three_quarters", DrawFill::Radial, 0.75f, false, {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}}},
-                      FillCase{"empty", DrawFill::Horizontal, 0.f, false, {}, {{10, 50}, {90, 50}}},
-                      FillCase{"full_radial", DrawFill::Radial, 1.f, false, {{10, 10}, {90, 90}}, {}}),
+    ::testing::Values(
+        FillCase{"horizontal_half", DrawFill::Horizontal, 0.5f, false, {{10, 50}, {45, 50}}, {{60, 50}, {90, 50}}},
+        FillCase{"horizontal_from_right", DrawFill::Horizontal, 0.25f, true, {{90, 50}}, {{10, 50}, {70, 50}}},
+        FillCase{"vertical_from_bottom", DrawFill::Vertical, 0.3f, false, {{50, 90}}, {{50, 10}, {50, 60}}},
+        FillCase{"vertical_from_top", DrawFill::Vertical, 0.3f, true, {{50, 10}}, {{50, 90}}},
+        FillCase{"radial_quarter", DrawFill::Radial, 0.25f, false, {{75, 25}, {90, 10}}, {{25, 25}, {25, 75}, {75, 75}}},
+        FillCase{"radial_three_quarters", DrawFill::Radial, 0.75f, false, {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}}},
+        FillCase{"empty", DrawFill::Horizontal, 0.f, false, {}, {{10, 50}, {90, 50}}},
+        FillCase{"full_radial", DrawFill::Radial, 1.f, false, {{10, 10}, {90, 90}}, {}}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(DrawExecutorTest, ADotIsRoundAndInItsColour) {
@@ -212,16 +213,15 @@ TEST_P(Covers, HideTheRestWithoutChangingAPixel) {
         worst = std::max(worst, d);
     }
     EXPECT_LE(worst, 1) << c.label << ": " << differing << " bytes differ";
-    EXPECT_TRUE(near(pixel(static_cast<int>(c.cover.x + c.cover.w / 2), static_cast<int>(c.cover.y + c.cover.h / 2)), 255, 0,
-                     255))
+    EXPECT_TRUE(
+        near(pixel(static_cast<int>(c.cover.x + c.cover.w / 2), static_cast<int>(c.cover.y + c.cover.h / 2)), 255, 0, 255))
         << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, Covers,
-    ::testing::Values(CoverCase{"inside_with_wall_on_every_side", {30.5f, 10.25f, 120.6f, 80.3f}, 97, 81},
-                      CoverCase{"over_the_left_edge", {-20.f, 0.f, 120.f, 100.f}, 120, 100},
-                      CoverCase{"the_whole_wall", {0.f, 0.f, 200.f, 100.f}, 200, 100},
-                      CoverCase{"a_strip_across", {0.f, 37.5f, 200.f, 30.f}, 200, 30}),
-    [](const auto& testCase) { return std::string(testCase.param.label); });
+INSTANTIATE_TEST_SUITE_P(Places, Covers,
+                         ::testing::Values(CoverCase{"inside_with_wall_on_every_side", {30.5f, 10.25f, 120.6f, 80.3f}, 97, 81},
+                                           CoverCase{"over_the_left_edge", {-20.f, 0.f, 120.f, 100.f}, 120, 100},
+                                           CoverCase{"the_whole_wall", {0.f, 0.f, 200.f, 100.f}, 200, 100},
+                                           CoverCase{"a_strip_across", {0.f, 37.5f, 200.f, 30.f}, 200, 30}),
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 }  // namespace

@@ -126,7 +126,8 @@ TEST(SdlAudio, LongLoopsStreamAndEverythingElseTakesAChannel) {
 }
 
 TEST(SdlAudio, GainBecomesMixerVolume) {
-    const std::pair<float, int> cases[] = {{0.f, 0}, {1.f, MIX_MAX_VOLUME}, {0.5f, 64}, {3.f, MIX_MAX_VOLUME}, {-1.f, 0}, {NAN, 0}};
+    const std::pair<float, int> cases[] = {{0.f, 0}, {1.f, MIX_MAX_VOLUME}, {0.5f, 64}, {3.f, MIX_MAX_VOLUME}, {-1.f, 0},
+                                           {NAN, 0}};
     for (auto [gain, volume] : cases) EXPECT_EQ(SdlAudioBackend::volumeFor(gain), volume) << gain;
 }
 }  // namespace

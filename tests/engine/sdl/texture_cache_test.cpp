@@ -70,8 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadImage{"corrupt png", "sprites/broken.png", "\x89PNG\r\n\x1a\n garbage", "could not be read"},
                       BadImage{"not svg", "sprites/broken.svg", "this is not a picture", "could not be read"},
                       // Never handed to the rasteriser: it would stall, or ask for gigabytes of pixels.
-                      BadImage{"cut short svg", "sprites/cortada.svg", "<svg width=\"10\" height=\"10\"><g><rect", "is the file cut short?"},
-                      BadImage{"svg sized 1e9", "sprites/enorme.svg", "<svg width=\"1e9\" height=\"1e9\"></svg>", "expected at most 8192 pixels"},
+                      BadImage{"cut short svg", "sprites/cortada.svg", "<svg width=\"10\" height=\"10\"><g><rect",
+                               "is the file cut short?"},
+                      BadImage{"svg sized 1e9", "sprites/enorme.svg", "<svg width=\"1e9\" height=\"1e9\"></svg>",
+                               "expected at most 8192 pixels"},
                       BadImage{"escapes content", "../outside.svg", nullptr, "without \"..\""},
                       BadImage{"absolute", "/etc/passwd", nullptr, "absolute"}),
     [](const auto& testCase) {
@@ -144,14 +146,14 @@ TEST_P(SolidParts, AreWhereNothingBehindShowsThroughWithAPixelToSpare) {
     EXPECT_EQ(r.h, c.solid.h) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, SolidParts,
-    ::testing::Values(SolidCase{"all_solid", 100, 80, {}, {0, 0, 100, 80}},
-                      // rasterised at a size that cuts the last column: that one and its neighbour go
-                      SolidCase{"last_column_cut", 100, 80, {{99, 0}, {99, 40}}, {0, 0, 98, 80}},
-                      SolidCase{"last_row_and_first_column_cut", 100, 80, {{50, 79}, {0, 10}}, {2, 0, 98, 78}},
-                      SolidCase{"hole_inside", 100, 80, {{50, 40}}, {0, 0, 0, 0}},
-                      SolidCase{"clear_corner_deep_in", 100, 80, {{5, 5}}, {0, 0, 0, 0}},
-                      SolidCase{"too_small_to_hide_much", 40, 40, {}, {0, 0, 0, 0}}),
-    [](const auto& testCase) { return std::string(testCase.param.label); });
+INSTANTIATE_TEST_SUITE_P(Pictures, SolidParts,
+                         ::testing::Values(SolidCase{"all_solid", 100, 80, {}, {0, 0, 100, 80}},
+                                           // rasterised at a size that cuts the last column: that one and its neighbour go
+                                           SolidCase{"last_column_cut", 100, 80, {{99, 0}, {99, 40}}, {0, 0, 98, 80}},
+                                           SolidCase{
+                                               "last_row_and_first_column_cut", 100, 80, {{50, 79}, {0, 10}}, {2, 0, 98, 78}},
+                                           SolidCase{"hole_inside", 100, 80, {{50, 40}}, {0, 0, 0, 0}},
+                                           SolidCase{"clear_corner_deep_in", 100, 80, {{5, 5}}, {0, 0, 0, 0}},
+                                           SolidCase{"too_small_to_hide_much", 40, 40, {}, {0, 0, 0, 0}}),
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 }  // namespace

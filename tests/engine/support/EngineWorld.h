@@ -21,7 +21,9 @@ namespace motor {
 // Readable failures for the value types.
 inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 inline void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-inline void PrintTo(const Rect& r, std::ostream* os) { *os << "[" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "]"; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "[" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "]";
+}
 }  // namespace motor
 
 namespace enginetest {

@@ -46,8 +46,7 @@ protected:
             std::string name = std::string(info->test_suite_name()) + "-" + info->name();
             for (char& c : name)
                 if (c == '/') c = '_';
-            contentDir_ = std::filesystem::temp_directory_path() /
-                          ("zampira-content-" + std::to_string(::getpid()) + "-" + name);
+            contentDir_ = std::filesystem::temp_directory_path() / ("zampira-content-" + std::to_string(::getpid()) + "-" + name);
             std::filesystem::remove_all(contentDir_);
             std::filesystem::create_directories(contentDir_);
             previousContent_ = motor::ContentFolder::path();
@@ -62,7 +61,9 @@ protected:
     }
     // A small picture the SVG reader draws.
     void writePicture(const std::string& relative) {
-        writeContent(relative, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\" fill=\"#c33\"/></svg>\n");
+        writeContent(relative,
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\" "
+                     "fill=\"#c33\"/></svg>\n");
     }
 
     // Loads asset documents given as (file label, JSON); false with the errors in `errors()`.

@@ -49,9 +49,9 @@ protected:
         KitchenWorld::SetUp();
         Infraestructure::Helpers::GameParams::Reset();
         motor::Random::seed(1234);
-        for (const char* s : {"local_1", "local_2", "local_1_servido", "local_2_servido", "turista_1", "turista_2",
-                              "turista_1_servido", "turista_2_servido", "globo_1", "globo_2", "globo_3", "globo_4",
-                              "globo_5", "arepa", "bandeja", "corozo", "lulo"})
+        for (const char* s :
+             {"local_1", "local_2", "local_1_servido", "local_2_servido", "turista_1", "turista_2", "turista_1_servido",
+              "turista_2_servido", "globo_1", "globo_2", "globo_3", "globo_4", "globo_5", "arepa", "bandeja", "corozo", "lulo"})
             writePicture(std::string("sprites/") + s + ".svg");
         enginetest::WavFormat corto;
         corto.frames = 2205;  // a tenth of a second
@@ -93,7 +93,9 @@ protected:
                       {"estados", {"Crudo"}},
                       {"spritesEstados", {sprite("bandeja")}},
                       {"ImagenplatoservidoNPC", sprite("bandeja")}}),
-            assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}, {"ImagenJugoservidoNPC", sprite("corozo")}, {"plantilla", "vaso_corozo"}}),
+            assetDoc(
+                "JugoSO", "corozo",
+                {{"nombreJugo", "Jugo de corozo"}, {"ImagenJugoservidoNPC", sprite("corozo")}, {"plantilla", "vaso_corozo"}}),
             assetDoc("JugoSO", "lulo", {{"nombreJugo", "Jugo de lulo"}, {"ImagenJugoservidoNPC", sprite("lulo")}}),
             assetDoc("NivelRegionSO", "caribe-1",
                      {{"numeroNivel", 1},
@@ -118,27 +120,27 @@ protected:
         using nlohmann::json;
         json globos = json::array();
         for (int k = 1; k <= 5; ++k) globos.push_back(sprite("globo_" + std::to_string(k)));
-        world.templates().add(
-            "cliente",
-            {{"name", "Cliente"},
-             {"components",
-              {{{"type", "SpriteRenderer"}},
-               {{"type", "NPCBehavior"},
-                {"fields",
-                 {{"ImagenPedidoPlato", "Globo/Plato"},
-                  {"ImagenPedidoJugo", "Globo/Jugo"},
-                  {"cuadrodialogo", "Globo"},
-                  {"particula", "Chispas"},
-                  {"spritesCuadroDialogo", globos}}}}}},
-             {"children",
-              {{{"name", "Chispas"}, {"components", {{{"type", "ParticleSystem"}, {"fields", {{"burst", 8}, {"lifetime", 0.5}}}}}}},
-               {{"name", "Globo"},
-                {"position", {0, 4}},
-                {"components", {{{"type", "SpriteRenderer"}}}},
-                {"children",
-                 {{{"name", "Plato"}, {"components", {{{"type", "SpriteRenderer"}}}}},
-                  {{"name", "Jugo"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}}}}},
-            "templates/cliente.json");
+        world.templates().add("cliente",
+                              {{"name", "Cliente"},
+                               {"components",
+                                {{{"type", "SpriteRenderer"}},
+                                 {{"type", "NPCBehavior"},
+                                  {"fields",
+                                   {{"ImagenPedidoPlato", "Globo/Plato"},
+                                    {"ImagenPedidoJugo", "Globo/Jugo"},
+                                    {"cuadrodialogo", "Globo"},
+                                    {"particula", "Chispas"},
+                                    {"spritesCuadroDialogo", globos}}}}}},
+                               {"children",
+                                {{{"name", "Chispas"},
+                                  {"components", {{{"type", "ParticleSystem"}, {"fields", {{"burst", 8}, {"lifetime", 0.5}}}}}}},
+                                 {{"name", "Globo"},
+                                  {"position", {0, 4}},
+                                  {"components", {{{"type", "SpriteRenderer"}}}},
+                                  {"children",
+                                   {{{"name", "Plato"}, {"components", {{{"type", "SpriteRenderer"}}}}},
+                                    {{"name", "Jugo"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}}}}},
+                              "templates/cliente.json");
     }
 
     // The objects of the customer row. `extra` joins the scene (a score, a table, a level flow).
@@ -153,18 +155,21 @@ protected:
             const std::string name = "Asiento" + std::to_string(i);
             json fields = {{"controllerNPC", "Clientes"}};
             if (!scoreName.empty()) fields["scoreController"] = scoreName;
-            objects.push_back({{"name", name}, {"position", {-3 + 3 * i, 1}}, {"components", {{{"type", "NPCPosition"}, {"fields", fields}}}}});
+            objects.push_back(
+                {{"name", name}, {"position", {-3 + 3 * i, 1}}, {"components", {{{"type", "NPCPosition"}, {"fields", fields}}}}});
             seats.push_back(name);
         }
-        json fields = {{"npcTemplate", "cliente"},
-                       {"RegionSprites", {sprite("local_1"), sprite("local_2"), sprite("local_1_servido"), sprite("local_2_servido")}},
-                       {"TuristasSprites", {sprite("turista_1"), sprite("turista_2"), sprite("turista_1_servido"), sprite("turista_2_servido")}},
-                       {"spawnPositions", {"Entrada0", "Entrada1"}},
-                       {"npcPositions", seats},
-                       {"regionSO", "caribe"},
-                       {"goodsfx", kSonidoBueno},
-                       {"badsfx", kSonidoMalo},
-                       {"entregarsfx", kSonidoEntrega}};
+        json fields = {
+            {"npcTemplate", "cliente"},
+            {"RegionSprites", {sprite("local_1"), sprite("local_2"), sprite("local_1_servido"), sprite("local_2_servido")}},
+            {"TuristasSprites",
+             {sprite("turista_1"), sprite("turista_2"), sprite("turista_1_servido"), sprite("turista_2_servido")}},
+            {"spawnPositions", {"Entrada0", "Entrada1"}},
+            {"npcPositions", seats},
+            {"regionSO", "caribe"},
+            {"goodsfx", kSonidoBueno},
+            {"badsfx", kSonidoMalo},
+            {"entregarsfx", kSonidoEntrega}};
         fields.update(controllerFields);
         objects.push_back({{"name", "Clientes"},
                            {"components",
@@ -172,7 +177,10 @@ protected:
                              {{"type", "EntregarPedidoListener"},
                               {"fields",
                                {{"EventChannel", "canal_entregas"},
-                                {"Response", {{{"object", "Clientes"}, {"component", "ControllerNPC"}, {"operation", "recibirEventoEntregarPedido"}}}}}}}}}});
+                                {"Response",
+                                 {{{"object", "Clientes"},
+                                   {"component", "ControllerNPC"},
+                                   {"operation", "recibirEventoEntregarPedido"}}}}}}}}}});
         return objects;
     }
 
@@ -181,7 +189,10 @@ protected:
     static nlohmann::json tableObject() {
         return {{"name", "Mesa"},
                 {"position", {0, -2, 0}},
-                {"children", {{{"name", "Plato0"}, {"position", {-2, 0}}}, {{"name", "Plato1"}, {"position", {0, 0}}}, {{"name", "Vaso0"}, {"position", {2, 0}}}}},
+                {"children",
+                 {{{"name", "Plato0"}, {"position", {-2, 0}}},
+                  {{"name", "Plato1"}, {"position", {0, 0}}},
+                  {{"name", "Vaso0"}, {"position", {2, 0}}}}},
                 {"components",
                  {{{"type", "MesaUI"},
                    {"fields",
@@ -233,7 +244,9 @@ protected:
     // The level's score, with its bar, for seats that score their customers.
     static nlohmann::json scoreObject() {
         return {{"name", "Puntaje"},
-                {"components", {{{"type", "Image"}}, {{"type", "ScoreController"}, {"fields", {{"nivelRegionSO", "caribe-1"}, {"barraProgreso", "Puntaje"}}}}}}};
+                {"components",
+                 {{{"type", "Image"}},
+                  {{"type", "ScoreController"}, {"fields", {{"nivelRegionSO", "caribe-1"}, {"barraProgreso", "Puntaje"}}}}}}};
     }
     // The kitchen with a score component that every seat reports to.
     void loadScoredKitchen(const NivelDePrueba& nivel = {}, int asientos = 3) {
@@ -245,15 +258,18 @@ protected:
         return world.find("Asiento" + std::to_string(i))->getComponent<Presentation::NPCPosition>();
     }
     motor::GameObject* figure(int i) const { return seat(i)->GetNPC(); }
-    const motor::SpriteRef& bodyOf(const motor::GameObject* f) const { return f->getComponent<motor::SpriteRenderer>()->sprite(); }
+    const motor::SpriteRef& bodyOf(const motor::GameObject* f) const {
+        return f->getComponent<motor::SpriteRenderer>()->sprite();
+    }
     std::string spritePath(const motor::SpriteRef& s) const { return s ? s->path() : std::string("(none)"); }
     std::string bubbleOf(const motor::GameObject* f) const {
         return spritePath(f->findChild("Globo")->getComponent<motor::SpriteRenderer>()->sprite());
     }
 
     // A plate as the table describes it: the dish name and the sides on the plate.
-    std::shared_ptr<const Infraestructure::IngredienteSO> plate(const std::string& nombrePlato, std::vector<std::string> requeridos,
-                                                                 std::vector<std::string> opcionales) {
+    std::shared_ptr<const Infraestructure::IngredienteSO> plate(const std::string& nombrePlato,
+                                                                std::vector<std::string> requeridos,
+                                                                std::vector<std::string> opcionales) {
         auto p = Infraestructure::CrearAssetEnBlanco<Infraestructure::IngredienteSO>();
         p->nombrePlato = nombrePlato;
         Infraestructure::ListaIngredientesSO::Lista req, opc;

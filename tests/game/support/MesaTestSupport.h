@@ -66,7 +66,6 @@ struct EnElFrame : motor::Component {
     }
 };
 
-
 struct OpcionesMesa {
     bool multiplicadores = false;
     bool basura = true;
@@ -128,11 +127,14 @@ protected:
     // A tap input: a one-unit collider and a tappableObject whose single and double taps call
     // the given bindings.
     static json tapInput(bool canDoubleTap, json onTap, json onDoubleTap = json::array()) {
-        return json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}},
-                            {{"type", "tappableObject"},
-                             {"fields", {{"canDoubleTap", canDoubleTap}, {"onTap", std::move(onTap)}, {"onDoubleTap", std::move(onDoubleTap)}}}}});
+        return json::array(
+            {{{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}},
+             {{"type", "tappableObject"},
+              {"fields",
+               {{"canDoubleTap", canDoubleTap}, {"onTap", std::move(onTap)}, {"onDoubleTap", std::move(onDoubleTap)}}}}});
     }
-    static json call(const std::string& object, const std::string& component, const std::string& operation, json argument = nullptr) {
+    static json call(const std::string& object, const std::string& component, const std::string& operation,
+                     json argument = nullptr) {
         json b = {{"object", object}, {"component", component}, {"operation", operation}};
         if (!argument.is_null()) b["argument"] = std::move(argument);
         return b;
@@ -142,7 +144,8 @@ protected:
     static json servedDish(const std::string& name, const std::vector<std::string>& hiddenChildren) {
         json children = json::array();
         for (const auto& c : hiddenChildren) children.push_back({{"name", c}, {"active", false}});
-        json components = tapInput(true, json::array({call(".", "PlatoUI", "entregar")}), json::array({call(".", "PlatoUI", "botar")}));
+        json components =
+            tapInput(true, json::array({call(".", "PlatoUI", "entregar")}), json::array({call(".", "PlatoUI", "botar")}));
         components.insert(components.begin(), json{{"type", "PlatoUI"}});
         return {{"name", name}, {"components", components}, {"children", children}};
     }
@@ -150,15 +153,18 @@ protected:
         world.templates().add("plato_tpl", {{"name", "Plato"}});
         // The stove's side: pan and pot, the dish on the stove with its tap input, clock and hint.
         for (const char* u : {"Sarten", "Caldero"})
-            world.templates().add(u, {{"name", u},
-                                      {"components", {{{"type", "SpriteRenderer"}}}},
-                                      {"children", {{{"name", "VaporCocinado"}}, {{"name", "VaporQuemado"}, {"active", false}}}}});
+            world.templates().add(u,
+                                  {{"name", u},
+                                   {"components", {{{"type", "SpriteRenderer"}}}},
+                                   {"children", {{{"name", "VaporCocinado"}}, {{"name", "VaporQuemado"}, {"active", false}}}}});
         world.templates().add("reloj", {{"name", "Reloj"},
                                         {"components", {{{"type", "RelojManecilla"}, {"fields", {{"manecilla", "Mano"}}}}}},
                                         {"children", {{{"name", "Mano"}}}}});
-        world.templates().add("aviso", {{"name", "Aviso"}, {"children", {{{"name", "Icono"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
+        world.templates().add(
+            "aviso", {{"name", "Aviso"}, {"children", {{{"name", "Icono"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
         for (const char* d : {"Arepa", "Sopa"}) {
-            json toque = tapInput(true, json::array({call("Toque", "ingredienteUI", "onTap")}), json::array({call("Toque", "ingredienteUI", "botar")}));
+            json toque = tapInput(true, json::array({call("Toque", "ingredienteUI", "onTap")}),
+                                  json::array({call("Toque", "ingredienteUI", "botar")}));
             toque.push_back({{"type", "ingredienteUI"}, {"fields", {{"eventoInstanciar", "canal_emplatar"}}}});
             world.templates().add(std::string("estufa_") + d,
                                   {{"name", d},
@@ -220,8 +226,10 @@ protected:
                     dish("arepa", "Arepa", {"hogao"}, {"aguacate", "cebolla"}, "arepa_servida"),
                     dish("sopa", "Sopa", json::array(), json::array(), nullptr),
                     doc("UtensilioSO", "plato", {{"nombre", "Plato"}, {"plantilla", "plato_tpl"}}),
-                    doc("UtensilioSO", "sarten", {{"nombre", "Sartén"}, {"multiplicador", 1}, {"plantilla", "Sarten"}, {"sprite", "sprites/x.svg"}}),
-                    doc("UtensilioSO", "olla", {{"nombre", "Olla"}, {"multiplicador", 1}, {"plantilla", "Caldero"}, {"sprite", "sprites/x.svg"}}),
+                    doc("UtensilioSO", "sarten",
+                        {{"nombre", "Sartén"}, {"multiplicador", 1}, {"plantilla", "Sarten"}, {"sprite", "sprites/x.svg"}}),
+                    doc("UtensilioSO", "olla",
+                        {{"nombre", "Olla"}, {"multiplicador", 1}, {"plantilla", "Caldero"}, {"sprite", "sprites/x.svg"}}),
                     doc("JugoSO", "mango", {{"nombreJugo", "Mango"}, {"plantilla", "vaso_mango"}}),
                     doc("JugoSO", "lulo", {{"nombreJugo", "Lulo"}, {"plantilla", "vaso_lulo"}})}}}}};
     }
@@ -244,10 +252,11 @@ protected:
         json vasos = json::array(), vasoPaths = json::array();
         for (int i = 0; i < o.vasos; ++i) {
             // A glass slot takes the taps of its glass: deliver, or throw away on a double tap.
-            vasos.push_back({{"name", "Vaso" + std::to_string(i)},
-                             {"position", {2.f + i, 0.f, 0.f}},
-                             {"components", tapInput(true, json::array({call("Mesa", "MesaUI", "EntregarPedidoJugo", {{"int", i}})}),
-                                                     json::array({call("Mesa", "MesaUI", "EliminarJugo", {{"int", i}})}))}});
+            vasos.push_back(
+                {{"name", "Vaso" + std::to_string(i)},
+                 {"position", {2.f + i, 0.f, 0.f}},
+                 {"components", tapInput(true, json::array({call("Mesa", "MesaUI", "EntregarPedidoJugo", {{"int", i}})}),
+                                         json::array({call("Mesa", "MesaUI", "EliminarJugo", {{"int", i}})}))}});
             vasoPaths.push_back("Mesa/Vaso" + std::to_string(i));
         }
         json mesaChildren = {{{"name", "Plato0"}, {"position", {-2, 0, 0}}}, {{"name", "Plato1"}, {"position", {0, 0, 0}}}};
@@ -262,8 +271,7 @@ protected:
         objects.push_back({{"name", "Main Camera"},
                            {"position", {0, 0, -10}},
                            {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}});
-        if (o.multiplicadores)
-            objects.push_back({{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}});
+        if (o.multiplicadores) objects.push_back({{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}});
         if (o.basura) objects.push_back({{"name", "Basura"}, {"active", false}, {"position", {6, -3, 0}}});
         objects.push_back({{"name", "Asiento"}, {"position", {1, 4, 0}}});
         json estufaFields = {{"ubicacionActual", "Estufa1"},
@@ -283,7 +291,8 @@ protected:
                              {{"name", "Reloj1"}, {"position", {1, 1.2}}}}},
                            {"components", {{{"type", "EstufaUI"}, {"fields", estufaFields}}}}});
         objects.push_back({{"name", "EnElFrame"}, {"components", {{{"type", "EnElFrame"}}}}});
-        objects.push_back(button("BtnMango", {-6, 3}, {{"_jugoSo", "mango"}, {"_ubicacionAInstanciar", "Vasos1"}, {"isJugo", true}}));
+        objects.push_back(
+            button("BtnMango", {-6, 3}, {{"_jugoSo", "mango"}, {"_ubicacionAInstanciar", "Vasos1"}, {"isJugo", true}}));
         objects.push_back(button("BtnAguacate", {-4, 3}, {{"_ingredienteSo", "aguacate"}, {"_ubicacionAInstanciar", "Mesa1"}}));
         objects.push_back(button("BtnArepa", {-2, 3}, {{"_ingredienteSo", "arepa"}, {"_ubicacionAInstanciar", "Estufa1"}}));
         objects.push_back(button("BtnHogao", {0, 3}, {{"_ingredienteSo", "hogao"}, {"_ubicacionAInstanciar", "Estufa1"}}));
@@ -291,12 +300,15 @@ protected:
                            {"position", {0, -2, 0}},
                            {"children", mesaChildren},
                            {"components", {{{"type", "MesaUI"}, {"fields", mesaFields}}}}});
-        objects.push_back({{"name", "Clientes"},
-                           {"components", {{{"type", "ClienteDePrueba"}, {"fields", {{"asiento", "Asiento"}, {"mesa", "Mesa"}}}}}}});
+        objects.push_back(
+            {{"name", "Clientes"},
+             {"components", {{{"type", "ClienteDePrueba"}, {"fields", {{"asiento", "Asiento"}, {"mesa", "Mesa"}}}}}}});
         json oyentes = json::array();
-        oyentes.push_back(listener("EmplatarListener", "canal_emplatar", json::array({binding("Mesa", "MesaUI", "RecibirEmplatado")})));
-        oyentes.push_back(listener("InstanciarIngredienteListener", "canal_ingrediente",
-                                   json::array({binding("Estufa1", "EstufaUI", "recibirEvento"), binding("Mesa", "MesaUI", "AñadirAEmplatado")})));
+        oyentes.push_back(
+            listener("EmplatarListener", "canal_emplatar", json::array({binding("Mesa", "MesaUI", "RecibirEmplatado")})));
+        oyentes.push_back(listener(
+            "InstanciarIngredienteListener", "canal_ingrediente",
+            json::array({binding("Estufa1", "EstufaUI", "recibirEvento"), binding("Mesa", "MesaUI", "AñadirAEmplatado")})));
         oyentes.push_back(listener("EntregarPedidoListener", "canal_entregar",
                                    json::array({binding("Clientes", "ClienteDePrueba", "Recibir")})));
         objects.push_back({{"name", "Oyentes"}, {"components", oyentes}});
@@ -336,7 +348,8 @@ protected:
     Domain::IngredienteSORef so(const std::string& id) { return asset<Infraestructure::IngredienteSO>(id); }
 
     // A dish record as the stove would hand it over: complete and cooked unless told otherwise.
-    Domain::IngredienteRef dishRecord(const std::string& id = "arepa", Domain::EstadoIngrediente estado = Domain::EstadoIngrediente::Cocinado,
+    Domain::IngredienteRef dishRecord(const std::string& id = "arepa",
+                                      Domain::EstadoIngrediente estado = Domain::EstadoIngrediente::Cocinado,
                                       bool completo = true) {
         auto r = so(id)->ConvertirAEntidad();
         r->Estado = estado;
@@ -351,7 +364,8 @@ protected:
     // The plating request the stove's dish raises for its slot.
     void plateFromStove(int slot) {
         asset<Infraestructure::EventChannels::EmplatarEventChannel>("canal_emplatar")
-            ->RaiseEvent({motor::Ref<motor::Component>(estufa), slot, estufa->_ingredienteEntities[static_cast<std::size_t>(slot)]});
+            ->RaiseEvent(
+                {motor::Ref<motor::Component>(estufa), slot, estufa->_ingredienteEntities[static_cast<std::size_t>(slot)]});
     }
     // A dish put on the stove by its button's event, with its sides when `completo`; it cooks
     // from then on (cooked after 1 s, burnt at 5 s of cooking).
@@ -360,7 +374,8 @@ protected:
         if (completo)
             for (const auto& req : so(id)->ingredientesRequeridos) sendIngredient(req->id(), "Estufa1");
         for (const auto& r : estufa->_ingredienteEntities)
-            if (r && r->ingredienteSO() == so(id) && (!completo || r->ingsSecundarios.size() == r->CantidadIngredientesRequeridos()))
+            if (r && r->ingredienteSO() == so(id) &&
+                (!completo || r->ingsSecundarios.size() == r->CantidadIngredientesRequeridos()))
                 if (std::count(stoveRecords_.begin(), stoveRecords_.end(), r) == 0) {
                     stoveRecords_.push_back(r);
                     return r;

@@ -51,11 +51,20 @@ protected:
         motor::Registry::instance()
             .component<MesaDePrueba>("MesaDePrueba")
             .operation("RecibirEmplatado", &MesaDePrueba::RecibirEmplatado);
-        motor::Registry::instance().component<EntregasDePrueba>("EntregasDePrueba").operation("Recibir", &EntregasDePrueba::Recibir);
-        for (const char* p : {"sarten", "olla", "huevo/crudo", "huevo/icono", "queso/crudo", "queso/icono", "arepa/incompleta",
-                              "arepa/cruda", "arepa/cocinada", "arepa/quemada", "carne/cruda", "carne/cocinada", "carne/quemada",
-                              "sopa/cruda", "sopa/cocinada", "sopa/quemada", "pescado/crudo", "pescado/quemado", "tamal/crudo",
-                              "tamal/cocinando", "tamal/cocinado", "tamal/quemado"})
+        motor::Registry::instance()
+            .component<EntregasDePrueba>("EntregasDePrueba")
+            .operation("Recibir", &EntregasDePrueba::Recibir);
+        for (const char* p : {"sarten",           "olla",
+                              "huevo/crudo",      "huevo/icono",
+                              "queso/crudo",      "queso/icono",
+                              "arepa/incompleta", "arepa/cruda",
+                              "arepa/cocinada",   "arepa/quemada",
+                              "carne/cruda",      "carne/cocinada",
+                              "carne/quemada",    "sopa/cruda",
+                              "sopa/cocinada",    "sopa/quemada",
+                              "pescado/crudo",    "pescado/quemado",
+                              "tamal/crudo",      "tamal/cocinando",
+                              "tamal/cocinado",   "tamal/quemado"})
             writePicture(std::string("sprites/") + p + ".svg");
         addTemplates();
         ASSERT_TRUE(loadAssets({{"assets/cocina.json", {{"assets", assets()}}}})) << ::testing::PrintToString(errors());
@@ -69,14 +78,17 @@ protected:
     }
     static nlohmann::json dishTemplate(const std::string& name) {
         using nlohmann::json;
-        auto on = [](const char* op) { return json::array({{{"object", "Toque"}, {"component", "ingredienteUI"}, {"operation", op}}}); };
+        auto on = [](const char* op) {
+            return json::array({{{"object", "Toque"}, {"component", "ingredienteUI"}, {"operation", op}}});
+        };
         return {{"name", name},
                 {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sortingOrder", 2}}}}}},
                 {"children",
                  {{{"name", "Toque"},
                    {"components",
                     {{{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, 0.8}}}}},
-                     {{"type", "tappableObject"}, {"fields", {{"canDoubleTap", true}, {"onTap", on("onTap")}, {"onDoubleTap", on("botar")}}}},
+                     {{"type", "tappableObject"},
+                      {"fields", {{"canDoubleTap", true}, {"onTap", on("onTap")}, {"onDoubleTap", on("botar")}}}},
                      {{"type", "ingredienteUI"}, {"fields", {{"eventoInstanciar", "canal_emplatar"}}}}}}}}}};
     }
     void addTemplates() {
@@ -90,12 +102,13 @@ protected:
                         {"children", {{{"name", "Mano"}}}}});
         t.add("plato_tpl", {{"name", "Plato"}});
         // The served look on a plate: a tap on it hands it to the customers.
-        t.add("arepa_servida", {{"name", "ArepaServida"},
-                                {"components",
-                                 {{{"type", "PlatoUI"}},
-                                  {{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, 0.8}}}}},
-                                  {{"type", "tappableObject"},
-                                   {"fields", {{"onTap", {{{"object", "."}, {"component", "PlatoUI"}, {"operation", "entregar"}}}}}}}}}});
+        t.add("arepa_servida",
+              {{"name", "ArepaServida"},
+               {"components",
+                {{{"type", "PlatoUI"}},
+                 {{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, 0.8}}}}},
+                 {{"type", "tappableObject"},
+                  {"fields", {{"onTap", {{{"object", "."}, {"component", "PlatoUI"}, {"operation", "entregar"}}}}}}}}}});
         t.add("aviso", {{"name", "Aviso"}, {"children", {{{"name", "Icono"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
     }
     static nlohmann::json looks(const std::string& dish, std::vector<std::pair<std::string, std::string>> states) {
@@ -135,18 +148,25 @@ protected:
             side("huevo", "Huevo"),
             side("queso", "Queso"),
             dish("arepa", "Arepa", 4, 8, "Sarten", {"huevo", "queso"},
-                 looks("arepa", {{"Incompleto1", "incompleta"}, {"Crudo", "cruda"}, {"Cocinado", "cocinada"}, {"Quemado", "quemada"}})),
+                 looks("arepa",
+                       {{"Incompleto1", "incompleta"}, {"Crudo", "cruda"}, {"Cocinado", "cocinada"}, {"Quemado", "quemada"}})),
             dish("carne", "Carne", 4, 8, "Sarten", json::array(),
                  looks("carne", {{"Crudo", "cruda"}, {"Cocinado", "cocinada"}, {"Quemado", "quemada"}})),
-            dish("sopa", "Sopa", 6, 12, "Olla", json::array(), looks("sopa", {{"Crudo", "cruda"}, {"Cocinado", "cocinada"}, {"Quemado", "quemada"}})),
+            dish("sopa", "Sopa", 6, 12, "Olla", json::array(),
+                 looks("sopa", {{"Crudo", "cruda"}, {"Cocinado", "cocinada"}, {"Quemado", "quemada"}})),
             // Every look, the kitchen's own dishes: raw, cooking, cooked, burnt.
             dish("tamal", "Tamal", 4, 8, "Olla", json::array(),
-                 looks("tamal", {{"Crudo", "crudo"}, {"Cocinando", "cocinando"}, {"Cocinado", "cocinado"}, {"Quemado", "quemado"}})),
+                 looks("tamal",
+                       {{"Crudo", "crudo"}, {"Cocinando", "cocinando"}, {"Cocinado", "cocinado"}, {"Quemado", "quemado"}})),
             // No cooked look: the stove says so once.
-            dish("pescado", "Pescado", 1, 3, "Sarten", json::array(), looks("pescado", {{"Crudo", "crudo"}, {"Quemado", "quemado"}})),
-            assetDoc("UtensilioSO", "sarten", {{"nombre", "Sartén"}, {"multiplicador", 1}, {"plantilla", "sarten"}, {"sprite", "sprites/sarten.svg"}}),
-            assetDoc("UtensilioSO", "olla", {{"nombre", "Olla"}, {"multiplicador", 1}, {"plantilla", "caldero"}, {"sprite", "sprites/olla.svg"}}),
-            assetDoc("UtensilioSO", "comal", {{"nombre", "Comal"}, {"multiplicador", 1}, {"plantilla", "comal"}, {"sprite", "sprites/sarten.svg"}}),
+            dish("pescado", "Pescado", 1, 3, "Sarten", json::array(),
+                 looks("pescado", {{"Crudo", "crudo"}, {"Quemado", "quemado"}})),
+            assetDoc("UtensilioSO", "sarten",
+                     {{"nombre", "Sartén"}, {"multiplicador", 1}, {"plantilla", "sarten"}, {"sprite", "sprites/sarten.svg"}}),
+            assetDoc("UtensilioSO", "olla",
+                     {{"nombre", "Olla"}, {"multiplicador", 1}, {"plantilla", "caldero"}, {"sprite", "sprites/olla.svg"}}),
+            assetDoc("UtensilioSO", "comal",
+                     {{"nombre", "Comal"}, {"multiplicador", 1}, {"plantilla", "comal"}, {"sprite", "sprites/sarten.svg"}}),
         });
     }
 
@@ -157,7 +177,10 @@ protected:
                  {{{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, 0.8}}}}},
                   {{"type", "tappableObject"}},
                   {{"type", "MesaBtnIngredienteUI"},
-                   {"fields", {{"_ingredienteSo", asset}, {"_ubicacionAInstanciar", ubicacion}, {"_eventoInstanciar", "canal_ingredientes"}}}}}}};
+                   {"fields",
+                    {{"_ingredienteSo", asset},
+                     {"_ubicacionAInstanciar", ubicacion},
+                     {"_eventoInstanciar", "canal_ingredientes"}}}}}}};
     }
     static nlohmann::json stove(const std::string& name, const std::string& ubicacion, float x, const StoveKitchenOptions& o) {
         nlohmann::json fields = {{"ubicacionActual", ubicacion},
@@ -201,11 +224,11 @@ protected:
                             {{{"type", "InstanciarIngredienteListener"},
                               {"fields", {{"EventChannel", "canal_ingredientes"}, {"Response", respuesta}}}}}}});
         const std::string mesaType = o.mesaReal ? "MesaUI" : "MesaDePrueba";
-        json mesaComponents = json::array(
-            {{{"type", "EmplatarListener"},
-              {"fields",
-               {{"EventChannel", "canal_emplatar"},
-                {"Response", {{{"object", "Mesa"}, {"component", mesaType}, {"operation", "RecibirEmplatado"}}}}}}}});
+        json mesaComponents =
+            json::array({{{"type", "EmplatarListener"},
+                          {"fields",
+                           {{"EventChannel", "canal_emplatar"},
+                            {"Response", {{{"object", "Mesa"}, {"component", mesaType}, {"operation", "RecibirEmplatado"}}}}}}}});
         if (o.mesaReal)
             mesaComponents.push_back({{"type", "MesaUI"},
                                       {"fields",
@@ -215,17 +238,19 @@ protected:
                                         {"entregarPedidoEventChannel", "canal_entregar"}}}});
         else
             mesaComponents.push_back({{"type", "MesaDePrueba"}});
-        objects.push_back({{"name", "Mesa"},
-                           {"position", {0, 1}},
-                           {"children", {{{"name", "Plato0"}, {"position", {-1, 0}}}, {{"name", "Plato1"}, {"position", {1, 0}}}}},
-                           {"components", mesaComponents}});
-        objects.push_back({{"name", "Clientes"},
-                           {"components",
-                            {{{"type", "EntregarPedidoListener"},
-                              {"fields",
-                               {{"EventChannel", "canal_entregar"},
-                                {"Response", {{{"object", "Clientes"}, {"component", "EntregasDePrueba"}, {"operation", "Recibir"}}}}}}},
-                             {{"type", "EntregasDePrueba"}}}}});
+        objects.push_back(
+            {{"name", "Mesa"},
+             {"position", {0, 1}},
+             {"children", {{{"name", "Plato0"}, {"position", {-1, 0}}}, {{"name", "Plato1"}, {"position", {1, 0}}}}},
+             {"components", mesaComponents}});
+        objects.push_back(
+            {{"name", "Clientes"},
+             {"components",
+              {{{"type", "EntregarPedidoListener"},
+                {"fields",
+                 {{"EventChannel", "canal_entregar"},
+                  {"Response", {{{"object", "Clientes"}, {"component", "EntregasDePrueba"}, {"operation", "Recibir"}}}}}}},
+               {{"type", "EntregasDePrueba"}}}}});
         if (o.multiplicadores) objects.push_back({{"name", "Multiplicadores"}, {"components", {{{"type", "ItemsMultipliers"}}}}});
         ASSERT_TRUE(loadScene(objects)) << loadErrors();
         estufa1 = world.find("Estufa1")->getComponent<Presentation::EstufaUI>();
@@ -242,7 +267,9 @@ protected:
     void press(const std::string& button) { tapAndStep(button, 2); }
 
     // The dish on a stove slot, its record, its look.
-    motor::GameObject* dishAt(Presentation::EstufaUI* e, int slot) { return e->_ingredientesEnEstufa[static_cast<std::size_t>(slot)].get(); }
+    motor::GameObject* dishAt(Presentation::EstufaUI* e, int slot) {
+        return e->_ingredientesEnEstufa[static_cast<std::size_t>(slot)].get();
+    }
     Domain::IngredienteEntity* recordAt(Presentation::EstufaUI* e, int slot) {
         return e->_ingredienteEntities[static_cast<std::size_t>(slot)].get();
     }

@@ -13,8 +13,8 @@ namespace Infraestructure::EventChannels {
 template <class TEventChannel, class TEventType>
 class AbstractEventChannelListener : public motor::Component {
 public:
-    std::shared_ptr<TEventChannel> EventChannel;         // may be empty: then it never subscribes
-    motor::Notification<const TEventType&> Response;     // may be empty: then it does nothing
+    std::shared_ptr<TEventChannel> EventChannel;      // may be empty: then it never subscribes
+    motor::Notification<const TEventType&> Response;  // may be empty: then it does nothing
 
     void OnEventRaised(const TEventType& evt) { Response.invoke(evt); }
 

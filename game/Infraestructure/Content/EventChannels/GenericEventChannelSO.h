@@ -53,8 +53,10 @@ public:
 private:
     std::vector<Callback>& writable() {
         // Copy only when a raise is walking the current list.
-        if (!m_list) m_list = std::make_shared<std::vector<Callback>>();
-        else if (m_list.use_count() > 1) m_list = std::make_shared<std::vector<Callback>>(*m_list);
+        if (!m_list)
+            m_list = std::make_shared<std::vector<Callback>>();
+        else if (m_list.use_count() > 1)
+            m_list = std::make_shared<std::vector<Callback>>(*m_list);
         return *m_list;
     }
     std::shared_ptr<std::vector<Callback>> m_list;

@@ -14,7 +14,7 @@ struct InstanciarIngredienteEvent {
     Domain::IngredienteSORef IngredienteSO;  // the asset, or a run-time one whose `jugo` names the juice
     Domain::EstadoIngrediente Estado = Domain::EstadoIngrediente::Incompleto1;  // sent along, applied by nobody
     Domain::Ubicacion ubicacion = Domain::Ubicacion::Estufa1;
-    bool iniciarPedido = false;              // sent along as false, read by nobody
+    bool iniciarPedido = false;  // sent along as false, read by nobody
 };
 
 }  // namespace Infraestructure::EventChannels

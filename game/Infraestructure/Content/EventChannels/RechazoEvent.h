@@ -11,7 +11,7 @@
 namespace Infraestructure::EventChannels {
 
 struct RechazoEvent {
-    std::string Mensaje;                  // "No hay espacio en la estufa", ...
+    std::string Mensaje;                   // "No hay espacio en la estufa", ...
     motor::Ref<motor::GameObject> Objeto;  // may be empty when nothing in the scene stands for it
 };
 

@@ -18,8 +18,8 @@ void RegionSO::validate(motor::AssetProblems& problems) const {
             problems.add(at, "expected a level asset id, got null");
         } else if (nivelesRegion[i]->numeroNivel != static_cast<int>(i) + 1) {
             // Entry i is played as level i + 1; a different number would show in the wrong logs.
-            problems.add(at, "expected the level numbered " + std::to_string(i + 1) + " here, got \"" +
-                                 nivelesRegion[i]->id() + "\" numbered " + std::to_string(nivelesRegion[i]->numeroNivel));
+            problems.add(at, "expected the level numbered " + std::to_string(i + 1) + " here, got \"" + nivelesRegion[i]->id() +
+                                 "\" numbered " + std::to_string(nivelesRegion[i]->numeroNivel));
         }
     }
 }

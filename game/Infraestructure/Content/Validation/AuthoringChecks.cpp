@@ -44,7 +44,8 @@ void AddAuthoringCheck(const std::string& typeName, AuthoringCheck check) { chec
 void RunAuthoringChecks(const nlohmann::json& doc, const std::vector<std::unique_ptr<motor::GameObject>>& roots,
                         const std::string& file, std::vector<std::string>& problems) {
     if (checks().empty()) return;
-    const nlohmann::json* objects = doc.is_object() && doc.contains("objects") && doc["objects"].is_array() ? &doc["objects"] : nullptr;
+    const nlohmann::json* objects =
+        doc.is_object() && doc.contains("objects") && doc["objects"].is_array() ? &doc["objects"] : nullptr;
     const bool match = objects && objects->size() == roots.size();
     for (std::size_t k = 0; k < roots.size(); ++k)
         walk(*roots[k], match ? &(*objects)[k] : nullptr, "/objects/" + std::to_string(k), file, problems);

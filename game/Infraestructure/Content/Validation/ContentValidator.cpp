@@ -65,9 +65,7 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
     return files;
 }
 
-std::string labelOf(const fs::path& file, const fs::path& contentDir) {
-    return fs::relative(file, contentDir).generic_string();
-}
+std::string labelOf(const fs::path& file, const fs::path& contentDir) { return fs::relative(file, contentDir).generic_string(); }
 
 bool readJson(const fs::path& file, const std::string& label, json& out, ProblemList& problems) {
     if (std::string why; !motor::readJsonFile(file, out, why)) {
@@ -105,8 +103,7 @@ bool refersToRefusedAsset(const std::string& line, const std::set<std::string>& 
 // Then, so that templates and scenes are checked against the assets that are sound, the
 // files with problems are left out until the rest loads; the ids of the left-out files are
 // returned.
-std::set<std::string> checkAssets(motor::World& world, const fs::path& contentDir, ContentReport& report,
-                                  ProblemList& problems) {
+std::set<std::string> checkAssets(motor::World& world, const fs::path& contentDir, ContentReport& report, ProblemList& problems) {
     std::set<std::string> refusedIds;
     const fs::path folder = contentDir / "assets";
     std::error_code ec;
@@ -115,7 +112,8 @@ std::set<std::string> checkAssets(motor::World& world, const fs::path& contentDi
     for (const auto& file : filesBelow(folder, ".json")) {
         ++report.assetFiles;
         json doc;
-        if (readJson(file, labelOf(file, contentDir), doc, problems)) docs.emplace_back(labelOf(file, contentDir), std::move(doc));
+        if (readJson(file, labelOf(file, contentDir), doc, problems))
+            docs.emplace_back(labelOf(file, contentDir), std::move(doc));
     }
     bool loaded = world.assets().loadDocuments(docs, &world.templates());
     problems.add(world.assets().errors());
@@ -156,8 +154,8 @@ void checkTemplates(motor::World& world, const fs::path& contentDir, const std::
     }
 }
 
-void checkScenes(motor::World& world, const fs::path& contentDir, const std::set<std::string>& refusedIds,
-                 ContentReport& report, ProblemList& problems) {
+void checkScenes(motor::World& world, const fs::path& contentDir, const std::set<std::string>& refusedIds, ContentReport& report,
+                 ProblemList& problems) {
     const fs::path folder = contentDir / "scenes";
     for (const auto& file : filesBelow(folder, ".json")) {
         ++report.scenes;

@@ -38,7 +38,10 @@ std::vector<std::string> CheckFirstLevelsUseBothStoves(const std::vector<std::pa
             problems.push_back(label + ": /assets/" + std::to_string(k) +
                                "/fields/recetasNivel: a first level needs a pan dish and a pot dish, so both stoves are "
                                "used from the start (it has " +
-                               (pan ? "no pot dish" : pot ? "no pan dish" : "no dish") + ")");
+                               (pan   ? "no pot dish"
+                                : pot ? "no pan dish"
+                                      : "no dish") +
+                               ")");
         }
     }
     return problems;

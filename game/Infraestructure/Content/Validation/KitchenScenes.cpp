@@ -98,8 +98,8 @@ std::string lowercase(std::string text) {
 bool retriesItself(const json* fields, const std::string& sceneName) {
     if (!fields || !fields->contains("onClick") || !(*fields)["onClick"].is_array()) return false;
     for (const json& b : (*fields)["onClick"])
-        if (b.is_object() && b.value("operation", "") == "ChangeScene" && b.contains("argument") &&
-            b["argument"].is_object() && b["argument"].value("string", "") == sceneName)
+        if (b.is_object() && b.value("operation", "") == "ChangeScene" && b.contains("argument") && b["argument"].is_object() &&
+            b["argument"].value("string", "") == sceneName)
             return true;
     return false;
 }
@@ -129,8 +129,9 @@ std::vector<std::string> CheckKitchenScene(motor::World& world, const json& scen
 
     const std::string regionId = stringField(fieldsOf(objectAt(objects, "GameManager"), "GameManager"), "regionSO");
     if (regionId.empty()) {
-        problem("/overrides", "expected the region this kitchen plays: an override of GameManager's GameManager "
-                              "{\"regionSO\": \"region_...\"}");
+        problem("/overrides",
+                "expected the region this kitchen plays: an override of GameManager's GameManager "
+                "{\"regionSO\": \"region_...\"}");
         return problems;
     }
     if (const std::string expected = "region_" + lowercase(sceneName); regionId != expected)
@@ -146,8 +147,9 @@ std::vector<std::string> CheckKitchenScene(motor::World& world, const json& scen
                                       "\": an override of its SpriteRenderer {\"sprite\": ...}");
     for (const char* retry : {"HUD/PanelPausa/Reintentar", "HUD/MenuNivel/Reintentar"})
         if (!retriesItself(fieldsOf(objectAt(objects, retry), "Button"), sceneName))
-            problem("/overrides", std::string("\"") + retry + "\" must play this scene again: an override of its Button's "
-                                                              "onClick with Transicion's SceneChanger ChangeScene \"" +
+            problem("/overrides", std::string("\"") + retry +
+                                      "\" must play this scene again: an override of its Button's "
+                                      "onClick with Transicion's SceneChanger ChangeScene \"" +
                                       sceneName + "\"");
 
     const auto region = world.assets().get<RegionSO>(regionId);
@@ -158,15 +160,15 @@ std::vector<std::string> CheckKitchenScene(motor::World& world, const json& scen
             if (button.is_object() && button.contains("components") && button["components"].is_array())
                 for (const json& c : button["components"]) {
                     if (!c.is_object() || c.value("type", "") != "MesaBtnIngredienteUI" || !c.contains("fields")) continue;
-                    if (const std::string id = stringField(&c["fields"], "_ingredienteSo"); !id.empty()) ingredientButtons.insert(id);
+                    if (const std::string id = stringField(&c["fields"], "_ingredienteSo"); !id.empty())
+                        ingredientButtons.insert(id);
                     if (const std::string id = stringField(&c["fields"], "_jugoSo"); !id.empty()) juiceButtons.insert(id);
                 }
     const Served served = servedBy(*region);
     for (const auto& [id, level] : served.ingredients)
         if (!ingredientButtons.count(id))
-            problem("/overrides", "no button of Botones raises \"" + id + "\", which level " + std::to_string(level) +
-                                      " of " + regionId + " needs (a MesaBtnIngredienteUI with \"_ingredienteSo\": \"" + id +
-                                      "\")");
+            problem("/overrides", "no button of Botones raises \"" + id + "\", which level " + std::to_string(level) + " of " +
+                                      regionId + " needs (a MesaBtnIngredienteUI with \"_ingredienteSo\": \"" + id + "\")");
     for (const auto& [id, level] : served.juices)
         if (!juiceButtons.count(id))
             problem("/overrides", "no button of Botones pours \"" + id + "\", which level " + std::to_string(level) + " of " +

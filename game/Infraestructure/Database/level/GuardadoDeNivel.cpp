@@ -8,8 +8,7 @@
 
 namespace Infraestructure::Database {
 
-int GuardarResultadoDeNivel(LevelEntityRepository& niveles, PlayerEntityRepository& jugadores,
-                            const ResultadoDeNivel& r) {
+int GuardarResultadoDeNivel(LevelEntityRepository& niveles, PlayerEntityRepository& jugadores, const ResultadoDeNivel& r) {
     constexpr int kJugador = PlayerEntityRepository::DefaultPlayerId;
     int best = 0;
     DBConnection::Database()->InTransaction([&] {

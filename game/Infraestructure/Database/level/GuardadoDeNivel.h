@@ -11,14 +11,13 @@ class LevelEntityRepository;
 class PlayerEntityRepository;
 
 struct ResultadoDeNivel {
-    std::string id;           // the level id ("caribe-2")
+    std::string id;            // the level id ("caribe-2")
     int estrellasGanadas = 0;  // stars earned in this play
     int estrellasPrevias = 0;  // stars the map says the level held
     int dinero = 0;            // money earned in this play
 };
 
 // Returns the stars the level now holds; throws DatabaseError when nothing could be stored.
-int GuardarResultadoDeNivel(LevelEntityRepository& niveles, PlayerEntityRepository& jugadores,
-                            const ResultadoDeNivel& resultado);
+int GuardarResultadoDeNivel(LevelEntityRepository& niveles, PlayerEntityRepository& jugadores, const ResultadoDeNivel& resultado);
 
 }  // namespace Infraestructure::Database

@@ -15,9 +15,7 @@ struct RegionLevel {
 };
 
 // The level id: the region's name, "-" and the level number in decimal ("Eje_Cafetero-3").
-inline std::string LevelId(std::string_view region, int nivel) {
-    return std::string(region) + "-" + std::to_string(nivel);
-}
+inline std::string LevelId(std::string_view region, int nivel) { return std::string(region) + "-" + std::to_string(nivel); }
 
 template <>
 struct RecordTraits<RegionLevel> {

@@ -9,8 +9,8 @@ namespace {
 // Totals stop at the ends of the 32-bit range instead of wrapping round to a negative amount.
 std::int32_t addClamped(std::int32_t a, std::int32_t b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 }  // namespace
 
@@ -58,8 +58,6 @@ void PlayerEntityRepository::AddPlayerMoney(std::int32_t money, std::int32_t pla
     }
 }
 
-void PlayerEntityRepository::DeletePlayer(std::int32_t playerId) {
-    playerCollection.Delete(static_cast<std::int64_t>(playerId));
-}
+void PlayerEntityRepository::DeletePlayer(std::int32_t playerId) { playerCollection.Delete(static_cast<std::int64_t>(playerId)); }
 
 }  // namespace Infraestructure::Database

@@ -22,15 +22,11 @@ using LogOrigin = Domain::LugarEnElCodigo;
 
 class Logger {
 public:
-    static void Info(std::string_view message, LogOrigin origin = LogOrigin::current()) {
-        Log("INFO", message, "green", origin);
-    }
+    static void Info(std::string_view message, LogOrigin origin = LogOrigin::current()) { Log("INFO", message, "green", origin); }
     static void Warning(std::string_view message, LogOrigin origin = LogOrigin::current()) {
         Log("WARNING", message, "yellow", origin);
     }
-    static void Error(std::string_view message, LogOrigin origin = LogOrigin::current()) {
-        Log("ERROR", message, "red", origin);
-    }
+    static void Error(std::string_view message, LogOrigin origin = LogOrigin::current()) { Log("ERROR", message, "red", origin); }
 
     // The file every message is appended to: the data folder's "game_log.txt".
     static std::string logFilePath();
@@ -41,8 +37,7 @@ public:
     static void SetLogFileRotationBytes(std::size_t bytes);
 
 private:
-    static void Log(std::string_view level, std::string_view message, std::string_view levelColor,
-                    const LogOrigin& origin);
+    static void Log(std::string_view level, std::string_view message, std::string_view levelColor, const LogOrigin& origin);
     static std::string_view GetCallingClassName(const LogOrigin& origin);
 };
 

@@ -74,9 +74,9 @@ protected:
     }
     // A solid SVG rectangle of one colour filling its whole picture.
     static std::string solidSvg(const char* fill, int w = 40, int h = 40) {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-               std::to_string(h) + "\"><rect x=\"0\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" +
-               std::to_string(h) + "\" fill=\"" + fill + "\"/></svg>";
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+               "\"><rect x=\"0\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" +
+               fill + "\"/></svg>";
     }
 };
 

@@ -4,6 +4,7 @@
 
 namespace Infraestructure::EventChannels {
 
-class InstanciarIngredienteListener : public AbstractEventChannelListener<InstanciarIngredienteEventChannel, InstanciarIngredienteEvent> {};
+class InstanciarIngredienteListener
+    : public AbstractEventChannelListener<InstanciarIngredienteEventChannel, InstanciarIngredienteEvent> {};
 
 }  // namespace Infraestructure::EventChannels
