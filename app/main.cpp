@@ -28,6 +28,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/world/Screen.h"
@@ -48,6 +49,17 @@ constexpr int kExitSaveFailed = 4;  // the run played, but what it earned could 
 const auto kLaunched = std::chrono::steady_clock::now();
 
 using zampira::app::AppOptions;
+
+// A run that SIGINT or SIGTERM stopped says so in its report and ends as the shell expects
+// of a signalled program (128 + the signal), after writing everything a finished run writes.
+// A save that failed keeps its own exit code: that is what the player loses.
+int stoppedOutcome(motor::ScriptedRun& run, int outcome) {
+    const int signal = motor::stopSignal();
+    if (signal == 0) return outcome;
+    run.figures()["stoppedBy"] = motor::stopSignalName(signal);
+    motor::Log::plain(std::string("Detenido por ") + motor::stopSignalName(signal) + " al final del cuadro");
+    return outcome != 0 ? outcome : 128 + signal;
+}
 
 // The save's trouble goes into the report; a save that could not be written fails the run.
 int saveOutcome(motor::ScriptedRun& run) {
@@ -147,9 +159,10 @@ int runHeadless(const AppOptions& options) {
     }
     const bool recorded = finishRecording(recorder.get(), options);
     const int saved = saveOutcome(run);
+    const int stopped = stoppedOutcome(run, saved);
     const bool written = run.finish(frames);
     if (!loaded || !written || !recorded) return 1;
-    return saved;
+    return stopped;
 }
 
 #ifdef ZAMPIRA_HAS_SDL
@@ -219,9 +232,10 @@ int runWindow(const AppOptions& options) {
     }
     const bool recorded = finishRecording(recorder.get(), options);
     const int saved = saveOutcome(run);
+    const int stopped = stoppedOutcome(run, saved);
     const bool written = run.finish(frames);
     if (!loaded || !written || !recorded) return 1;
-    return saved;
+    return stopped;
 }
 #endif
 }  // namespace
@@ -249,6 +263,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zampira: unknown option \"%s\"\n%s", options->rest.front().c_str(), zampira::app::usageText());
         return kExitBadInput;
     }
+    // From here Ctrl+C or SIGTERM ends the run at the end of a frame, through the way out below.
+    motor::installStopSignals();
     if (!options->dataDir.empty()) motor::DataFolder::setPath(options->dataDir);
     // A first run has no data folder yet: make it before anything logs to it or saves there.
     motor::DataFolder::ensureExists();

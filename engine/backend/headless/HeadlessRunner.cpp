@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/AppEvents.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -15,11 +16,12 @@ std::uint64_t HeadlessRunner::run(const HeadlessOptions& options, const std::fun
     const double start = Time::unscaledTime();
     std::uint64_t frames = 0;
     // Real (unscaled) time decides the end, so a paused game still ends its run.
-    while (Time::unscaledTime() - start < options.seconds - kTimeEpsilon && frames < limit) {
+    while (Time::unscaledTime() - start < options.seconds - kTimeEpsilon && frames < limit && !stopSignal()) {
         m_world.step(step);
         ++frames;
         if (afterFrame) afterFrame();
         // The game ends the run itself, as the window's runner lets it.
+        // and so does SIGINT or SIGTERM, at the end of the frame it came in.
         if (m_world.service<AppEvents>().quitRequested) break;
     }
     return frames;

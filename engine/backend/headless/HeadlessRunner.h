@@ -18,7 +18,8 @@ class HeadlessRunner {
 public:
     explicit HeadlessRunner(World& world) : m_world(world) {}
     // Steps until the game time has passed `seconds`, the game asks to end the run
-    // (AppEvents::quitRequested, at the end of that frame), or the frame limit is reached when
+    // (AppEvents::quitRequested, at the end of that frame), SIGINT or SIGTERM comes (at the end
+    // of that frame; see StopSignal.h), or the frame limit is reached when
     // the game keeps time paused. Calls `afterFrame` after each step (scripted input, dumps).
     std::uint64_t run(const HeadlessOptions& options, const std::function<void()>& afterFrame = {});
 

@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/AlphaMask.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -147,13 +148,13 @@ bool SdlRunner::frame(const std::function<void()>& afterDraw, const AfterStep& a
         if (m_endAtUnscaled >= 0.0 && Time::unscaledTime() >= m_endAtUnscaled - kTimeEpsilon) break;
         m_world.step(m_steps.step());
         ++m_stepsRun;
-        if (m_world.service<AppEvents>().quitRequested) m_quit = true;
+        if (m_world.service<AppEvents>().quitRequested || stopSignal()) m_quit = true;
         if (m_quit || (afterStep && afterStep())) {
             m_steps.giveBack(due - i - 1);
             break;
         }
     }
-    if (m_world.service<AppEvents>().quitRequested) m_quit = true;
+    if (m_world.service<AppEvents>().quitRequested || stopSignal()) m_quit = true;
     if (!m_minimised)
         draw(afterDraw);
     else if (afterDraw)
