@@ -30,14 +30,22 @@ inline void registerOnce() {
 }
 
 // A content folder of this process (libFuzzer may run several processes at once).
+// It goes when the process ends normally (libFuzzer's time limit, a corpus replayed to its end);
+// a crashing input leaves it, with the file that crashed, to be looked at.
 inline const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto f = std::filesystem::temp_directory_path() / ("zampira-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(f);
-        std::filesystem::create_directories(f);
-        return f;
-    }();
-    return folder;
+    struct Folder {
+        std::filesystem::path path;
+        Folder() : path(std::filesystem::temp_directory_path() / ("zampira-fuzz-" + std::to_string(::getpid()))) {
+            std::filesystem::remove_all(path);
+            std::filesystem::create_directories(path);
+        }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 // Writes the input as `relative` under the scratch folder and returns its path.

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
 #include "engine/core/Platform.h"
+#include "engine/support/TestFolder.h"
 
 namespace zampira_test {
 
@@ -23,11 +24,7 @@ protected:
     motor::LogCapture capture;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = std::filesystem::temp_directory_path() / ("zampira-" + std::to_string(::getpid()) + "-" + name);
+        dir = motor_test::testFolder("zampira-");
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Infraestructure::Database::DBConnection::CloseConnection();

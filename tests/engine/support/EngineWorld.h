@@ -16,6 +16,7 @@
 #include "engine/world/Geometry.h"
 #include "engine/world/Screen.h"
 #include "engine/world/Sprite.h"
+#include "engine/support/TestFolder.h"
 
 namespace motor {
 // Readable failures for the value types.
@@ -42,9 +43,7 @@ protected:
     void SetUp() override {
         motor::registerEngineTypes();
         motor::installEngineSystems(world);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        content = std::filesystem::temp_directory_path() /
-                  ("zampira-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+        content = motor_test::testFolder("zampira-");
         std::filesystem::remove_all(content);
         std::filesystem::create_directories(content);
         motor::ContentFolder::setPath(content);

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/support/TestFolder.h"
 
 namespace sdltest {
 
@@ -29,9 +30,7 @@ protected:
     SDL_Renderer* renderer = nullptr;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        content = std::filesystem::temp_directory_path() /
-                  ("zampira-sdl-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        content = motor_test::testFolder("zampira-sdl-");
         std::filesystem::remove_all(content);
         std::filesystem::create_directories(content);
         previousContent = motor::ContentFolder::path();
