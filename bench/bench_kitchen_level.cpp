@@ -2,8 +2,10 @@
 // of 1/60 s) with the game's own content, played by a scripted input. The script is what the
 // automatic cook tapped when it played the same level with the same seed (recorded once,
 // before timing); each iteration loads the scene and plays the taps back through the real
-// input path. Reports the wall time per level, the frames, the customers served and the score,
-// and the share of frames without a heap allocation once the kitchen is running.
+// input path. The timed part is the simulation alone (the scene's load is paused out and
+// reported apart as load_ms; ms/level is both). Also reports the frames, the customers served,
+// the score, the interface's layout passes per level and the share of frames without a heap
+// allocation once the kitchen is running.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/UiService.h"
 
 namespace {
 constexpr const char* kScene = "Caribe";
@@ -77,12 +80,17 @@ void BM_WholeLevelPlayedByScript(benchmark::State& state) {
     BenchDataFolder folders("level");
     motor::Log::setEcho(false);
     const auto taps = recordTaps();
-    long long frames = 0, served = 0, points = 0, steadyFrames = 0, quietFrames = 0;
-    double levelMs = 0.0;
+    long long frames = 0, served = 0, points = 0, steadyFrames = 0, quietFrames = 0, layoutPasses = 0;
+    double levelMs = 0.0, loadMs = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
         const auto t0 = std::chrono::steady_clock::now();
         Level l = open();
         motor::ScriptedInput::of(*l.world).setSteps(taps);
+        const std::uint64_t passesBefore = motor::UiService::of(*l.world).layoutPasses();
+        const auto loaded = std::chrono::steady_clock::now();
+        loadMs += std::chrono::duration<double, std::milli>(loaded - t0).count();
+        state.ResumeTiming();
         const long long limit = static_cast<long long>(levelSeconds(l) / kStep + 0.5);
         for (long long f = 0; f < limit && !l.gm->NivelTerminado(); ++f) {
             const long long before = benchalloc::count();
@@ -96,12 +104,18 @@ void BM_WholeLevelPlayedByScript(benchmark::State& state) {
             ++frames;
         }
         levelMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        layoutPasses += static_cast<long long>(motor::UiService::of(*l.world).layoutPasses() - passesBefore);
+        state.PauseTiming();  // the world's teardown is not the simulation either
         served += l.score->ClientesServidos();
         points += l.score->GetScore();
         motor::Log::clear();
+        l = Level{};
+        state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ms/level"] = levelMs / n;
+    state.counters["load_ms"] = loadMs / n;
+    state.counters["layout_passes"] = static_cast<double>(layoutPasses) / n;
     state.counters["frames"] = static_cast<double>(frames) / n;
     state.counters["served"] = static_cast<double>(served) / n;
     state.counters["score"] = static_cast<double>(points) / n;

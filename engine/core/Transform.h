@@ -41,13 +41,13 @@ public:
     const Vec3& localScale() const { return m_scale; }
     void setLocalScale(Vec3 s) {
         m_scale = s;
-        moved();
+        turned();
     }
     // Degrees about z, counter-clockwise.
     float localRotation() const { return m_rotation; }
     void setLocalRotation(float degrees) {
         m_rotation = degrees;
-        moved();
+        turned();
     }
 
     Vec3 position() const;  // world position
@@ -79,16 +79,26 @@ public:
 
     GameObject& gameObject() const { return m_owner; }
 
-    // Internal: every later change of this Transform bumps `counter` (an interface element's
-    // Transform reports to its world's layout, which then lays out again).
-    void reportMovesTo(std::uint64_t* counter) { m_movesCounter = counter; }
+    // Internal: every later move of this Transform bumps `counter` (an interface element's
+    // Transform reports to its world's layout, which then lays out again). The layout reads and
+    // writes only an element's position, so turning or scaling one (the level clock's hand
+    // turns every frame) lays nothing out; a canvas root's scale and rotation are the layout's
+    // own (it fits them to the screen), so there they count too.
+    void reportMovesTo(std::uint64_t* counter, bool turnsToo = false) {
+        m_movesCounter = counter;
+        m_turnsCount = turnsToo;
+    }
 
 private:
     void moved() {
         if (m_movesCounter) ++*m_movesCounter;
     }
+    void turned() {
+        if (m_turnsCount) moved();
+    }
     GameObject& m_owner;
     std::uint64_t* m_movesCounter = nullptr;
+    bool m_turnsCount = false;
     Vec3 m_position{};
     Vec3 m_scale = Vec3::one();
     float m_rotation = 0.f;

@@ -64,8 +64,9 @@ void UiService::visit(GameObject& o, const RectTransform* parent, Vec2 parentSiz
     RectTransform* rt = o.getComponent<RectTransform>();
     Vec2 size = parentSize;
     if (rt) {
-        // From now on a move of this element's Transform asks for the next pass.
-        rt->transform().reportMovesTo(o.world().layoutRevisionCounter());
+        // From now on a move of this element's Transform asks for the next pass (a canvas
+        // root's turn or scale too: the pass puts those back on the screen).
+        rt->transform().reportMovesTo(o.world().layoutRevisionCounter(), parent == nullptr);
         rt->applyLayout(parent, parentSize);
         size = rt->sizeIn(parent, parentSize);
         parent = rt;

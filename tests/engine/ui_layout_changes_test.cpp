@@ -119,6 +119,19 @@ const Change kChanges[] = {
      [](LayoutChanges& t) {
          enginetest::expectNear(static_cast<EveryChange&>(t).panelRect()->anchoredPosition(), {0, -60});
      }},
+    {"CanvasRootTurnedAndScaledByHand",
+     [](LayoutChanges& t) {
+         auto& e = static_cast<EveryChange&>(t);
+         e.canvasObject->transform().setLocalRotation(30.f);
+         e.canvasObject->transform().setLocalScale({3, 3, 1});
+     },
+     // The canvas is fitted to the screen again: upright, at its own scale.
+     [](LayoutChanges& t) {
+         auto& e = static_cast<EveryChange&>(t);
+         EXPECT_FLOAT_EQ(e.canvasObject->transform().localRotation(), 0.f);
+         EXPECT_FLOAT_EQ(e.canvasObject->transform().localScale().x, 1.f);
+         enginetest::expectNear(e.iconAt(), {640 + 100, 360 + 50});
+     }},
     {"Activation",
      [](LayoutChanges& t) {
          auto& e = static_cast<EveryChange&>(t);
@@ -223,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryChange, ::testing::ValuesIn(kChanges),
 TEST_F(LayoutChanges, StillFramesSkipTheLayout) {
     UiService& ui = UiService::of(world);
     const std::uint64_t before = ui.layoutPasses();
-    // A label's text, an image's colour and fill are drawn as they are: no layout needed.
+    // A label's text, an image's colour and fill are drawn as they are, and an element turns
+    // and grows about its own pivot (a clock's hand, a pulsing icon): no layout needed.
     Text* label = world.createObject("Etiqueta", &panel->gameObject())->addComponent<Text>();
     step();
     const std::uint64_t afterNew = ui.layoutPasses();
@@ -232,6 +246,8 @@ TEST_F(LayoutChanges, StillFramesSkipTheLayout) {
         label->setText("Pedido " + std::to_string(i));
         panel->setColor({1, 0, 0, 1});
         icon->setFillAmount(0.1f * static_cast<float>(i));
+        icon->transform().setLocalRotation(-36.f * static_cast<float>(i));
+        icon->transform().setLocalScale({1.f + 0.05f * static_cast<float>(i), 1.f, 1.f});
         step();
     }
     EXPECT_EQ(ui.layoutPasses(), afterNew);
