@@ -15,9 +15,10 @@ logger_line = re.compile(r"^(\[warning\] |\[error\] )?\[\d{4}-\d\d-\d\d [\d:]{8}
 def start(name):
     data = os.path.join(tmp, name)
     err = open(os.path.join(tmp, name + ".err"), "w")
-    # An hour of game time: only the signal ends it. Started without the shell's ignored SIGINT.
+    # Months of game time, far more than the fast headless run gets through in the minute it is
+    # given: only the signal ends it. Started without the shell's ignored SIGINT.
     p = subprocess.Popen([binary, "--headless", "--content-dir", os.path.join(src, "content"), "--data-dir", data,
-                          "--scene", "Caribe", "--level", "1", "--seconds", "3600",
+                          "--scene", "Caribe", "--level", "1", "--seconds", "10000000",
                           "--report", os.path.join(tmp, name + ".json")],
                          stdout=subprocess.DEVNULL, stderr=err, restore_signals=True,
                          preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
