@@ -118,9 +118,17 @@ AudioClipLibrary& AudioClipLibrary::instance() {
     return library;
 }
 
+void AudioClipLibrary::clear() {
+    const std::lock_guard lock(m_mutex);
+    m_cache.clear();
+}
+
 AudioClipRef AudioClipLibrary::load(const std::string& path, std::string& error) {
     if (!isSafeContentSoundPath(path, error)) return nullptr;
     const fs::path file = ContentFolder::path() / path;
+    // Held while the header is read: a second world asking for the same clip waits for it
+    // rather than reading it again.
+    const std::lock_guard lock(m_mutex);
     if (const auto it = m_cache.find(file); it != m_cache.end()) return it->second;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {

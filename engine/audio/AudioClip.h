@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/core/FieldCodec.h"
@@ -45,16 +46,18 @@ private:
 
 using AudioClipRef = std::shared_ptr<AudioClip>;
 
-// Clips by content path, read once per process and shared.
+// Clips by content path, read once per process and shared by every world, on any thread (a
+// clip never changes once read).
 class AudioClipLibrary {
 public:
     static AudioClipLibrary& instance();
     // Null with `error` set for a path that is not a WAV under content/, a missing file or
     // an unreadable header.
     AudioClipRef load(const std::string& path, std::string& error);
-    void clear() { m_cache.clear(); }
+    void clear();
 
 private:
+    std::mutex m_mutex;
     std::map<std::filesystem::path, AudioClipRef> m_cache;  // by file on disk
 };
 

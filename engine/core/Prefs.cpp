@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/compat/Browser.h"
@@ -12,7 +13,10 @@
 
 namespace motor {
 namespace {
+// One file per data folder, shared by every world of the process (on any thread): each call
+// holds the lock while it reads or changes the values.
 struct PrefsState {
+    std::recursive_mutex mutex;
     bool loaded = false;
     std::map<std::string, float> values;
 };
@@ -48,18 +52,28 @@ PrefsState& loaded() {
 }  // namespace
 
 float Prefs::getFloat(const std::string& key, float fallback) {
+    const std::lock_guard lock(state().mutex);
     const auto& v = loaded().values;
     const auto it = v.find(key);
     return it == v.end() ? fallback : it->second;
 }
 
-void Prefs::setFloat(const std::string& key, float value) { loaded().values[key] = value; }
+void Prefs::setFloat(const std::string& key, float value) {
+    const std::lock_guard lock(state().mutex);
+    loaded().values[key] = value;
+}
 
-bool Prefs::hasKey(const std::string& key) { return loaded().values.count(key) != 0; }
+bool Prefs::hasKey(const std::string& key) {
+    const std::lock_guard lock(state().mutex);
+    return loaded().values.count(key) != 0;
+}
 
 bool Prefs::save() {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : loaded().values) doc[key] = value;
+    {
+        const std::lock_guard lock(state().mutex);
+        for (const auto& [key, value] : loaded().values) doc[key] = value;
+    }
     if (!DataFolder::ensureExists()) return false;
     const std::string err = writeFileAtomically(prefsFile(), doc.dump(2));
     if (!err.empty()) {
@@ -70,6 +84,9 @@ bool Prefs::save() {
     return true;
 }
 
-void Prefs::reload() { state().loaded = false; }
+void Prefs::reload() {
+    const std::lock_guard lock(state().mutex);
+    state().loaded = false;
+}
 
 }  // namespace motor

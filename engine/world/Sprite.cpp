@@ -33,10 +33,11 @@ Bounds Sprite::bounds() const {
 
 float Sprite::alphaAt(Vec2 uv) const {
     if (!(uv.x >= 0.f && uv.x <= 1.f && uv.y >= 0.f && uv.y <= 1.f)) return 0.f;
-    if (m_maskWidth == 0) return 1.f;  // bounds-only: opaque over its whole rectangle
-    const int col = std::min(static_cast<int>(uv.x * static_cast<float>(m_maskWidth)), m_maskWidth - 1);
-    const int row = std::min(static_cast<int>((1.f - uv.y) * static_cast<float>(m_maskHeight)), m_maskHeight - 1);
-    return static_cast<float>(m_mask[static_cast<std::size_t>(row * m_maskWidth + col)]) / 255.f;
+    const std::shared_ptr<const AlphaMask> mask = this->mask();
+    if (!mask) return 1.f;  // bounds-only: opaque over its whole rectangle
+    const int col = std::min(static_cast<int>(uv.x * static_cast<float>(mask->width)), mask->width - 1);
+    const int row = std::min(static_cast<int>((1.f - uv.y) * static_cast<float>(mask->height)), mask->height - 1);
+    return static_cast<float>(mask->alpha[static_cast<std::size_t>(row * mask->width + col)]) / 255.f;
 }
 
 void Sprite::setAlphaMask(int width, int height, std::vector<std::uint8_t> alpha) {
@@ -44,9 +45,14 @@ void Sprite::setAlphaMask(int width, int height, std::vector<std::uint8_t> alpha
         Log::error("Sprite " + m_path + ": alpha mask of the wrong size ignored");
         return;
     }
-    m_maskWidth = width;
-    m_maskHeight = height;
-    m_mask = std::move(alpha);
+    auto mask = std::make_shared<const AlphaMask>(AlphaMask{width, height, std::move(alpha)});
+    const std::lock_guard lock(m_maskMutex);
+    m_mask = std::move(mask);
+}
+
+std::shared_ptr<const Sprite::AlphaMask> Sprite::mask() const {
+    const std::lock_guard lock(m_maskMutex);
+    return m_mask;
 }
 
 // ---------------------------------------------------------------- library
@@ -56,7 +62,13 @@ SpriteLibrary& SpriteLibrary::instance() {
     return library;
 }
 
+void SpriteLibrary::clear() {
+    const std::lock_guard lock(m_mutex);
+    m_cache.clear();
+}
+
 std::vector<SpriteRef> SpriteLibrary::loaded() const {
+    const std::lock_guard lock(m_mutex);
     std::vector<SpriteRef> out;
     out.reserve(m_cache.size());
     for (const auto& [key, sprite] : m_cache) out.push_back(sprite);
@@ -72,6 +84,9 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
     if (options.hasRect)
         key += '|' + std::to_string(options.rect.x) + ',' + std::to_string(options.rect.y) + ',' +
                std::to_string(options.rect.width) + ',' + std::to_string(options.rect.height);
+    // Held while the picture's size is read: a second world asking for the same sprite waits
+    // for this one instead of reading the file again.
+    const std::lock_guard lock(m_mutex);
     if (const auto it = m_cache.find(key); it != m_cache.end()) return it->second;
 
     std::error_code ec;

@@ -10,10 +10,14 @@
 // viewBox; the PNG header), read without decoding the picture. The hit-test alpha mask is
 // coarse: headless, a sprite is opaque over its whole rectangle; the window backend, once it
 // has decoded the picture, fills a low-resolution mask with setAlphaMask.
+//
+// Sprites are shared by every world of the process, on any thread: all but the mask is fixed
+// when the sprite is made, and the mask is set whole and read through its own pointer.
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -54,7 +58,7 @@ public:
 
     // Alpha 0..1 at a point of the rectangle given as 0..1 (u right, v up). Outside: 0.
     float alphaAt(Vec2 uv) const;
-    bool hasAlphaMask() const { return m_maskWidth > 0; }
+    bool hasAlphaMask() const { return mask() != nullptr; }
     // A coarse alpha mask, row by row from the top row of the picture (as decoders give it).
     void setAlphaMask(int width, int height, std::vector<std::uint8_t> alpha);
 
@@ -65,13 +69,19 @@ private:
     bool m_decoded;
     SpriteOptions m_options;
     std::uint32_t m_id;
-    int m_maskWidth = 0, m_maskHeight = 0;
-    std::vector<std::uint8_t> m_mask;
+    struct AlphaMask {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+    std::shared_ptr<const AlphaMask> mask() const;
+    mutable std::mutex m_maskMutex;  // only around m_mask itself: a mask is replaced whole, never changed
+    std::shared_ptr<const AlphaMask> m_mask;
 };
 
 using SpriteRef = std::shared_ptr<Sprite>;
 
-// Sprites by content path and options, loaded once per process and shared.
+// Sprites by content path and options, loaded once per process and shared by every world, on
+// any thread.
 class SpriteLibrary {
 public:
     static SpriteLibrary& instance();
@@ -79,11 +89,12 @@ public:
     // is missing. A file whose size cannot be read loads as a placeholder, with one engine error.
     SpriteRef load(const std::string& path, const SpriteOptions& options, std::string& error);
     SpriteRef load(const std::string& path, std::string& error) { return load(path, SpriteOptions{}, error); }
-    void clear() { m_cache.clear(); }
+    void clear();
     // Every sprite loaded so far (the window backend warms its textures from it).
     std::vector<SpriteRef> loaded() const;
 
 private:
+    mutable std::mutex m_mutex;
     std::map<std::string, SpriteRef> m_cache;
 };
 

@@ -15,19 +15,30 @@ std::vector<std::uint8_t> coarseAlphaMask(SDL_Surface& surface, const SDL_Rect& 
     SDL_Rect r{};
     const SDL_Rect whole{0, 0, surface.w, surface.h};
     if (cols <= 0 || rows <= 0 || !SDL_IntersectRect(&region, &whole, &r)) return {};
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || SDL_LockSurface(rgba.get()) != 0) return {};
+    // The rasteriser's own RGBA is read where it is; anything else is converted first.
+    SurfacePtr converted;
+    SDL_Surface* rgba = &surface;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
+    if (!rgba || SDL_LockSurface(rgba) != 0) return {};
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
+    // Each column's cell, worked out once instead of at every pixel (a full-screen picture
+    // has a million of them).
+    std::vector<int> cellOfColumn(static_cast<std::size_t>(r.w));
+    for (int x = 0; x < r.w; ++x) cellOfColumn[static_cast<std::size_t>(x)] = std::min(cols - 1, x * cols / r.w);
     const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            const std::uint8_t a = pixels[y * rgba->pitch + x * 4 + 3];
-            const int col = std::min(cols - 1, (x - r.x) * cols / r.w);
-            const int row = std::min(rows - 1, (y - r.y) * rows / r.h);
-            std::uint8_t& cell = mask[static_cast<std::size_t>(row * cols + col)];
-            cell = std::max(cell, a);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const int row = std::min(rows - 1, (y - r.y) * rows / r.h);
+        std::uint8_t* cells = mask.data() + static_cast<std::ptrdiff_t>(row) * cols;
+        const std::uint8_t* alpha = pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch + r.x * 4 + 3;
+        for (int x = 0; x < r.w; ++x) {
+            std::uint8_t& cell = cells[cellOfColumn[static_cast<std::size_t>(x)]];
+            cell = std::max(cell, alpha[x * 4]);
         }
-    SDL_UnlockSurface(rgba.get());
+    }
+    SDL_UnlockSurface(rgba);
     return mask;
 }
 

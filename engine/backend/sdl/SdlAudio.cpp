@@ -26,7 +26,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& why) {
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         why = std::string("no sound device could be opened (") + Mix_GetError() + ")";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The sound system stays up, without a device, until the program ends: quitting it
+        // here waits for its device-watching thread to wake (up to a tenth of a second), and
+        // that wait would come before the first frame.
         return nullptr;
     }
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());

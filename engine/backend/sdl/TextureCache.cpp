@@ -167,7 +167,8 @@ SurfacePtr TextureCache::decode(const std::string& file, bool vector, int w, int
     return surface;
 }
 
-TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why) {
+TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why,
+                                 const Measured* measured) {
     TexturePtr texture;
     if (surface) {
         texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
@@ -180,8 +181,8 @@ TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr 
         return placeholderView();
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    const SDL_Rect solid = solidPart(*surface);
-    if (info.sizes == 0 && m_onFirstDecode) m_onFirstDecode(key.path, *surface);
+    const SDL_Rect solid = measured ? measured->solid : solidPart(*surface);
+    if (info.sizes == 0 && m_onFirstDecode && !(measured && measured->firstDecodeSeen)) m_onFirstDecode(key.path, *surface);
     ++info.sizes;
     ++m_rasterisations;
     int tw = 0, th = 0;
@@ -194,10 +195,12 @@ TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr 
 void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
     struct Job {
         KeyView key;
-        PathInfo* info;
+        PathInfo* info = nullptr;
         std::string file;
+        bool firstOfPicture = false;  // the picture's first size: its alpha masks come from it
         SurfacePtr surface;
         std::string why;
+        Measured measured;
     };
     std::vector<Job> jobs;
     for (const ImageRequest& r : requests) {
@@ -207,16 +210,30 @@ void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
         if (m_entries.find(key) != m_entries.end()) continue;
         const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return KeyEq{}(j.key, key); });
         if (queued) continue;
-        Job job{key, &info, {}, nullptr, {}};
+        Job job;
+        job.key = key;
+        job.info = &info;
+        job.firstOfPicture =
+            info.sizes == 0 && std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.info == &info; });
         job.file = contentFile(r.path, job.why).string();
         jobs.push_back(std::move(job));
     }
     if (jobs.size() < 2) return;  // one picture: no thread is worth starting
     std::atomic<std::size_t> next{0};
-    const auto work = [&jobs, &next] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            if (!jobs[i].file.empty())
-                jobs[i].surface = decode(jobs[i].file, jobs[i].info->vector, jobs[i].key.w, jobs[i].key.h, jobs[i].why);
+    // Each worker decodes a picture and reads what the frame needs from its pixels (the solid
+    // part, the sprites' alpha masks): only making the textures is left to this thread.
+    const auto work = [this, &jobs, &next] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& j = jobs[i];
+            if (j.file.empty()) continue;
+            j.surface = decode(j.file, j.info->vector, j.key.w, j.key.h, j.why);
+            if (!j.surface) continue;
+            j.measured.solid = solidPart(*j.surface);
+            if (j.firstOfPicture && m_onFirstDecode) {
+                m_onFirstDecode(j.key.path, *j.surface);
+                j.measured.firstDecodeSeen = true;
+            }
+        }
     };
     const std::size_t threads = std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8}) - 1;
     std::vector<std::thread> pool;
@@ -224,7 +241,7 @@ void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
     for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
-    for (Job& j : jobs) insert(j.key, *j.info, std::move(j.surface), std::move(j.why));
+    for (Job& j : jobs) insert(j.key, *j.info, std::move(j.surface), std::move(j.why), &j.measured);
 }
 
 void TextureCache::endFrame() { sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames); }

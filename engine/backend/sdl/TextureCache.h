@@ -46,7 +46,8 @@ public:
 
     std::size_t size() const { return m_entries.size(); }
     std::size_t rasterisations() const { return m_rasterisations; }
-    // Called with the first decoded surface of each picture (alpha masks for hit tests).
+    // Called with the first decoded surface of each picture (alpha masks for hit tests); on a
+    // worker thread when prefetch decoded it, so it must be safe to call from any thread.
     void setOnFirstDecode(std::function<void(std::string_view path, SDL_Surface& surface)> fn) {
         m_onFirstDecode = std::move(fn);
     }
@@ -105,8 +106,15 @@ private:
     TextureView placeholderView() const { return {m_placeholder.get(), 16, 16, true}; }
     // Reads a picture into a surface; safe on any thread.
     static SurfacePtr decode(const std::string& file, bool vector, int w, int h, std::string& why);
+    // What a worker already worked out from a decoded surface, so the main thread only makes
+    // the texture.
+    struct Measured {
+        SDL_Rect solid{0, 0, 0, 0};
+        bool firstDecodeSeen = false;  // m_onFirstDecode has had it
+    };
     // Turns a decoded surface into the cached texture (main thread); the placeholder on failure.
-    TextureView insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why);
+    TextureView insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why,
+                       const Measured* measured = nullptr);
 
     SDL_Renderer* m_renderer;
     TexturePtr m_placeholder;
