@@ -1,8 +1,10 @@
 #include "engine/world/SvgCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -11,12 +13,31 @@
 namespace motor {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isNameStart(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+// What each byte may be, looked up once per byte: a picture is mostly short attributes, so the
+// scan's cost is in these questions.
+enum : std::uint8_t { kSpace = 1, kNameStart = 2, kNameChar = 4 };
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        kinds[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>((space ? kSpace : 0) | (start ? kNameStart : 0) | (name ? kNameChar : 0));
+    }
+    return kinds;
+}();
+bool is(char c, std::uint8_t kind) { return (kByteKinds[static_cast<unsigned char>(c)] & kind) != 0; }
+bool isSpace(char c) { return is(c, kSpace); }
+bool isNameStart(char c) { return is(c, kNameStart); }
+bool isNameChar(char c) { return is(c, kNameChar); }
+
+// True when one of the eight bytes is below 0x20 (a tab or line feed as much as a control
+// byte): only those words are looked at byte by byte.
+bool anyBelowSpace(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    return ((word - kOnes * 0x20) & ~word & kHighs) != 0;
 }
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 std::string sizeText(std::size_t bytes) {
     char buf[32];
@@ -102,13 +123,23 @@ private:
     }
 
     bool controlBytesOk() {
-        for (std::size_t i = m_pos; i < m_text.size(); ++i) {
-            const auto c = static_cast<unsigned char>(m_text[i]);
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "0x%02X", c);
-                refuse(i, std::string("a control byte ") + buf + "; expected the text of an SVG document");
-                return false;
+        for (std::size_t i = m_pos; i < m_text.size();) {
+            if (i + 8 <= m_text.size()) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, m_text.data() + i, 8);
+                if (!anyBelowSpace(word)) {
+                    i += 8;
+                    continue;
+                }
+            }
+            for (const std::size_t end = std::min(i + 8, m_text.size()); i < end; ++i) {
+                const auto c = static_cast<unsigned char>(m_text[i]);
+                if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "0x%02X", c);
+                    refuse(i, std::string("a control byte ") + buf + "; expected the text of an SVG document");
+                    return false;
+                }
             }
         }
         return true;

@@ -60,6 +60,23 @@ TEST(SvgCheck, SoundDocumentsPassWithTheirDeclaredSize) {
     }
 }
 
+// Every byte below a space but tab, line feed and carriage return is refused wherever it
+// stands, among plain text, high bytes or line breaks, and every other byte is let through.
+TEST(SvgCheck, AControlByteIsFoundWhereverItStands) {
+    const std::string head = "<svg width=\"1\" height=\"1\"><!--", tail = "--></svg>";
+    for (const char filler : {'a', '\xFF', '\n'})
+        for (std::size_t at = 0; at < 19; ++at)
+            for (int c = 0; c < 256; ++c) {
+                std::string text = head + std::string(19, filler) + tail;
+                text[head.size() + at] = static_cast<char>(c);
+                const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+                const auto check = checkSvg(text, "");
+                ASSERT_EQ(static_cast<bool>(check), !control)
+                    << "byte " << c << " at " << at << " among " << static_cast<int>(static_cast<unsigned char>(filler)) << ": "
+                    << check.reason;
+            }
+}
+
 TEST(SvgCheck, BadDocumentsAreRefusedWithTheFileTheLineAndWhatWasExpected) {
     const std::string good = "<svg width=\"10\" height=\"10\">\n<g>\n<rect width=\"2\" height=\"2\"/>\n</g>\n</svg>\n";
     struct Case {
