@@ -4,6 +4,8 @@
 // run as root, where chmod stops nothing, so the save's fault layer under SQLite answers as
 // those folders, files and disks do.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "GameTypes.h"
 #include "Infraestructure/Database/SaveRecovery.h"
 #include "Infraestructure/Database/SaveStatus.h"
+#include "Infraestructure/Database/kitchenUtensil/UpgradeEntityRepository.h"
 #include "Infraestructure/Database/level/LevelEntityRepository.h"
 #include "Infraestructure/Database/player/PlayerEntityRepository.h"
 #include "Presentation/Common/AvisoDelGuardado.h"
@@ -166,3 +169,33 @@ TEST_F(UnwritableSaveTest, ADiskThatFillsDuringPlayKeepsTheSaveWholeAndSaysSo) {
 }
 
 }  // namespace
+
+// A first start writes the six upgrades together: a game killed at any write or sync of its new
+// save leaves all six or none, never a few (which every later start would keep as they are).
+TEST_F(UnwritableSaveTest, AFirstStartKilledAnywhereLeavesAllTheUpgradesOrNone) {
+    bool reachedTheEnd = false;
+    for (long point = 1; point <= 200 && !reachedTheEnd; ++point) {
+        SCOPED_TRACE("killed at point " + std::to_string(point));
+        TearDown();
+        SetUp();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            savefaults::FaultPlan kill;
+            kill.killAtEvent = point;
+            savefaults::install(&kill);
+            UpgradeEntityRepository().InitializeUpgrades();
+            ::_exit(0);  // not killed: the whole first start went through
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        reachedTheEnd = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(reachedTheEnd || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+        const std::size_t kept = UpgradeEntityRepository().GetAllUpgrades().size();
+        EXPECT_TRUE(kept == 0 || kept == 6) << kept << " upgrades kept";
+        if (reachedTheEnd) {
+            EXPECT_EQ(kept, 6u);
+        }
+    }
+    EXPECT_TRUE(reachedTheEnd);
+}

@@ -7,7 +7,13 @@ UpgradeEntityRepository::UpgradeEntityRepository() : UpgradesCollection(Database
 void UpgradeEntityRepository::InitializeUpgrades() {
     // A collection holding any record is left alone, so no existing key is ever inserted twice.
     if (UpgradesCollection.Count() > 0) return;
-    for (Upgrades upgrade : kTodasLasMejoras) UpgradesCollection.Insert(Upgrade{std::string(NombreDe(upgrade)), 0});
+    // All six in one commit: a game stopped in between never keeps some of them without the
+    // rest (which the check above would then leave so), and a first start syncs once, not six
+    // times.
+    Database()->InTransaction([this] {
+        if (UpgradesCollection.Count() > 0) return;
+        for (Upgrades upgrade : kTodasLasMejoras) UpgradesCollection.Insert(Upgrade{std::string(NombreDe(upgrade)), 0});
+    });
 }
 
 std::vector<Upgrade> UpgradeEntityRepository::GetAllUpgrades() { return UpgradesCollection.Find(DocumentFilter{}); }
