@@ -99,13 +99,25 @@ fetch_source() {  # $1 package, $2 folder glob; prints the unpacked folder
 
 stamp_of() { echo "$(basename "$1") flags=$FLAGS_VERSION $(cmake_flags "$2")"; }
 
+# A library's configure checks (does the C library have strlcpy, does the compiler take -Wall...)
+# are a compile and a link each, slow under Emscripten: SDL2 runs ~160 of them, four minutes on
+# one core. Their answers for one library and Emscripten version are kept in scripts/web/ and
+# given to CMake first, which then skips those checks. A configure without such a file writes
+# the answers it found beside its log, to be copied there.
+answers_of() { echo "scripts/web/$(basename "$1")-emscripten-$(emcc -dumpversion).cmake"; }
+
 build_cmake() {  # $1 package, $2 source folder
-  local pkg="$1" src="$2" out="$CACHE/build/$1"
+  local pkg="$1" src="$2" out="$CACHE/build/$1" answers=()
+  [ -f "$(answers_of "$src")" ] && answers=(-C "$PWD/$(answers_of "$src")")
   rm -rf "$out"
   # shellcheck disable=SC2046
-  emcmake cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  emcmake cmake "${answers[@]}" -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
     $(cmake_flags "$pkg") >"$out.log" 2>&1 || { tail -40 "$out.log"; return 1; }
+  if [ ${#answers[@]} -eq 0 ]; then
+    grep -E '^(HAVE_[A-Za-z0-9_]*|LIBC_IS_GLIBC|STDC_HEADERS):INTERNAL=' "$out/CMakeCache.txt" |
+      sed -E 's/^([^:]*):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/' >"$out.answers.cmake" || true
+  fi
   cmake --build "$out" -j "$JOBS" >>"$out.log" 2>&1 || { tail -40 "$out.log"; return 1; }
   cmake --install "$out" >>"$out.log" 2>&1 || { tail -40 "$out.log"; return 1; }
 }
