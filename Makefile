@@ -5,6 +5,8 @@ WEB_BUILD  ?= build-web
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
+# Tests at once (make test, make asan-test); the build's JOBS unless given.
+TEST_JOBS  ?= $(JOBS)
 CMAKE_ARGS ?=
 
 .PHONY: play test deps configure build asan-test bench validate clean web web-test fuzz
@@ -24,13 +26,13 @@ play: build
 	@bash scripts/play.sh $(BUILD)/app/zampira $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The same tests under AddressSanitizer and UBSan.
 asan-test: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAMPIRA_SANITIZE=ON -DZAMPIRA_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/e2e/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/e2e/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(TEST_JOBS)
 
 # The fuzz targets built with clang and libFuzzer, each run FUZZ_SECONDS from its seed corpus
 # (FUZZ_TARGETS="fuzz_wav fuzz_assets" for some of them).
