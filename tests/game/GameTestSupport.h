@@ -16,6 +16,11 @@
 
 namespace zampira_test {
 
+// The game's own content folder, beside the test fixtures.
+inline std::filesystem::path contenidoDelJuego() {
+    return std::filesystem::path(ZAMPIRA_TEST_FIXTURES).parent_path().parent_path() / "content";
+}
+
 // A fresh, unique data folder for one test (ctest runs tests in parallel processes), with the
 // save database closed before and after so no connection leaks from one test to the next.
 class TempDataFolderTest : public ::testing::Test {

@@ -22,10 +22,6 @@
 
 namespace zampira_test {
 
-inline std::filesystem::path contenidoDelJuego() {
-    return std::filesystem::path(ZAMPIRA_TEST_FIXTURES).parent_path().parent_path() / "content";
-}
-
 class RealGameTest : public TempDataFolderTest {
 protected:
     static constexpr double kPaso = 1.0 / 60.0;

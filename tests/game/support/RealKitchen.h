@@ -23,10 +23,6 @@
 
 namespace zampira_test {
 
-inline std::filesystem::path contenidoDelJuego() {
-    return std::filesystem::path(ZAMPIRA_TEST_FIXTURES).parent_path().parent_path() / "content";
-}
-
 class RealKitchenTest : public TempDataFolderTest {
 protected:
     std::unique_ptr<motor::World> world;
