@@ -141,12 +141,14 @@ void Animator::enter(int s) {
     m_state = s;
     m_time = 0.0;
     m_fresh = true;
+    m_holding = false;
     if (s < 0) return;
     const StateBindings& range = m_stateBindings[static_cast<std::size_t>(s)];
     for (std::uint32_t i = 0; i < range.count; ++i) {
         Binding& b = m_bindings[range.first + i];
         b.hint = 0;
         b.lastKey = SIZE_MAX;
+        b.sampledAt = -1.0;
     }
 }
 
@@ -180,6 +182,9 @@ void Animator::evaluate(double deltaSeconds) {
 
 void Animator::advance(double seconds) {
     if (seconds <= 0.0) return;
+    // A state that has ended holds its last frame: time moves it no more (most players in a
+    // kitchen are there, a button's press or a dish's arrival played out).
+    if (m_holding) return;
     m_time += seconds;
     // At most a few hops per frame: a chain of zero-length states must not spin for ever.
     for (int hop = 0; hop < 8; ++hop) {
@@ -200,6 +205,7 @@ void Animator::advance(double seconds) {
             if (m_time > length - kEndEpsilon) m_time = 0.0;
         } else {
             m_time = length;  // holds its last frame
+            m_holding = true;
         }
         return;
     }
@@ -228,7 +234,15 @@ void Animator::sample() {
     for (std::uint32_t i = 0; i < range.count; ++i) {
         Binding& b = m_bindings[range.first + i];
         if (!b.guard) continue;  // its object or component was destroyed
-        b.track->sample(m_time, b.hint, v);
+        // Sampled again only when the time moved: a held frame writes the values it found
+        // (written every frame all the same, over anything that changed them meanwhile).
+        if (b.sampledAt != m_time || b.track->times.empty()) {
+            b.track->sample(m_time, b.hint, v);
+            b.sampled = v;
+            b.sampledAt = m_time;
+        } else {
+            v = b.sampled;
+        }
         switch (b.track->kind) {
             case AnimValueKind::Float: b.binder->setFloat(b.thing, v.f); break;
             case AnimValueKind::Vec3: b.binder->setVec3(b.thing, v.v); break;

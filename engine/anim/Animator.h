@@ -61,6 +61,8 @@ private:
         Ref<Handled> guard;
         std::size_t hint = 0;
         std::size_t lastKey = SIZE_MAX;  // sprite tracks set a sprite only when the key changes
+        double sampledAt = -1.0;         // the state time `sampled` is for
+        AnimSample sampled;
     };
     struct StateBindings {
         std::uint32_t first = 0, count = 0;
@@ -84,7 +86,8 @@ private:
     const AnimatorController* m_boundTo = nullptr;
     int m_state = -1;
     double m_time = 0.0;
-    bool m_fresh = false;  // entered since the last evaluation: show its first frame as is
+    bool m_fresh = false;    // entered since the last evaluation: show its first frame as is
+    bool m_holding = false;  // the state ended and holds its last frame
     std::uint64_t m_triggers = 0;
 };
 

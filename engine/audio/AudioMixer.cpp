@@ -34,7 +34,8 @@ void AudioMixer::build() const {
         int parent = -1;
         for (std::size_t i = 0; i < m_groups.size(); ++i)
             if (m_groups[i].name == g.parent) parent = static_cast<int>(i);
-        m_groups.push_back({g.name, parent, std::clamp(g.volume, kMinDecibels, kMaxDecibels)});
+        const float volume = std::clamp(g.volume, kMinDecibels, kMaxDecibels);
+        m_groups.push_back({g.name, parent, volume, decibelsToGain(volume)});
     }
     m_parameterGroup.clear();
     for (const auto& p : exposedParameters) m_parameterGroup.push_back(findGroup(p.group));
@@ -58,8 +59,9 @@ void AudioMixer::setGroupVolume(int group, float decibels) {
     build();
     if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size()) return;
     // NaN would silence nothing and poison every gain below it: take it as silence.
-    m_groups[static_cast<std::size_t>(group)].volume =
-        std::isnan(decibels) ? kMinDecibels : std::clamp(decibels, kMinDecibels, kMaxDecibels);
+    Group& g = m_groups[static_cast<std::size_t>(group)];
+    g.volume = std::isnan(decibels) ? kMinDecibels : std::clamp(decibels, kMinDecibels, kMaxDecibels);
+    g.gain = decibelsToGain(g.volume);
 }
 
 bool AudioMixer::setFloat(std::string_view parameter, float decibels) {
@@ -84,7 +86,7 @@ float AudioMixer::groupGain(int group) const {
     float gain = 1.f;
     // Parents come before their children, so this walk always ends.
     for (int g = group; g >= 0 && static_cast<std::size_t>(g) < m_groups.size(); g = m_groups[static_cast<std::size_t>(g)].parent)
-        gain *= decibelsToGain(m_groups[static_cast<std::size_t>(g)].volume);
+        gain *= m_groups[static_cast<std::size_t>(g)].gain;
     return gain;
 }
 

@@ -62,6 +62,7 @@ private:
         std::string name;
         int parent = -1;
         float volume = 0.f;
+        float gain = 1.f;  // the volume as a linear gain: every playing source asks each frame
     };
     void build() const;  // the live groups, made from the settings on first use
     int findParameter(std::string_view name) const;

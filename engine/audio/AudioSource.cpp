@@ -60,6 +60,7 @@ void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
     m_oneShots[slot] = {};
     syncGain(*b);
     m_oneShots[slot] = {b->play(*clip, false, m_sentGain * scale), scale};
+    m_oneShotsMayPlay = true;
     m_nextOneShot = (slot + 1) % kMaxOneShots;
 }
 
@@ -95,9 +96,14 @@ void AudioSource::onDisable() {
 void AudioSource::refresh(AudioBackend& b) {
     if (m_voice && !b.isPlaying(m_voice)) m_voice = 0;
     bool any = m_voice != 0;
-    for (auto& o : m_oneShots) {
-        if (o.voice && !b.isPlaying(o.voice)) o = {};
-        any = any || o.voice != 0;
+    if (m_oneShotsMayPlay) {
+        bool shots = false;
+        for (auto& o : m_oneShots) {
+            if (o.voice && !b.isPlaying(o.voice)) o = {};
+            shots = shots || o.voice != 0;
+        }
+        m_oneShotsMayPlay = shots;
+        any = any || shots;
     }
     if (any) syncGain(b);
 }

@@ -69,7 +69,8 @@ private:
     };
     std::array<OneShot, kMaxOneShots> m_oneShots{};
     std::size_t m_nextOneShot = 0;
-    float m_sentGain = -1.f;  // the base gain the live voices were last given
+    bool m_oneShotsMayPlay = false;  // a one-shot was started since the frame found them all over
+    float m_sentGain = -1.f;         // the base gain the live voices were last given
 };
 
 }  // namespace motor

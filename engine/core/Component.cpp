@@ -10,8 +10,6 @@ Transform& Component::transform() const { return m_object->transform(); }
 World& Component::world() const { return m_object->world(); }
 const std::string& Component::name() const { return m_object->name(); }
 
-bool Component::isActiveAndEnabled() const { return m_enabled && !isDestroyed() && m_object && m_object->activeInHierarchy(); }
-
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

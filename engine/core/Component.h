@@ -52,8 +52,9 @@ public:
 
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    // Enabled, on an object active in the hierarchy, and not destroyed.
-    bool isActiveAndEnabled() const;
+    // Enabled, on an object active in the hierarchy, and not destroyed (defined with the
+    // object, in GameObject.h: the frame asks it of many components).
+    inline bool isActiveAndEnabled() const;
     ComponentState state() const { return m_state; }
     bool isDestroyed() const { return m_state >= ComponentState::DyingEnabled; }
 

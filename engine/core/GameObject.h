@@ -106,6 +106,10 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+inline bool Component::isActiveAndEnabled() const {
+    return m_enabled && !isDestroyed() && m_object && m_object->activeInHierarchy();
+}
+
 template <class T>
 T* GameObject::getComponentInParent() const {
     for (const GameObject* o = this; o; o = o->m_parent)

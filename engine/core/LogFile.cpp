@@ -31,6 +31,9 @@ OpenLogFiles& openLogFiles() {
 // Set once the process is exiting: from then on a line is written as soon as it is logged,
 // since no frame will end to write it.
 std::atomic<bool> g_exiting{false};
+// Some file gathered a line since the last flushAll: most frames log nothing and end without
+// taking a lock.
+std::atomic<bool> g_gathered{false};
 std::terminate_handler g_previousTerminate = nullptr;
 
 void flushAtExit() {
@@ -80,11 +83,15 @@ LogFile::~LogFile() {
 }
 
 void LogFile::flushAll() {
+    if (!g_gathered.exchange(false)) return;
     auto& registry = openLogFiles();
     // try_lock: terminate may come while this very thread holds a lock; better to lose the
     // last lines than to hang the dying program.
     std::unique_lock lock(registry.mutex, std::try_to_lock);
-    if (!lock.owns_lock()) return;
+    if (!lock.owns_lock()) {
+        g_gathered = true;
+        return;
+    }
     for (LogFile* file : registry.files) file->flush();
 }
 
@@ -106,6 +113,7 @@ bool LogFile::append(std::string_view line) {
     if (fd_ >= 0 && DataFolder::path().native() != folder_.native()) closeLocked();
     if (fd_ < 0 && !openLocked()) return false;
     gathered_.append(line);
+    g_gathered = true;
     if (gathered_.size() >= kGatherBytes || g_exiting) writeOutLocked();
     return true;
 }

@@ -19,10 +19,12 @@ bool tappableObject::tappedThisFrame() const {
     // same frame both count, and neither hides the other. Each touch's ray is cast once a frame
     // and shared by every tappable object; the ray test reports no hit where an interface
     // element covers the point, so a tap on a button never also reaches the kitchen behind it.
-    motor::TouchHits& hits = motor::TouchHits::of(world());
+    // Most frames no touch begins: the hits are looked up only for one that did.
+    motor::TouchHits* hits = nullptr;
     for (int i = 0; i < input.touchCount(); ++i) {
         if (input.touch(i).phase != motor::TouchPhase::Began) continue;
-        if (hits.objectUnder(i) == &gameObject()) return true;
+        if (!hits) hits = &motor::TouchHits::of(world());
+        if (hits->objectUnder(i) == &gameObject()) return true;
     }
     return false;
 }

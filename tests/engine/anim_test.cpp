@@ -201,6 +201,29 @@ TEST_F(Anim, PlayRestartsTheStateFromItsStart) {
     EXPECT_DOUBLE_EQ(animator->currentStateTime(), 0.0);
 }
 
+TEST_F(Anim, AnEndedStateHoldsItsLastFrameOverChangesUntilAnotherStarts) {
+    animator->play("Brillo");
+    step(70);  // past its one second: the glow shown, and held there
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_DOUBLE_EQ(animator->currentStateTime(), 1.0);
+    for (int i = 0; i < 3; ++i) {
+        glow->setActive(false);  // the held frame is still written, every frame
+        step();
+        EXPECT_TRUE(glow->activeSelf()) << "frame " << i;
+    }
+    animator->setTrigger("Pulso");
+    step(10);
+    EXPECT_TRUE(animator->isInState("Pulso"));
+    EXPECT_GT(animator->currentStateTime(), 0.0);
+    // Entered again, the state plays from its start: hidden, then shown half way.
+    animator->play("Brillo");
+    step();
+    EXPECT_FALSE(glow->activeSelf());
+    step(31);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_NEAR(animator->currentStateTime(), 31.0 / 60.0, 1e-9);
+}
+
 // A glass pours: inside a frame the speed is set and the trigger fired; one frame later the
 // length of the current state is read and waited for.
 struct Pourer : Component {

@@ -212,7 +212,15 @@ TEST_F(Audio, OneShotsOverlapAndCountAsPlaying) {
     EXPECT_FALSE(backend().calls()[0].loop);
     step(20);  // the first has ended, the second goes on
     EXPECT_TRUE(s->isPlaying());
-    step(10);
+    // and follows the volume slider while it plays
+    ASSERT_TRUE(m->setFloat("Volume", -6.0206f));
+    step();
+    std::vector<VoiceId> played;
+    for (const auto& c : backend().calls())
+        if (c.kind == Kind::Play) played.push_back(c.voice);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_NEAR(backend().gainOf(played[1]), 0.25f, 1e-4);
+    step(9);
     EXPECT_FALSE(s->isPlaying());
 }
 
