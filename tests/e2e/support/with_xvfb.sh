@@ -16,7 +16,10 @@ if [ ! -s "$dir/display" ]; then
   echo "with_xvfb: Xvfb did not start:"; cat "$dir/xvfb.log"
   kill "$xvfb" 2>/dev/null; rm -rf "$dir"; exit 97
 fi
-DISPLAY=":$(head -n1 "$dir/display")" "$@"
+# Mesa's software OpenGL (the default renderer on Xvfb) draws on the game's own thread: its
+# helper threads, one per core, about double the CPU a window run takes, which the tests running
+# beside it need more.
+LP_NUM_THREADS="${LP_NUM_THREADS:-0}" DISPLAY=":$(head -n1 "$dir/display")" "$@"
 rc=$?
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
