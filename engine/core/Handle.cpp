@@ -2,13 +2,6 @@
 
 namespace motor {
 
-HandleTable& HandleTable::instance() {
-    // One per thread: objects are made, found and destroyed on the thread of their world, so
-    // two worlds on two threads never share a slot.
-    static thread_local HandleTable table;
-    return table;
-}
-
 HandleId HandleTable::add(Handled* target) {
     std::uint32_t index;
     if (!m_free.empty()) {

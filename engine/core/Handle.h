@@ -19,7 +19,12 @@ struct HandleId {
 
 class HandleTable {
 public:
-    static HandleTable& instance();
+    // One per thread: objects are made, found and destroyed on the thread of their world, so
+    // two worlds on two threads never share a slot. Inline: every handle test comes here.
+    static HandleTable& instance() {
+        static thread_local HandleTable table;
+        return table;
+    }
     HandleId add(Handled* target);
     void remove(HandleId id);
     Handled* get(HandleId id) const {

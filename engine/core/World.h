@@ -142,6 +142,8 @@ private:
     void runSystems(FramePhase phase);
     GameObject* instantiateImpl(const Template& t, GameObject* parent, const Vec3* worldPosition);
     GameObject* adoptInstance(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
+    template <class S>
+    S& makeService(std::size_t id);
 
     Clock m_clock;
     RandomState m_random;
@@ -194,6 +196,15 @@ std::size_t serviceId() {
 template <class S>
 S& World::service() {
     const std::size_t id = detail::serviceId<S>();
+    // Components ask every frame: the service made once is one read away.
+    if (id < m_services.size())
+        if (void* s = m_services[id].get()) [[likely]]
+            return *static_cast<S*>(s);
+    return makeService<S>(id);
+}
+
+template <class S>
+S& World::makeService(std::size_t id) {
     if (id >= m_services.size()) m_services.resize(id + 1);
     auto& slot = m_services[id];
     if (!slot) slot = std::make_shared<S>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -65,6 +66,14 @@ SpriteLibrary& SpriteLibrary::instance() {
 void SpriteLibrary::clear() {
     const std::lock_guard lock(m_mutex);
     m_cache.clear();
+    m_requests.clear();
+}
+
+std::array<std::uint32_t, 8> SpriteLibrary::optionBits(const SpriteOptions& o) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    if (!o.hasRect) return {bits(o.pivot.x), bits(o.pivot.y), bits(o.pixelsPerUnit), 0, 0, 0, 0, 0};
+    return {bits(o.pivot.x), bits(o.pivot.y), bits(o.pixelsPerUnit), 1,
+            bits(o.rect.x),  bits(o.rect.y),  bits(o.rect.width),    bits(o.rect.height)};
 }
 
 std::vector<SpriteRef> SpriteLibrary::loaded() const {
@@ -76,6 +85,16 @@ std::vector<SpriteRef> SpriteLibrary::loaded() const {
 }
 
 SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& options, std::string& error) {
+    const std::string& folder = ContentFolder::path().native();
+    const RequestView asked{folder, path, optionBits(options)};
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto it = m_requests.find(asked); it != m_requests.end()) return it->second;
+    }
+    const auto remember = [&](const SpriteRef& sprite) {
+        m_requests.emplace(Request{folder, path, asked.options}, sprite);
+        return sprite;
+    };
     if (!isSafeContentPicturePath(path, error)) return nullptr;
     const std::filesystem::path file = ContentFolder::path() / path;
     std::string key = file.lexically_normal().string();
@@ -87,7 +106,7 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
     // Held while the picture's size is read: a second world asking for the same sprite waits
     // for this one instead of reading the file again.
     const std::lock_guard lock(m_mutex);
-    if (const auto it = m_cache.find(key); it != m_cache.end()) return it->second;
+    if (const auto it = m_cache.find(key); it != m_cache.end()) return remember(it->second);
 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -112,7 +131,7 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
     }
     auto sprite = std::make_shared<Sprite>(path, file, size, decoded, options);
     m_cache.emplace(std::move(key), sprite);
-    return sprite;
+    return remember(sprite);
 }
 
 bool isSafeContentPicturePath(const std::string& path, std::string& reason) {

@@ -13,12 +13,15 @@
 //
 // Sprites are shared by every world of the process, on any thread: all but the mask is fixed
 // when the sprite is made, and the mask is set whole and read through its own pointer.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
@@ -94,8 +97,29 @@ public:
     std::vector<SpriteRef> loaded() const;
 
 private:
+    // A request as it was written: the content folder, the path and the options' bits. Asked
+    // again (a template's pictures, each time it is instantiated in a frame), it is found
+    // without building the normalised key below.
+    struct Request {
+        std::string folder, path;
+        std::array<std::uint32_t, 8> options{};
+    };
+    struct RequestView {
+        std::string_view folder, path;
+        std::array<std::uint32_t, 8> options{};
+    };
+    struct RequestOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.path, a.folder, a.options) < std::tie(b.path, b.folder, b.options);
+        }
+    };
+    static std::array<std::uint32_t, 8> optionBits(const SpriteOptions& options);
+
     mutable std::mutex m_mutex;
-    std::map<std::string, SpriteRef> m_cache;
+    std::map<std::string, SpriteRef> m_cache;  // by normalised file and options
+    std::map<Request, SpriteRef, RequestOrder> m_requests;
 };
 
 // The size of a picture file from its header. False with a reason when it cannot be read.

@@ -1,5 +1,6 @@
 // The 2D world: screen, cameras, sprites and sprite renderers, colliders and the ray test.
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 #include "engine/ui/Canvas.h"
@@ -178,6 +179,32 @@ TEST_F(SpriteTest, BoundsFollowPivotAndPixelsPerUnit) {
     EXPECT_EQ(s->bounds(), (Bounds{{0, 1, 0}, {2, 1, 0}}));
     EXPECT_NE(s, centred);
     EXPECT_EQ(SpriteLibrary::instance().load("sprites/plato.svg", error), centred);  // loaded once
+}
+
+TEST_F(SpriteTest, OnePictureForEachFolderPathAndOptionsHoweverOftenItIsAskedFor) {
+    writeSvg("sprites/plato.svg", 200, 100);
+    std::string error;
+    SpriteOptions corner;
+    corner.hasRect = true;
+    corner.rect = {0, 0, 50, 50};
+    const SpriteRef whole = SpriteLibrary::instance().load("sprites/plato.svg", error);
+    const SpriteRef part = SpriteLibrary::instance().load("sprites/plato.svg", corner, error);
+    ASSERT_TRUE(whole && part) << error;
+    EXPECT_NE(whole, part);
+    for (int i = 0; i < 3; ++i) {  // a dish's template instantiated again and again
+        EXPECT_EQ(SpriteLibrary::instance().load("sprites/plato.svg", error), whole);
+        EXPECT_EQ(SpriteLibrary::instance().load("sprites/plato.svg", corner, error), part);
+    }
+    // Another content folder with a picture of the same name: that folder's picture.
+    const std::filesystem::path mine = content;
+    motor::ContentFolder::setPath(mine / "otra");
+    std::filesystem::create_directories(mine / "otra/sprites");
+    std::ofstream(mine / "otra/sprites/plato.svg") << "<svg width='40' height='40'/>";
+    const SpriteRef there = SpriteLibrary::instance().load("sprites/plato.svg", error);
+    ASSERT_TRUE(there) << error;
+    EXPECT_EQ(there->textureSize(), (Vec2{40, 40}));
+    motor::ContentFolder::setPath(mine);
+    EXPECT_EQ(SpriteLibrary::instance().load("sprites/plato.svg", error), whole);
 }
 
 TEST_F(SpriteTest, BadSpritesAreRefusedAtLoadWithFileAndPath) {
