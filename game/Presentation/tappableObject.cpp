@@ -13,8 +13,9 @@
 
 namespace Presentation {
 
-bool tappableObject::tappedThisFrame() const {
-    const motor::Input& input = motor::Input::of(world());
+bool tappableObject::tappedThisFrame() {
+    if (!m_input) m_input = &motor::Input::of(world());
+    const motor::Input& input = *m_input;
     // Every finger is its own tap: a thumb on the fish button and another on a juice in the
     // same frame both count, and neither hides the other. Each touch's ray is cast once a frame
     // and shared by every tappable object; the ray test reports no hit where an interface

@@ -15,6 +15,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Notification.h"
 
+namespace motor {
+class Input;
+}
+
 namespace Presentation {
 
 class tappableObject : public motor::Component {
@@ -39,7 +43,7 @@ public:
 
 private:
     // Did a touch begin on this object's own collider this frame?
-    bool tappedThisFrame() const;
+    bool tappedThisFrame();
     void takeTap();
     motor::Sequence WaitForDoubleTap();
     motor::Sequence Squeeze(motor::Ref<motor::GameObject> obj);
@@ -50,6 +54,9 @@ private:
     motor::Vec3 m_squeezeScale{};
     motor::Color m_squeezeColor{};
     bool m_squeezeHasColor = false;
+    // The world's touches, found once: every tap reader asks every frame. A service lives as
+    // long as its world, and the component never leaves it.
+    const motor::Input* m_input = nullptr;
 };
 
 }  // namespace Presentation
