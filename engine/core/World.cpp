@@ -97,13 +97,32 @@ World::~World() {
 
 // ---------------------------------------------------------------- hooks and lifecycle
 
+namespace {
+[[gnu::cold, gnu::noinline]] void reportHookFailure(const Component& c, const char* hookName, const char* what) {
+    Log::error("Exception in " + c.typeName() + "." + hookName + " on '" + c.name() + "': " + what);
+}
+
+// The frame's own hooks, called thousands of times a second: the hook is known here, so the
+// call is a plain virtual call and only a failure leaves the loop.
+template <void (Component::*Hook)()>
+void runFrameHook(Component* c, const char* hookName) {
+    try {
+        (c->*Hook)();
+    } catch (const std::exception& e) {
+        reportHookFailure(*c, hookName, e.what());
+    } catch (...) {
+        reportHookFailure(*c, hookName, "unknown exception");
+    }
+}
+}  // namespace
+
 void World::callHook(Component* c, void (Component::*hook)(), const char* hookName) {
     try {
         (c->*hook)();
     } catch (const std::exception& e) {
-        Log::error("Exception in " + c->typeName() + "." + hookName + " on '" + c->name() + "': " + e.what());
+        reportHookFailure(*c, hookName, e.what());
     } catch (...) {
-        Log::error("Exception in " + c->typeName() + "." + hookName + " on '" + c->name() + "': unknown exception");
+        reportHookFailure(*c, hookName, "unknown exception");
     }
 }
 
@@ -535,10 +554,10 @@ void World::step(double realSeconds) {
     runStarts();
     // Only started, enabled components on active objects are in these lists; components
     // added during the update wait for their start in the next frame.
-    m_updaters.forEach([this](Component* c) { callHook(c, &Component::update, "update"); });
+    m_updaters.forEach([](Component* c) { runFrameHook<&Component::update>(c, "update"); });
     m_scheduler.resumeReady();
     runSystems(FramePhase::AfterUpdate);
-    m_lateUpdaters.forEach([this](Component* c) { callHook(c, &Component::lateUpdate, "lateUpdate"); });
+    m_lateUpdaters.forEach([](Component* c) { runFrameHook<&Component::lateUpdate>(c, "lateUpdate"); });
     flushDestroyed();
     if (!m_pendingScene.empty()) {
         const std::string name = std::exchange(m_pendingScene, {});
