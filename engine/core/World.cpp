@@ -102,28 +102,28 @@ namespace {
     Log::error("Exception in " + c.typeName() + "." + hookName + " on '" + c.name() + "': " + what);
 }
 
+// Whatever escapes a hook is written to the log and goes no further.
+template <class Call>
+void guardHook(const Component& c, const char* hookName, const Call& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        reportHookFailure(c, hookName, e.what());
+    } catch (...) {
+        reportHookFailure(c, hookName, "unknown exception");
+    }
+}
+
 // The frame's own hooks, called thousands of times a second: the hook is known here, so the
 // call is a plain virtual call and only a failure leaves the loop.
 template <void (Component::*Hook)()>
 void runFrameHook(Component* c, const char* hookName) {
-    try {
-        (c->*Hook)();
-    } catch (const std::exception& e) {
-        reportHookFailure(*c, hookName, e.what());
-    } catch (...) {
-        reportHookFailure(*c, hookName, "unknown exception");
-    }
+    guardHook(*c, hookName, [c] { (c->*Hook)(); });
 }
 }  // namespace
 
 void World::callHook(Component* c, void (Component::*hook)(), const char* hookName) {
-    try {
-        (c->*hook)();
-    } catch (const std::exception& e) {
-        reportHookFailure(*c, hookName, e.what());
-    } catch (...) {
-        reportHookFailure(*c, hookName, "unknown exception");
-    }
+    guardHook(*c, hookName, [c, hook] { (c->*hook)(); });
 }
 
 void World::componentAdded(Component* c) {
