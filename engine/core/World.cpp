@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <utility>
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -335,7 +336,10 @@ void World::forgetComponents() {
 
 void World::releaseTree(GameObject* o) {
     // Hooks first (disable, then destroy), then the memory.
-    std::vector<GameObject*> all{o};
+    // The list's room is kept for the next tree (a nested release takes a new one).
+    std::vector<GameObject*> all = std::exchange(m_spareTree, {});
+    all.clear();
+    all.push_back(o);
     o->collectDescendants(all, true);
     for (GameObject* x : all)
         for (auto& c : x->m_components) doom(*c);
@@ -344,13 +348,16 @@ void World::releaseTree(GameObject* o) {
     for (GameObject* x : all)
         for (std::size_t i = 0; i < x->m_components.size(); ++i) buryFinally(*x->m_components[i]);
     forgetComponents();
+    m_spareTree = std::move(all);
     std::unique_ptr<GameObject> owned = detach(o);
 }
 
 void World::flushDestroyed() {
     // Destroy hooks may destroy more: flush until nothing new appears.
     while (!m_destroyedObjects.empty() || !m_destroyedComponents.empty()) {
-        std::vector<Component*> comps;
+        // Taken with the room of the last flush's list, so a frame that destroys allocates none.
+        std::vector<Component*> comps = std::exchange(m_spareComponents, {});
+        comps.clear();
         comps.swap(m_destroyedComponents);
         for (Component* c : comps) {
             bury(*c);
@@ -361,7 +368,8 @@ void World::flushDestroyed() {
             auto& list = c->gameObject().m_components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        std::vector<GameObject*> objects;
+        std::vector<GameObject*> objects = std::exchange(m_spareObjects, {});
+        objects.clear();
         objects.swap(m_destroyedObjects);
         for (GameObject* o : objects) {
             // A child of something destroyed in the same frame goes with its parent.
@@ -370,6 +378,8 @@ void World::flushDestroyed() {
                 if (std::find(objects.begin(), objects.end(), p) != objects.end()) ancestorQueued = true;
             if (!ancestorQueued) releaseTree(o);
         }
+        m_spareComponents = std::move(comps);
+        m_spareObjects = std::move(objects);
     }
 }
 

@@ -157,6 +157,9 @@ private:
     std::uint64_t m_layoutRevision = 1;
     std::vector<GameObject*> m_destroyedObjects;
     std::vector<Component*> m_destroyedComponents;
+    // Room kept from the last flush of the lists above and of a released tree.
+    std::vector<Component*> m_spareComponents;
+    std::vector<GameObject*> m_spareObjects, m_spareTree;
     std::string m_sceneName;
     std::string m_pendingScene;
     std::vector<std::string> m_lastLoadErrors;
