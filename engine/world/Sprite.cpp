@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -70,7 +70,12 @@ void SpriteLibrary::clear() {
 }
 
 std::array<std::uint32_t, 8> SpriteLibrary::optionBits(const SpriteOptions& o) {
-    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    // memcpy, not std::bit_cast: the browser build's standard library has no bit_cast yet.
+    const auto bits = [](float f) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    };
     if (!o.hasRect) return {bits(o.pivot.x), bits(o.pivot.y), bits(o.pixelsPerUnit), 0, 0, 0, 0, 0};
     return {bits(o.pivot.x), bits(o.pivot.y), bits(o.pixelsPerUnit), 1,
             bits(o.rect.x),  bits(o.rect.y),  bits(o.rect.width),    bits(o.rect.height)};
