@@ -16,14 +16,34 @@ std::uint32_t nextSpriteId() {
 }  // namespace
 
 Sprite::Sprite(std::string path, std::filesystem::path file, Vec2 textureSize, bool decoded, const SpriteOptions& options)
-    : m_path(std::move(path)),
-      m_file(std::move(file)),
-      m_textureSize(textureSize),
-      m_decoded(decoded),
-      m_options(options),
-      m_id(nextSpriteId()) {
-    if (!m_options.hasRect) m_options.rect = {0.f, 0.f, textureSize.x, textureSize.y};
+    : Sprite(std::move(path), std::move(file), options) {
+    settle(textureSize, decoded);
+}
+
+Sprite::Sprite(std::string path, std::filesystem::path file, const SpriteOptions& options)
+    : m_path(std::move(path)), m_file(std::move(file)), m_options(options), m_id(nextSpriteId()) {
     if (!(m_options.pixelsPerUnit > 0.f)) m_options.pixelsPerUnit = 100.f;
+}
+
+void Sprite::settle(Vec2 textureSize, bool decoded) const {
+    m_textureSize = textureSize;
+    m_decoded = decoded;
+    if (!m_options.hasRect) m_options.rect = {0.f, 0.f, textureSize.x, textureSize.y};
+    m_measured.store(true, std::memory_order_release);
+}
+
+void Sprite::measureFile() const {
+    const std::lock_guard lock(m_measureMutex);
+    if (m_measured.load(std::memory_order_relaxed)) return;  // another thread measured it meanwhile
+    Vec2 size;
+    std::string reason;
+    const bool decoded = readPictureSize(m_file, size, reason);
+    if (!decoded) {
+        // The game goes on: the backend shows a placeholder of this size in its place.
+        Log::error("Sprite file \"" + m_path + "\" cannot be read (" + reason + "); a placeholder is shown instead");
+        size = {100.f, 100.f};
+    }
+    settle(size, decoded);
 }
 
 Bounds Sprite::bounds() const {
@@ -108,8 +128,8 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
     if (options.hasRect)
         key += '|' + std::to_string(options.rect.x) + ',' + std::to_string(options.rect.y) + ',' +
                std::to_string(options.rect.width) + ',' + std::to_string(options.rect.height);
-    // Held while the picture's size is read: a second world asking for the same sprite waits
-    // for this one instead of reading the file again.
+    // Held while the file is looked for (and a sprite with a rect measured): a second world
+    // asking for the same sprite waits for this one and gets the same object.
     const std::lock_guard lock(m_mutex);
     if (const auto it = m_cache.find(key); it != m_cache.end()) return remember(it->second);
 
@@ -118,15 +138,11 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
         error = "sprite file \"" + path + "\" not found (looked for " + file.string() + ")";
         return nullptr;
     }
-    Vec2 size;
-    std::string reason;
-    const bool decoded = readPictureSize(file, size, reason);
-    if (!decoded) {
-        // The game goes on: the backend shows a placeholder of this size in its place.
-        Log::error("Sprite file \"" + path + "\" cannot be read (" + reason + "); a placeholder is shown instead");
-        size = {100.f, 100.f};
-    } else if (options.hasRect) {
+    auto sprite = std::make_shared<Sprite>(path, file, options);
+    // A rect must lie inside the picture, so only those sprites are measured now.
+    if (options.hasRect && sprite->decoded()) {
         const Rect& r = options.rect;
+        const Vec2 size = sprite->textureSize();
         if (!(r.width > 0.f && r.height > 0.f) || r.x < 0.f || r.y < 0.f || r.xMax() > size.x || r.yMax() > size.y) {
             error = "sprite rect [" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
                     std::to_string(r.height) + "] lies outside the " + std::to_string(static_cast<int>(size.x)) + "x" +
@@ -134,7 +150,6 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
             return nullptr;
         }
     }
-    auto sprite = std::make_shared<Sprite>(path, file, size, decoded, options);
     m_cache.emplace(std::move(key), sprite);
     return remember(sprite);
 }

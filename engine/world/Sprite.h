@@ -7,13 +7,17 @@
 //              "rect": [0, 0, 64, 32]}
 //
 // The picture's size comes from the file itself (the SVG root's width and height, or its
-// viewBox; the PNG header), read without decoding the picture. The hit-test alpha mask is
+// viewBox; the PNG header), read without decoding the picture, the first time anything asks
+// for it: a run reads only the pictures it lays out, draws or hit-tests, not every picture its
+// content names (every dish of every region). The hit-test alpha mask is
 // coarse: headless, a sprite is opaque over its whole rectangle; the window backend, once it
 // has decoded the picture, fills a low-resolution mask with setAlphaMask.
 //
-// Sprites are shared by every world of the process, on any thread: all but the mask is fixed
-// when the sprite is made, and the mask is set whole and read through its own pointer.
+// Sprites are shared by every world of the process, on any thread: the size is read once, under
+// a lock, by whichever thread asks first, and never changes after; the mask is set whole and
+// read through its own pointer.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -40,23 +44,40 @@ struct SpriteOptions {
 
 class Sprite {
 public:
+    // A sprite whose picture is already measured.
     Sprite(std::string path, std::filesystem::path file, Vec2 textureSize, bool decoded, const SpriteOptions& options);
+    // A sprite measured from its file the first time its size is asked for.
+    Sprite(std::string path, std::filesystem::path file, const SpriteOptions& options);
 
     // The content path, "sprites/dishes/arepa/crudo.svg", and the file on disk.
     const std::string& path() const { return m_path; }
     const std::filesystem::path& file() const { return m_file; }
     // False when the file's header could not be read: the backend draws a placeholder.
-    bool decoded() const { return m_decoded; }
+    bool decoded() const {
+        measure();
+        return m_decoded;
+    }
     // Unique per loaded sprite, for caches (textures, rasterised sizes).
     std::uint32_t id() const { return m_id; }
 
-    Vec2 textureSize() const { return m_textureSize; }   // the whole picture, pixels
-    const Rect& rect() const { return m_options.rect; }  // the part used, pixels
+    // The whole picture, pixels.
+    Vec2 textureSize() const {
+        measure();
+        return m_textureSize;
+    }
+    // The part used, pixels.
+    const Rect& rect() const {
+        measure();
+        return m_options.rect;
+    }
     Vec2 pivot() const { return m_options.pivot; }
     float pixelsPerUnit() const { return m_options.pixelsPerUnit; }
-    const SpriteOptions& options() const { return m_options; }
+    const SpriteOptions& options() const {
+        measure();
+        return m_options;
+    }
     // Size in world units and local bounds around the pivot (before any transform).
-    Vec2 worldSize() const { return m_options.rect.size() * (1.f / m_options.pixelsPerUnit); }
+    Vec2 worldSize() const { return rect().size() * (1.f / m_options.pixelsPerUnit); }
     Bounds bounds() const;
 
     // Alpha 0..1 at a point of the rectangle given as 0..1 (u right, v up). Outside: 0.
@@ -66,11 +87,20 @@ public:
     void setAlphaMask(int width, int height, std::vector<std::uint8_t> alpha);
 
 private:
+    void measure() const {
+        if (!m_measured.load(std::memory_order_acquire)) measureFile();
+    }
+    void measureFile() const;
+    void settle(Vec2 textureSize, bool decoded) const;
+
     std::string m_path;
     std::filesystem::path m_file;
-    Vec2 m_textureSize;
-    bool m_decoded;
-    SpriteOptions m_options;
+    // Written once, before m_measured turns true, and only read after it has.
+    mutable Vec2 m_textureSize;
+    mutable bool m_decoded = false;
+    mutable SpriteOptions m_options;
+    mutable std::atomic<bool> m_measured{false};
+    mutable std::mutex m_measureMutex;
     std::uint32_t m_id;
     struct AlphaMask {
         int width = 0, height = 0;
@@ -89,7 +119,8 @@ class SpriteLibrary {
 public:
     static SpriteLibrary& instance();
     // Null with `error` set for a path that is not a picture under content/ or a file that
-    // is missing. A file whose size cannot be read loads as a placeholder, with one engine error.
+    // is missing. A file whose size cannot be read is a placeholder, with one engine error when
+    // its size is first asked for (at once for a sprite with a rect, which must fit the picture).
     SpriteRef load(const std::string& path, const SpriteOptions& options, std::string& error);
     SpriteRef load(const std::string& path, std::string& error) { return load(path, SpriteOptions{}, error); }
     void clear();
