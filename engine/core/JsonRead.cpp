@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/core/JsonDirectRead.h"
+
 namespace motor {
 namespace {
 using Json = nlohmann::json;
@@ -110,6 +112,15 @@ bool parseJson(std::string_view text, Json& out, std::string& why, const JsonRea
     if (text.size() > limits.bytes) {
         why = "/: larger than " + std::to_string(limits.bytes) + " bytes";
         return false;
+    }
+    // Content goes through the quick reader; what it is unsure of, the general reader reads
+    // again and, for a document it refuses, says where and why.
+    try {
+        if (Json quick; readJsonDirectly(text, quick, limits.depth)) {
+            out = std::move(quick);
+            return true;
+        }
+    } catch (const std::exception&) {  // out of memory: the general reader says so below
     }
     Json built;
     DepthLimitedBuilder builder(built, limits.depth);
