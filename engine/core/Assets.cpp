@@ -81,7 +81,9 @@ bool AssetDatabase::loadFolder(const fs::path& folder, TemplateLibrary* template
     std::sort(files.begin(), files.end());
     std::vector<std::string> parseErrors;
     for (const auto& f : files) {
-        const std::string label = "assets/" + fs::relative(f, folder).generic_string();
+        // Lexically: the walk gave folder/..., and resolving every link of both paths costs a
+        // system call per folder level and file.
+        const std::string label = "assets/" + f.lexically_relative(folder).generic_string();
         nlohmann::json doc;
         std::string why;
         if (readJsonFile(f, doc, why))

@@ -101,6 +101,16 @@ std::array<std::uint32_t, 8> SpriteLibrary::optionBits(const SpriteOptions& o) {
             bits(o.rect.x),  bits(o.rect.y),  bits(o.rect.width),    bits(o.rect.height)};
 }
 
+std::string SpriteLibrary::normalFolder(const std::string& folder) {
+    const std::lock_guard lock(m_mutex);
+    if (folder != m_folder.first) {
+        std::string normal = std::filesystem::path(folder).lexically_normal().string();
+        while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+        m_folder = {folder, std::move(normal)};
+    }
+    return m_folder.second;
+}
+
 std::vector<SpriteRef> SpriteLibrary::loaded() const {
     const std::lock_guard lock(m_mutex);
     std::vector<SpriteRef> out;
@@ -122,12 +132,15 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
     };
     if (!isSafeContentPicturePath(path, error)) return nullptr;
     const std::filesystem::path file = ContentFolder::path() / path;
-    std::string key = file.lexically_normal().string();
-    key += '|' + std::to_string(options.pivot.x) + ',' + std::to_string(options.pivot.y) + '|' +
-           std::to_string(options.pixelsPerUnit);
-    if (options.hasRect)
-        key += '|' + std::to_string(options.rect.x) + ',' + std::to_string(options.rect.y) + ',' +
-               std::to_string(options.rect.width) + ',' + std::to_string(options.rect.height);
+    // A safe path has no ".", ".." or empty parts, so the folder's normal form and the path
+    // name the file; the options' bits tell sprites of one picture apart.
+    std::string key = normalFolder(folder);
+    key += '/';
+    key += path;
+    for (const std::uint32_t bits : asked.options) {
+        key += '|';
+        key += std::to_string(bits);
+    }
     // Held while the file is looked for (and a sprite with a rect measured): a second world
     // asking for the same sprite waits for this one and gets the same object.
     const std::lock_guard lock(m_mutex);

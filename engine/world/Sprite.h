@@ -147,10 +147,13 @@ private:
         }
     };
     static std::array<std::uint32_t, 8> optionBits(const SpriteOptions& options);
+    // The content folder as the cache keys name it; the last one asked is kept.
+    std::string normalFolder(const std::string& folder);
 
     mutable std::mutex m_mutex;
     std::map<std::string, SpriteRef> m_cache;  // by normalised file and options
     std::map<Request, SpriteRef, RequestOrder> m_requests;
+    std::pair<std::string, std::string> m_folder;  // a folder as given, and its normal form
 };
 
 // The size of a picture file from its header. False with a reason when it cannot be read.
