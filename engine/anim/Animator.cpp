@@ -174,9 +174,13 @@ void Animator::evaluate(double deltaSeconds) {
         enter(m_controller ? m_controller->defaultStateIndex() : -1);
         if (m_state < 0) return;
     }
-    if (!m_fresh) advance(deltaSeconds * m_speed * state()->speed);
-    m_fresh = false;
-    fireTransition();
+    // A held state with no trigger waiting only writes its last frame again: most players in
+    // a kitchen are there, so this is the frame's usual path.
+    if (!m_holding || m_fresh || m_triggers) {
+        if (!m_fresh) advance(deltaSeconds * m_speed * state()->speed);
+        m_fresh = false;
+        fireTransition();
+    }
     sample();
 }
 
@@ -230,30 +234,32 @@ void Animator::fireTransition() {
 
 void Animator::sample() {
     const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];
-    AnimSample v;
-    for (std::uint32_t i = 0; i < range.count; ++i) {
-        Binding& b = m_bindings[range.first + i];
-        if (!b.guard) continue;  // its object or component was destroyed
+    Binding* const first = m_bindings.data() + range.first;
+    for (Binding* b = first; b != first + range.count; ++b) {
+        if (!b->guard) continue;  // its object or component was destroyed
         // Sampled again only when the time moved: a held frame writes the values it found
         // (written every frame all the same, over anything that changed them meanwhile).
-        if (b.sampledAt != m_time || b.track->times.empty()) {
-            b.track->sample(m_time, b.hint, v);
-            b.sampled = v;
-            b.sampledAt = m_time;
-        } else {
-            v = b.sampled;
+        const AnimationTrack& track = *b->track;
+        if (b->sampledAt != m_time || track.times.empty()) {
+            track.sample(m_time, b->hint, b->sampled);
+            b->sampledAt = m_time;
         }
-        switch (b.track->kind) {
-            case AnimValueKind::Float: b.binder->setFloat(b.thing, v.f); break;
-            case AnimValueKind::Vec3: b.binder->setVec3(b.thing, v.v); break;
-            case AnimValueKind::Bool: b.binder->setBool(b.thing, v.b); break;
+        const AnimSample& v = b->sampled;
+        switch (track.kind) {
+            case AnimValueKind::Float: b->binder->setFloat(b->thing, v.f); break;
+            case AnimValueKind::Vec3: b->binder->setVec3(b->thing, v.v); break;
+            case AnimValueKind::Bool:
+                b->binder->setBool(b->thing, v.b);
+                b->lastKey = v.key;
+                // An "active" track may have hidden this very object: the rest waits for the
+                // next frame (only such a track can hide it).
+                if (!isActiveAndEnabled()) return;
+                continue;
             case AnimValueKind::Sprite:
-                if (v.key != b.lastKey) b.binder->setSprite(b.thing, b.track->sprites[v.key]);
+                if (v.key != b->lastKey) b->binder->setSprite(b->thing, track.sprites[v.key]);
                 break;
         }
-        b.lastKey = v.key;
-        // An "active" track may have hidden this very object: the rest waits for the next frame.
-        if (!isActiveAndEnabled()) return;
+        b->lastKey = v.key;
     }
 }
 

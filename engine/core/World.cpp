@@ -546,15 +546,16 @@ bool World::replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const s
 
 // ---------------------------------------------------------------- frame
 
-void World::addSystem(FramePhase phase, System* system) { m_systems.emplace_back(phase, system); }
+void World::addSystem(FramePhase phase, System* system) { m_systems[static_cast<std::size_t>(phase)].push_back(system); }
 
 void World::removeSystem(System* system) {
-    std::erase_if(m_systems, [system](const auto& p) { return p.second == system; });
+    for (auto& systems : m_systems) std::erase(systems, system);
 }
 
 void World::runSystems(FramePhase phase) {
-    for (std::size_t i = 0; i < m_systems.size(); ++i)
-        if (m_systems[i].first == phase) m_systems[i].second->onPhase(*this, phase);
+    // By index: a system may add another while the phase runs.
+    const auto& systems = m_systems[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->onPhase(*this, phase);
 }
 
 void World::step(double realSeconds) {

@@ -6,6 +6,8 @@
 // since the last frame, update, sequences whose wait is over, AfterUpdate systems
 // (animation, audio), lateUpdate, deferred destroys, a pending scene load, AfterFrame
 // systems, and Draw systems (the window backend).
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@
 namespace motor {
 
 enum class FramePhase { Input, AfterUpdate, AfterFrame, Draw };
+inline constexpr std::size_t kFramePhases = 4;
 
 class System {
 public:
@@ -166,7 +169,8 @@ private:
     Scheduler m_scheduler;
     AssetDatabase m_assets;
     TemplateLibrary m_templates;
-    std::vector<std::pair<FramePhase, System*>> m_systems;
+    // The systems of each phase, in the order they were added (a frame walks only its phase's).
+    std::array<std::vector<System*>, kFramePhases> m_systems;
     // Indexed by a number per service type: finding one is an array read, not a hash of its
     // type name (components look their services up every frame).
     std::vector<std::shared_ptr<void>> m_services;

@@ -30,7 +30,7 @@ void Input::reset() {
     m_count = 0;
     m_queue.clear();
     m_later.clear();
-    m_pressedThisFrame = m_held = m_releasedThisFrame = false;
+    m_pressedThisFrame = m_held = m_releasedThisFrame = m_anyBegan = false;
 }
 
 bool Input::apply(const Event& e) {
@@ -103,8 +103,11 @@ void Input::applyFrame() {
     for (int i = 0; i < m_count && !primary; ++i)
         if (m_touches[static_cast<std::size_t>(i)].isDown()) primary = &m_touches[static_cast<std::size_t>(i)];
     if (!primary && m_count > 0) primary = &m_touches[0];  // the last position of a finger just lifted
-    m_held = false;
-    for (int i = 0; i < m_count; ++i) m_held = m_held || m_touches[static_cast<std::size_t>(i)].isDown();
+    m_held = m_anyBegan = false;
+    for (int i = 0; i < m_count; ++i) {
+        m_held = m_held || m_touches[static_cast<std::size_t>(i)].isDown();
+        m_anyBegan = m_anyBegan || m_touches[static_cast<std::size_t>(i)].phase == TouchPhase::Began;
+    }
     m_pressedThisFrame = m_held && !wasHeld;
     m_releasedThisFrame = wasHeld && !m_held;
     if (primary) m_pointerPosition = primary->position;

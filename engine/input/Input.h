@@ -40,6 +40,8 @@ public:
     // Out of range: an ended touch with finger id -1.
     const Touch& touch(int index) const;
     const Touch* firstTouch() const { return m_count > 0 ? &m_touches[0] : nullptr; }
+    // Did any touch begin this frame? (Most frames none does: tap readers ask this first.)
+    bool anyTouchBegan() const { return m_anyBegan; }
 
     bool pointerPressedThisFrame() const { return m_pressedThisFrame; }
     bool pointerHeld() const { return m_held; }
@@ -84,6 +86,7 @@ private:
     bool m_pressedThisFrame = false;
     bool m_held = false;
     bool m_releasedThisFrame = false;
+    bool m_anyBegan = false;
     Vec2 m_pointerPosition{};
 };
 

@@ -16,11 +16,12 @@ namespace Presentation {
 bool tappableObject::tappedThisFrame() {
     if (!m_input) m_input = &motor::Input::of(world());
     const motor::Input& input = *m_input;
+    if (!input.anyTouchBegan()) return false;
     // Every finger is its own tap: a thumb on the fish button and another on a juice in the
     // same frame both count, and neither hides the other. Each touch's ray is cast once a frame
     // and shared by every tappable object; the ray test reports no hit where an interface
     // element covers the point, so a tap on a button never also reaches the kitchen behind it.
-    // Most frames no touch begins: the hits are looked up only for one that did.
+    // Most frames no touch begins: the hits are looked up only when one did.
     motor::TouchHits* hits = nullptr;
     for (int i = 0; i < input.touchCount(); ++i) {
         if (input.touch(i).phase != motor::TouchPhase::Began) continue;
