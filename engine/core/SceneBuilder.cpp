@@ -70,11 +70,18 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::
     ctx.world = &m_world;
     ctx.assets = &m_world.assets();
     ctx.templates = &m_world.templates();
-    std::unique_ptr<GameObject> root = buildObject(t.object, "", ctx);
+    const std::shared_ptr<const TemplatePlan> plan = t.plan;  // kept while it builds
+    std::unique_ptr<GameObject> root = plan ? buildFromPlan(plan->root, ctx) : buildObject(t.object, "", ctx);
     ctx.pathRoot = root.get();
     if (root) ctx.runDeferred();
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
-    if (!ctx.ok()) root.reset();
+    if (!ctx.ok()) {
+        root.reset();
+    } else if (!plan) {
+        auto made = std::make_shared<TemplatePlan>();
+        made->root = planObject(t.object, "");
+        t.plan = std::move(made);
+    }
     return root;
 }
 
@@ -166,19 +173,98 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& j, c
     return o;
 }
 
+namespace {
+TemplatePlan::Value valueAt(const Json& j, const char* key, const std::string& path) {
+    const auto it = j.find(key);
+    if (it == j.end()) return {};
+    return {&*it, joinPath(path, key)};
+}
+
+TemplatePlan::Transform transformValues(const Json& j, const std::string& path) {
+    return {valueAt(j, "active", path), valueAt(j, "position", path), valueAt(j, "scale", path), valueAt(j, "rotation", path)};
+}
+}  // namespace
+
 void SceneBuilder::readTransform(const Json& j, GameObject& o, const std::string& path, LoadContext& ctx) {
-    if (j.contains("active")) {
+    applyTransform(transformValues(j, path), o, ctx);
+}
+
+void SceneBuilder::applyTransform(const TemplatePlan::Transform& t, GameObject& o, LoadContext& ctx) {
+    if (t.active.json) {
         bool active = true;
-        if (FieldCodec<bool>::read(j["active"], active, ctx, joinPath(path, "active"))) o.setActive(active);
+        if (FieldCodec<bool>::read(*t.active.json, active, ctx, t.active.path)) o.setActive(active);
     }
     Vec3 v;
-    if (j.contains("position") && FieldCodec<Vec3>::read(j["position"], v, ctx, joinPath(path, "position")))
-        o.transform().setLocalPosition(v);
-    if (j.contains("scale") && FieldCodec<Vec3>::read(j["scale"], v, ctx, joinPath(path, "scale")))
-        o.transform().setLocalScale(v);
+    if (t.position.json && FieldCodec<Vec3>::read(*t.position.json, v, ctx, t.position.path)) o.transform().setLocalPosition(v);
+    if (t.scale.json && FieldCodec<Vec3>::read(*t.scale.json, v, ctx, t.scale.path)) o.transform().setLocalScale(v);
     float r = 0.f;
-    if (j.contains("rotation") && FieldCodec<float>::read(j["rotation"], r, ctx, joinPath(path, "rotation")))
-        o.transform().setLocalRotation(r);
+    if (t.rotation.json && FieldCodec<float>::read(*t.rotation.json, r, ctx, t.rotation.path)) o.transform().setLocalRotation(r);
+}
+
+TemplatePlan::Object SceneBuilder::planObject(const Json& j, const std::string& path) {
+    TemplatePlan::Object p;
+    p.transform = transformValues(j, path);
+    if (j.contains("name")) p.name = &j["name"].get_ref<const std::string&>();
+    if (j.contains("template")) {
+        std::vector<std::string> errors;  // none: it was found when the document built
+        p.instanceOf = m_world.templates().get(j["template"].get<std::string>(), errors);
+        return p;
+    }
+    if (j.contains("components")) {
+        const Json& comps = j["components"];
+        const std::string compsPath = joinPath(path, "components");
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            const Json& cj = comps[i];
+            const std::string cPath = joinPath(compsPath, i);
+            TemplatePlan::Component c;
+            c.type = Registry::instance().find(cj["type"].get<std::string>());
+            c.enabled = valueAt(cj, "enabled", cPath);
+            if (cj.contains("fields")) {
+                const std::string fieldsPath = joinPath(cPath, "fields");
+                for (const auto& [key, value] : cj["fields"].items()) {
+                    const auto index = static_cast<std::size_t>(c.type->field(key) - c.type->fields.data());
+                    c.fields.push_back({index, {&value, joinPath(fieldsPath, key)}});
+                }
+            }
+            p.components.push_back(std::move(c));
+        }
+    }
+    if (j.contains("children")) {
+        const Json& children = j["children"];
+        const std::string childrenPath = joinPath(path, "children");
+        for (std::size_t i = 0; i < children.size(); ++i)
+            p.children.push_back(planObject(children[i], joinPath(childrenPath, i)));
+    }
+    return p;
+}
+
+// The same reads, in the same order, as the document's own build, from what its plan kept.
+std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Object& p, LoadContext& ctx) {
+    std::unique_ptr<GameObject> o;
+    if (p.instanceOf) {
+        std::vector<std::string> errors;
+        o = buildTemplate(*p.instanceOf, errors);
+        if (!o) {
+            ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
+            return nullptr;
+        }
+        if (p.name) o->setName(*p.name);
+    } else {
+        o = std::make_unique<GameObject>(m_world, *p.name);
+    }
+    applyTransform(p.transform, *o, ctx);
+    for (const TemplatePlan::Component& pc : p.components) {
+        Component* c = o->addComponent(pc.type->makeComponent(), pc.type);
+        if (pc.enabled.json) {
+            bool enabled = true;
+            if (FieldCodec<bool>::read(*pc.enabled.json, enabled, ctx, pc.enabled.path)) c->setEnabled(enabled);
+        }
+        for (const TemplatePlan::Field& f : pc.fields)
+            pc.type->fields[f.index].read(static_cast<void*>(c), *f.value.json, ctx, f.value.path);
+    }
+    for (const TemplatePlan::Object& child : p.children)
+        if (auto c = buildFromPlan(child, ctx)) o->adoptBuiltChild(std::move(c));
+    return o;
 }
 
 void SceneBuilder::buildComponent(const Json& j, GameObject& o, const std::string& path, LoadContext& ctx) {

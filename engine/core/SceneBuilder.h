@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadContext.h"
+#include "engine/core/TemplatePlan.h"
 #include "engine/core/Templates.h"
 
 namespace motor {
@@ -35,6 +36,10 @@ private:
     std::unique_ptr<GameObject> buildObject(const nlohmann::json& j, const std::string& path, LoadContext& ctx);
     std::unique_ptr<GameObject> buildTemplateInstance(const nlohmann::json& j, const std::string& path, LoadContext& ctx);
     void readTransform(const nlohmann::json& j, GameObject& o, const std::string& path, LoadContext& ctx);
+    void applyTransform(const TemplatePlan::Transform& t, GameObject& o, LoadContext& ctx);
+    // A template's plan, read from a document that built cleanly (nothing is checked again).
+    TemplatePlan::Object planObject(const nlohmann::json& j, const std::string& path);
+    std::unique_ptr<GameObject> buildFromPlan(const TemplatePlan::Object& p, LoadContext& ctx);
     void buildComponent(const nlohmann::json& j, GameObject& o, const std::string& path, LoadContext& ctx);
     World& m_world;
 };

@@ -15,10 +15,14 @@
 
 namespace motor {
 
+struct TemplatePlan;
+
 struct Template {
     std::string id;
     std::string file;  // as shown in errors
     nlohmann::json object;
+    // Made by the first clean build (TemplatePlan.h); later instances are built from it.
+    mutable std::shared_ptr<const TemplatePlan> plan = nullptr;
     const std::string& rootName() const;
     // A scene template, {"objects": [...]}: whole scenes start from it (SceneTemplate.h).
     bool isScene() const { return object.is_object() && object.contains("objects"); }

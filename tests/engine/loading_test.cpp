@@ -192,6 +192,57 @@ TEST_F(Loading, TemplatesInstantiateAsClonesWithHooksInsideTheCall) {
     EXPECT_EQ(b->parent(), nullptr);
 }
 
+// The first instance of a template is read from its file; the later ones from what that first
+// build kept. Both must make the same tree: names, what is active and enabled, transforms,
+// every field, a nested template renamed and moved, and references into the instance's own
+// objects (each instance's, not the first one's).
+TEST_F(Loading, EveryInstanceOfATemplateIsBuiltAsTheFirstWas) {
+    world.templates().add("Queso", {{"name", "Queso"},
+                                    {"scale", {2, 2, 1}},
+                                    {"components", json::array({{{"type", "Receiver"}, {"fields", {{"label", "queso"}}}}})}});
+    TemplateRef t = world.templates().add(
+        "Plato",
+        {{"name", "Plato"},
+         {"position", {1, 2, 0}},
+         {"rotation", 30},
+         {"children", json::array({{{"name", "Borde"}, {"active", false}, {"scale", {3, 1, 1}}},
+                                   {{"template", "Queso"}, {"name", "Encima"}, {"position", {0, 4, 0}}}})},
+         {"components",
+          json::array({{{"type", "Receiver"},
+                        {"fields",
+                         {{"count", 7},
+                          {"speed", 0.5},
+                          {"flag", true},
+                          {"numbers", {4, 5}},
+                          {"other", "Borde"},
+                          {"peer", "Encima"},
+                          {"onValue", json::array({{{"object", "Encima"}, {"component", "Receiver"}, {"operation", "Take"}}})}}}},
+                       {{"type", "Recorder"}, {"enabled", false}, {"fields", {{"tag", "p"}}}}})}});
+    std::vector<GameObject*> made;
+    std::vector<json> dumps;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = world.instantiate(*t);
+        ASSERT_NE(o, nullptr) << i;
+        made.push_back(o);
+        dumps.push_back(world.dump()["objects"].back());
+    }
+    EXPECT_EQ(dumps[0]["children"].size(), 2u);
+    EXPECT_EQ(dumps[0]["children"][1]["name"], "Encima");
+    EXPECT_EQ(dumps[1], dumps[0]);
+    EXPECT_EQ(dumps[2], dumps[0]);
+    for (GameObject* o : made) {
+        Receiver* r = o->getComponent<Receiver>();
+        EXPECT_EQ(r->other.get(), o->findChild("Borde"));
+        EXPECT_EQ(r->peer.get(), o->findChild("Encima")->getComponent<Receiver>());
+        EXPECT_FALSE(o->findChild("Borde")->activeSelf());
+        EXPECT_FALSE(o->getComponent<Recorder>()->enabled());
+        EXPECT_FLOAT_EQ(o->findChild("Encima")->transform().localScale().x, 2.f);
+        EXPECT_FLOAT_EQ(o->transform().localRotation(), 30.f);
+        r->onValue.invoke(3);
+        EXPECT_EQ(r->peer->calls, (std::vector<std::string>{"Take 3"}));
+    }
+}
+
 TEST_F(Loading, MalformedJsonNamesTheFile) {
     const fs::path dir = fs::temp_directory_path() / ("zampira-bad-" + std::to_string(::getpid()));
     fs::create_directories(dir / "scenes");

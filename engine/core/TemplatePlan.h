@@ -1,0 +1,51 @@
+#pragma once
+// What a template's file says, read once: its objects, their component types and the field of
+// every value written, each value with its JSON path. A template that built cleanly once keeps
+// its plan, so making another instance (a dish, a customer, an ingredient in the middle of a
+// level) reads the values again without checking a key, looking a type or field up by name or
+// building a path string. The values stay in the template's own document; the plan points
+// into it and lives as long as the template.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TemplateLibrary.h"
+
+namespace motor {
+
+struct TypeInfo;
+
+struct TemplatePlan {
+    // A value as written, or none when the file leaves it out.
+    struct Value {
+        const nlohmann::json* json = nullptr;
+        std::string path;
+    };
+    struct Transform {
+        Value active, position, scale, rotation;
+    };
+    struct Field {
+        std::size_t index = 0;  // in the type's fields
+        Value value;
+    };
+    struct Component {
+        const TypeInfo* type = nullptr;
+        Value enabled;
+        std::vector<Field> fields;
+    };
+    struct Object {
+        // {"template": id} inside a template: that template's own instance, then this
+        // object's name (when given) and transform.
+        TemplateRef instanceOf;
+        const std::string* name = nullptr;  // the object's name, or the instance's new one
+        Transform transform;
+        std::vector<Component> components;
+        std::vector<Object> children;
+    };
+    Object root;
+};
+
+}  // namespace motor
