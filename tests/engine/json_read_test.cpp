@@ -3,10 +3,12 @@
 // goes through a quicker path; these cases are the ones where a quick reader goes wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,10 +21,26 @@ namespace {
 // as a replacement character instead of throwing.
 std::string asText(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
-// The general reader's verdict: the document, or "(refused)".
+// How many containers deep the document nests (walked without recursion: a test text may nest
+// far deeper than the limit).
+int depthOf(const nlohmann::json& root) {
+    int deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> todo{{&root, 0}};
+    while (!todo.empty()) {
+        const auto [j, depth] = todo.back();
+        todo.pop_back();
+        if (!j->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const auto& child : *j) todo.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+// The general reader's verdict with parseJson's one extra rule, its depth limit: the document,
+// or "(refused)".
 std::string generalReading(const std::string& text) {
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    return j.is_discarded() ? std::string("(refused)") : asText(j);
+    return j.is_discarded() || depthOf(j) > motor::kJsonDepthLimit ? std::string("(refused)") : asText(j);
 }
 
 std::string ourReading(const std::string& text) {
@@ -36,6 +54,14 @@ std::string fileText(const std::filesystem::path& file) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string objectsNested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth - 1; ++i) text += R"({"a": )";
+    text += "{}";
+    for (int i = 0; i < depth - 1; ++i) text += "}";
+    return text;
 }
 
 TEST(JsonRead, ReadsEveryDocumentAsTheGeneralReaderDoes) {
@@ -133,6 +159,11 @@ TEST(JsonRead, ReadsEveryDocumentAsTheGeneralReaderDoes) {
         "]",
         "tru",
         "nulls",
+        // the depth limit, in arrays and in objects
+        std::string(64, '[') + std::string(64, ']'),
+        std::string(65, '[') + std::string(65, ']'),
+        objectsNested(64),
+        objectsNested(65),
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(::testing::PrintToString(text));
@@ -140,16 +171,23 @@ TEST(JsonRead, ReadsEveryDocumentAsTheGeneralReaderDoes) {
     }
 }
 
-TEST(JsonRead, ReadsEveryShippedDocumentAsTheGeneralReaderDoes) {
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZAMPIRA_DEFAULT_CONTENT_DIR)) {
-        if (entry.path().extension() != ".json") continue;
-        ++files;
-        SCOPED_TRACE(entry.path().string());
-        const std::string text = fileText(entry.path());
-        EXPECT_TRUE(ourReading(text) == generalReading(text)) << "read differently";
+// Every shipped document, every test fixture and every fuzz seed (of any target: scenes,
+// templates, scripts, saves, pictures, sounds).
+TEST(JsonRead, ReadsEveryShippedDocumentFixtureAndFuzzSeedAsTheGeneralReaderDoes) {
+    const std::filesystem::path fixtures = ZAMPIRA_TEST_FIXTURES;
+    const std::vector<std::pair<std::filesystem::path, bool>> folders = {
+        {ZAMPIRA_DEFAULT_CONTENT_DIR, true}, {fixtures, true}, {fixtures / ".." / ".." / "fuzz" / "corpus", false}};
+    for (const auto& [folder, jsonOnly] : folders) {
+        std::size_t files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || (jsonOnly && entry.path().extension() != ".json")) continue;
+            ++files;
+            SCOPED_TRACE(entry.path().string());
+            const std::string text = fileText(entry.path());
+            EXPECT_TRUE(ourReading(text) == generalReading(text)) << "read differently";
+        }
+        EXPECT_GT(files, 10u) << folder;
     }
-    EXPECT_GT(files, 50u);
 }
 
 }  // namespace
