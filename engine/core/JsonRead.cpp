@@ -1,7 +1,13 @@
 #include "engine/core/JsonRead.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/JsonDirectRead.h"
@@ -141,24 +147,40 @@ bool parseJson(std::string_view text, Json& out, std::string& why, const JsonRea
 
 bool readJsonFile(const std::filesystem::path& file, Json& out, std::string& why, const JsonReadLimits& limits) {
     out = nullptr;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        why = "/: cannot read the file (" + ec.message() + ")";
+    // One open, one fstat and the reads: a start reads a few dozen of these files. Opened
+    // without waiting, so a pipe or a device in the file's place is refused, not waited on.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = "/: cannot read the file (" + std::generic_category().message(errno) + ")";
         return false;
     }
+    struct FileCloser {
+        int fd;
+        ~FileCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "/: cannot read the file (" + std::generic_category().message(S_ISDIR(info.st_mode) ? EISDIR : ENOTSUP) + ")";
+        return false;
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > limits.bytes) {
         why = "/: larger than " + std::to_string(limits.bytes) + " bytes";
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "/: cannot read the file";
-        return false;
-    }
     std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = "/: cannot read the file (" + std::generic_category().message(errno) + ")";
+            return false;
+        }
+        if (n == 0) break;  // the file shrank while it was read: what is there is judged
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
     return parseJson(text, out, why, limits);
 }
 

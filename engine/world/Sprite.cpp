@@ -176,15 +176,18 @@ bool isSafeContentPicturePath(const std::string& path, std::string& reason) {
     if (path.front() == '/' || path.find('\\') != std::string::npos || path.find(':') != std::string::npos)
         return refuse("only relative paths with '/' are allowed");
     if (path.find('\0') != std::string::npos) return refuse("it contains a NUL byte");
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, slash - start);
-        if (part.empty() || part == "." || part == "..") return refuse("empty, '.' or '..' parts are not allowed");
+    const std::string_view whole(path);
+    std::string_view name;  // the last part
+    for (std::size_t start = 0; start <= whole.size();) {
+        const std::size_t slash = std::min(whole.find('/', start), whole.size());
+        name = whole.substr(start, slash - start);
+        if (name.empty() || name == "." || name == "..") return refuse("empty, '.' or '..' parts are not allowed");
         start = slash + 1;
     }
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // The extension as std::filesystem has it: from the last dot, unless the name starts there.
+    const std::size_t dot = name.rfind('.');
+    std::string ext(dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext != ".svg" && ext != ".png") return refuse("only .svg and .png pictures are drawn");
     return true;
 }

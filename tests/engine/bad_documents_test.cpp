@@ -2,6 +2,8 @@
 // nothing escapes: malformed text, numbers out of range, wrong types, nesting too deep.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -78,6 +80,13 @@ TEST(JsonRead, RefusesAFileLargerThanItsLimitUnread) {
     EXPECT_EQ(why, "/: larger than 1000 bytes");
     EXPECT_TRUE(readJsonFile(content.dir() / "grande.json", doc, why));
     EXPECT_FALSE(readJsonFile(content.dir() / "no-esta.json", doc, why));
+    EXPECT_EQ(why.rfind("/: cannot read the file", 0), 0u) << why;
+    // Something else in the file's place is refused at once: a folder, or a pipe nobody writes.
+    std::filesystem::create_directories(content.dir() / "carpeta.json");
+    EXPECT_FALSE(readJsonFile(content.dir() / "carpeta.json", doc, why));
+    EXPECT_EQ(why, "/: cannot read the file (Is a directory)");
+    ASSERT_EQ(::mkfifo((content.dir() / "tubo.json").c_str(), 0600), 0);
+    EXPECT_FALSE(readJsonFile(content.dir() / "tubo.json", doc, why));
     EXPECT_EQ(why.rfind("/: cannot read the file", 0), 0u) << why;
 }
 
