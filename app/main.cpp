@@ -17,6 +17,7 @@
 #include "Presentation/Kitchen/ManoIzquierda.h"
 #include "RefusedContent.h"
 #include "ReplaySettings.h"
+#include "SaveOpening.h"
 #include "ValidateCommand.h"
 #include "engine/Engine.h"
 #include "engine/backend/InputRecorder.h"
@@ -119,11 +120,14 @@ bool loadFirstScene(motor::World& world, const AppOptions& o) {
     const auto kitchen = Presentation::Kitchen::EscenaDeCocina(asked);
     const std::string scene = kitchen ? *kitchen : asked;
     const std::string what = kitchen ? "la cocina " + scene : "la escena " + scene;
+    // Both read the save as they open; other scenes may never use it, so they open it themselves.
+    zampira::app::SaveOpening save(kitchen || scene == kFirstScene);
     if (!Infraestructure::LoadGameAssets(world)) {
         std::fprintf(stderr, "zampira: el contenido fue rechazado («zampira validate» muestra todos los problemas)\n");
         zampira::app::showRefusedContent(world, what, world.assets().errors());
         return false;
     }
+    save.wait();
     if (kitchen) Presentation::Kitchen::PrepararNivel(scene, o.level.value_or(1));
     if (world.loadSceneNow(scene)) return true;
     std::fprintf(stderr, "zampira: no se pudo cargar la escena \"%s\"\n", scene.c_str());
