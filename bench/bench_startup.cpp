@@ -1,8 +1,8 @@
 // Whole-process figures of the headless binary (zampira-headless, built without the window
 // backend so the dynamic loader brings in no SDL library):
 //   - a zero-second run: start-up, the content and the first scene, the report, exit
-//     (goal <= 15 ms): the start screen, and the Caribbean fifth level with a data folder made
-//     new for every run (a first start: the save is created) or kept from run to run;
+//     (goal <= 15 ms): the start screen and the Caribbean fifth level, each with a data folder
+//     kept from run to run or made new for every run (a first start: the save is created);
 //   - the Caribbean fifth level (180 s of game time) played by the automatic cook's recorded
 //     taps (goal: at most 1.5 times the zero-second run of the same level).
 // Each run reports its wall time (the benchmark's time) and, as counters, the CPU time the
@@ -94,6 +94,11 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& args, boo
 
 void BM_ZeroSecondHeadlessRun(benchmark::State& state) { timeRuns(state, headless({"--headless", "--seconds", "0"}), false); }
 BENCHMARK(BM_ZeroSecondHeadlessRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_ZeroSecondHeadlessFirstStart(benchmark::State& state) {
+    timeRuns(state, headless({"--headless", "--seconds", "0"}), true);
+}
+BENCHMARK(BM_ZeroSecondHeadlessFirstStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 const std::vector<std::string> kKitchenZero{"--scene", "Caribe", "--level", "5", "--seed", "7", "--seconds", "0"};
 
