@@ -7,6 +7,7 @@
 //
 // Modules add their components' properties once, at registration:
 //   AnimatedProperties::instance().addFloat<SpriteRenderer, &setAlpha>("alpha", "SpriteRenderer");
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ struct PropertyBinder {
     void (*setVec3)(void* thing, Vec3 value) = nullptr;
     void (*setBool)(void* thing, bool value) = nullptr;
     void (*setSprite)(void* thing, const SpriteRef& value) = nullptr;
+    // Where the thing counts the changes of what carries the property, or null: a held frame
+    // then writes the property again only once something changed it (always, without one).
+    const std::uint32_t* (*changeCount)(void* thing) = nullptr;
 };
 
 class AnimatedProperties {
@@ -86,6 +90,8 @@ private:
         b.kind = kind;
         b.find = [](GameObject& o) -> void* { return o.getComponent<T>(); };
         b.guard = [](GameObject&, void* t) -> Handled* { return static_cast<T*>(t); };
+        if constexpr (requires(const T& t) { t.changeCount(); })
+            b.changeCount = [](void* t) -> const std::uint32_t* { return &static_cast<T*>(t)->changeCount(); };
         return b;
     }
     std::vector<std::unique_ptr<PropertyBinder>> m_binders;  // stable addresses: bindings keep them

@@ -105,6 +105,7 @@ void Animator::rebind() {
 void Animator::bind() {
     m_bindings.clear();
     m_stateBindings.clear();
+    m_heldInPlace = false;
     m_boundTo = m_controller.get();
     if (!m_controller) return;
     const auto& props = AnimatedProperties::instance();
@@ -130,6 +131,7 @@ void Animator::bind() {
                 b.binder = binder;
                 b.thing = thing;
                 b.guard = Ref<Handled>(binder->guard(*target, thing));
+                if (binder->changeCount) b.changes = binder->changeCount(thing);
                 m_bindings.push_back(std::move(b));
             }
         range.count = static_cast<std::uint32_t>(m_bindings.size()) - range.first;
@@ -149,7 +151,9 @@ void Animator::enter(int s) {
         b.hint = 0;
         b.lastKey = SIZE_MAX;
         b.sampledAt = -1.0;
+        b.written = false;
     }
+    m_heldInPlace = false;
 }
 
 void Animator::onEnable() {
@@ -180,8 +184,18 @@ void Animator::evaluate(double deltaSeconds) {
         if (!m_fresh) advance(deltaSeconds * m_speed * state()->speed);
         m_fresh = false;
         fireTransition();
+    } else if (m_heldInPlace && untouched()) {
+        return;  // every held value is where it wrote it: writing them again changes nothing
     }
     sample();
+}
+
+bool Animator::untouched() const {
+    const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];
+    const Binding* const first = m_bindings.data() + range.first;
+    for (const Binding* b = first; b != first + range.count; ++b)
+        if (!b->guard || !b->written || *b->changes != b->writtenAt) return false;
+    return true;
 }
 
 void Animator::advance(double seconds) {
@@ -235,32 +249,50 @@ void Animator::fireTransition() {
 void Animator::sample() {
     const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];
     Binding* const first = m_bindings.data() + range.first;
-    for (Binding* b = first; b != first + range.count; ++b) {
-        if (!b->guard) continue;  // its object or component was destroyed
-        // Sampled again only when the time moved: a held frame writes the values it found
-        // (written every frame all the same, over anything that changed them meanwhile).
+    Binding* const end = first + range.count;
+    Binding* b = first;
+    bool hidden = false;
+    bool inPlace = true;  // every binding written (or left as written) and its thing counting changes
+    for (; b != end && !hidden; ++b) {
+        if (!b->guard) {  // its object or component was destroyed
+            b->written = false;
+            inPlace = false;
+            continue;
+        }
+        // Sampled again only when the time moved. A held frame writes the values it found,
+        // over anything that changed them meanwhile: a value nothing touched since this
+        // binding wrote it is still there, so only those something else touched are written.
         const AnimationTrack& track = *b->track;
         if (b->sampledAt != m_time || track.times.empty()) {
             track.sample(m_time, b->hint, b->sampled);
             b->sampledAt = m_time;
+            b->written = false;
+        } else if (b->written && b->changes && *b->changes == b->writtenAt) {
+            continue;
         }
         const AnimSample& v = b->sampled;
+        b->written = true;
         switch (track.kind) {
             case AnimValueKind::Float: b->binder->setFloat(b->thing, v.f); break;
             case AnimValueKind::Vec3: b->binder->setVec3(b->thing, v.v); break;
             case AnimValueKind::Bool:
                 b->binder->setBool(b->thing, v.b);
-                b->lastKey = v.key;
                 // An "active" track may have hidden this very object: the rest waits for the
                 // next frame (only such a track can hide it).
-                if (!isActiveAndEnabled()) return;
-                continue;
+                hidden = !isActiveAndEnabled();
+                break;
             case AnimValueKind::Sprite:
                 if (v.key != b->lastKey) b->binder->setSprite(b->thing, track.sprites[v.key]);
                 break;
         }
         b->lastKey = v.key;
+        inPlace = inPlace && b->changes;
     }
+    m_heldInPlace = m_holding && inPlace && !hidden;
+    // Taken once this animator's writes are done: its two tracks on one thing (a position and
+    // a scale) must not count each other's writes as changes.
+    for (Binding* w = first; w != b; ++w)
+        if (w->written && w->changes) w->writtenAt = *w->changes;
 }
 
 }  // namespace motor

@@ -63,6 +63,11 @@ private:
         std::size_t lastKey = SIZE_MAX;  // sprite tracks set a sprite only when the key changes
         double sampledAt = -1.0;         // the state time `sampled` is for
         AnimSample sampled;
+        // The thing's count of changes (null when it keeps none) as it was once this binding
+        // wrote `sampled`: while both stay, writing it again would change nothing.
+        const std::uint32_t* changes = nullptr;
+        std::uint32_t writtenAt = 0;
+        bool written = false;
     };
     struct StateBindings {
         std::uint32_t first = 0, count = 0;
@@ -76,6 +81,7 @@ private:
     void advance(double seconds);
     void fireTransition();
     void sample();
+    bool untouched() const;
     const AnimatorController::State* state() const;
 
     std::shared_ptr<AnimatorController> m_controller;
@@ -88,6 +94,9 @@ private:
     double m_time = 0.0;
     bool m_fresh = false;    // entered since the last evaluation: show its first frame as is
     bool m_holding = false;  // the state ended and holds its last frame
+    // Held, and the last sample left every value written where its thing counts changes: a
+    // frame then only asks whether anything changed them (untouched).
+    bool m_heldInPlace = false;
     std::uint64_t m_triggers = 0;
 };
 

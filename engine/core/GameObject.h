@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, an active flag, a transform, components and children. Its
 // parent (or the world, for a root) owns it; everything else holds a Ref.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ public:
     const Transform& transform() const { return m_transform; }
 
     bool activeSelf() const { return m_activeSelf; }
+    const std::uint32_t& activeChangeCount() const { return m_activeChanges; }
     bool activeInHierarchy() const { return m_activeInHierarchy && !m_destroyed; }
     // Shows or hides the object and its children; components get onEnable/onDisable.
     void setActive(bool active);
@@ -74,6 +76,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
+    std::uint32_t m_activeChanges = 0;  // counts the changes of activeSelf (see Transform::changeCount)
     bool m_activeInHierarchy = true;
     bool m_destroyed = false;
     bool m_live = false;  // hooks run from now on (false while a file is still being built)

@@ -1,6 +1,8 @@
 #pragma once
 // What an interface element draws: a picture (Image) or a label (Text). A graphic that is a
 // raycast target takes the pointer: it receives pointer events and covers the world behind it.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/world/Geometry.h"
 
@@ -16,7 +18,13 @@ public:
     virtual GraphicKind kind() const = 0;
 
     const Color& color() const { return m_color; }
-    void setColor(Color c) { m_color = c; }
+    void setColor(Color c) {
+        m_color = c;
+        ++m_changes;
+    }
+    // Counts the changes of what an animation may hold: colour, picture, fill (see
+    // Transform::changeCount).
+    const std::uint32_t& changeCount() const { return m_changes; }
     bool raycastTarget() const { return m_raycastTarget; }
     void setRaycastTarget(bool on) { m_raycastTarget = on; }
     // A multiplier the element's own controls apply (a disabled button greys out).
@@ -38,6 +46,7 @@ protected:
     bool m_raycastTarget = true;
     Color m_tint = Color::white();
     RectTransform* m_rect = nullptr;
+    std::uint32_t m_changes = 0;
 };
 
 }  // namespace motor

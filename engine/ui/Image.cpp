@@ -24,7 +24,10 @@ void Image::registerType() {
         .field("alphaHitThreshold", &Image::m_alphaHitThreshold, Range{0, 1});
 }
 
-void Image::setFillAmount(float amount) { m_fillAmount = amount < 0.f ? 0.f : (amount > 1.f ? 1.f : amount); }
+void Image::setFillAmount(float amount) {
+    m_fillAmount = amount < 0.f ? 0.f : (amount > 1.f ? 1.f : amount);
+    ++m_changes;
+}
 
 bool Image::hitTest(Vec2 screen) const {
     const Vec2 local = m_rect->screenToLocal(screen);

@@ -16,7 +16,10 @@ public:
     GraphicKind kind() const override { return GraphicKind::Image; }
 
     const SpriteRef& sprite() const { return m_sprite; }
-    void setSprite(SpriteRef s) { m_sprite = std::move(s); }
+    void setSprite(SpriteRef s) {
+        m_sprite = std::move(s);
+        ++m_changes;
+    }
     ImageType type() const { return m_type; }
     void setType(ImageType t) { m_type = t; }
     FillMethod fillMethod() const { return m_fillMethod; }

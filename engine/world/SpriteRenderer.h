@@ -15,9 +15,17 @@ public:
     static void registerType();
 
     const SpriteRef& sprite() const { return m_sprite; }
-    void setSprite(SpriteRef sprite) { m_sprite = std::move(sprite); }
+    void setSprite(SpriteRef sprite) {
+        m_sprite = std::move(sprite);
+        ++m_changes;
+    }
     const Color& color() const { return m_color; }
-    void setColor(Color color) { m_color = color; }
+    void setColor(Color color) {
+        m_color = color;
+        ++m_changes;
+    }
+    // Counts the changes of the sprite and colour (see Transform::changeCount).
+    const std::uint32_t& changeCount() const { return m_changes; }
     int sortingOrder() const { return m_sortingOrder; }
     void setSortingOrder(int order);
     bool flipX() const { return m_flipX; }
@@ -42,6 +50,7 @@ private:
     friend class SpriteDrawList;
     SpriteRef m_sprite;
     Color m_color = Color::white();
+    std::uint32_t m_changes = 0;
     int m_sortingOrder = 0;
     bool m_flipX = false;
     bool m_flipY = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -51,6 +52,12 @@ json clockAssets() {
              clipAsset("reloj-brillo", {{"name", "Brillo"},
                                         {"length", 1.0},
                                         {"tracks", json::array({track("Brillo", "active", {key(0, false), key(0.5, true)})})}}),
+             clipAsset("reloj-asentar",
+                       {{"name", "Asentar"},
+                        {"length", 0.5},
+                        {"tracks", json::array({track("", "localPosition", {key(0, {0, 0}), key(0.5, {3, 1})}),
+                                                track("", "localScale", {key(0, {1, 1, 1}), key(0.5, {2, 2, 1})}),
+                                                track("Aguja", "localRotation", {key(0, 0), key(0.5, 45)})})}}),
              {{"type", "AnimatorController"},
               {"id", "reloj"},
               {"fields",
@@ -59,6 +66,7 @@ json clockAssets() {
                                         {{"name", "Girar"}, {"clip", "reloj-girar"}, {"next", "Quieto"}},
                                         {{"name", "Pulso"}, {"clip", "reloj-pulso"}, {"speed", 2}},
                                         {{"name", "Brillo"}, {"clip", "reloj-brillo"}},
+                                        {{"name", "Asentar"}, {"clip", "reloj-asentar"}},
                                         {{"name", "Vacio"}}})},
                 {"transitions", json::array({{{"from", "Quieto"}, {"trigger", "Girar"}, {"to", "Girar"}},
                                              {{"from", "*"}, {"trigger", "Pulso"}, {"to", "Pulso"}},
@@ -224,6 +232,48 @@ TEST_F(Anim, AnEndedStateHoldsItsLastFrameOverChangesUntilAnotherStarts) {
     EXPECT_NEAR(animator->currentStateTime(), 31.0 / 60.0, 1e-9);
 }
 
+// However a held value is changed (through any of the ways the engine sets it), the next frame
+// puts the held frame back, and the values beside it on the same object stay as they were held.
+TEST_F(Anim, AHeldFrameComesBackOverEveryWayItsValuesAreChanged) {
+    struct Case {
+        const char* change;
+        std::function<void(Anim&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"local position",
+         [](Anim& t) {
+             t.clock->transform().setLocalPosition({9, 9, 0});
+         }},
+        {"world position",
+         [](Anim& t) {
+             t.clock->transform().setPosition({-5, 7, 0});
+         }},
+        {"scale beside the held position",
+         [](Anim& t) {
+             t.clock->transform().setLocalScale({0.5f, 0.5f, 1});
+         }},
+        {"rotation of a child", [](Anim& t) { t.hand->transform().setLocalRotation(-10.f); }},
+        {"nothing", [](Anim&) {}},
+    };
+    animator->play("Asentar");
+    step(40);  // past its half second: held
+    for (const Case& c : cases) {
+        for (int i = 0; i < 2; ++i) {
+            c.apply(*this);
+            step();
+            EXPECT_NEAR(clock->transform().localPosition().x, 3.f, 1e-5) << c.change << " " << i;
+            EXPECT_NEAR(clock->transform().localPosition().y, 1.f, 1e-5) << c.change << " " << i;
+            EXPECT_NEAR(clock->transform().localScale().x, 2.f, 1e-5) << c.change << " " << i;
+            EXPECT_NEAR(hand->transform().localRotation(), 45.f, 1e-4) << c.change << " " << i;
+        }
+    }
+    animator->play("Quieto");  // another state lets go of the position
+    step();
+    clock->transform().setLocalPosition({9, 9, 0});
+    step();
+    EXPECT_FLOAT_EQ(clock->transform().localPosition().x, 9.f);
+}
+
 // A glass pours: inside a frame the speed is set and the trigger fired; one frame later the
 // length of the current state is read and waited for.
 struct Pourer : Component {
@@ -277,7 +327,8 @@ TEST_F(Anim, LengthAtSpeedZeroIsInfiniteAndWithoutAClipZero) {
 TEST_F(Anim, ClipsListEachClipOnceWithNameAndLength) {
     std::vector<std::pair<std::string, double>> seen;
     for (const auto& c : animator->clips()) seen.emplace_back(c->name(), c->length());
-    const std::vector<std::pair<std::string, double>> expected{{"Quieto", 1.0}, {"Girar", 2.0}, {"Pulso", 0.5}, {"Brillo", 1.0}};
+    const std::vector<std::pair<std::string, double>> expected{
+        {"Quieto", 1.0}, {"Girar", 2.0}, {"Pulso", 0.5}, {"Brillo", 1.0}, {"Asentar", 0.5}};
     EXPECT_EQ(seen, expected);
 }
 
