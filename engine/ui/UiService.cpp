@@ -121,11 +121,15 @@ UiService::Press* UiService::pressOf(int fingerId) {
 
 void UiService::dispatchPointers() {
     const Input& input = Input::of(*m_world);
+    if (input.touchCount() == 0 && !m_pressing) return;  // no finger down and none held: most frames
     for (Press& p : m_presses) p.seen = false;
     for (int i = 0; i < input.touchCount(); ++i) dispatchTouch(input.touch(i));
     // A finger that vanished without an end (the input was reset) takes its press with it.
-    for (Press& p : m_presses)
+    m_pressing = false;
+    for (Press& p : m_presses) {
         if (p.fingerId >= 0 && !p.seen) p = Press{};
+        m_pressing = m_pressing || p.fingerId >= 0;
+    }
 }
 
 void UiService::dispatchTouch(const Touch& touch) {

@@ -89,6 +89,7 @@ private:
     std::uint64_t m_layoutPasses = 0;
 
     std::array<Press, Input::kMaxTouches> m_presses{};
+    bool m_pressing = false;  // some entry of m_presses holds a finger
 };
 
 }  // namespace motor

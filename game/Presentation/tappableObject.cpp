@@ -14,14 +14,11 @@
 namespace Presentation {
 
 bool tappableObject::tappedThisFrame() {
-    if (!m_input) m_input = &motor::Input::of(world());
     const motor::Input& input = *m_input;
-    if (!input.anyTouchBegan()) return false;
     // Every finger is its own tap: a thumb on the fish button and another on a juice in the
     // same frame both count, and neither hides the other. Each touch's ray is cast once a frame
     // and shared by every tappable object; the ray test reports no hit where an interface
     // element covers the point, so a tap on a button never also reaches the kitchen behind it.
-    // Most frames no touch begins: the hits are looked up only when one did.
     motor::TouchHits* hits = nullptr;
     for (int i = 0; i < input.touchCount(); ++i) {
         if (input.touch(i).phase != motor::TouchPhase::Began) continue;
@@ -33,7 +30,9 @@ bool tappableObject::tappedThisFrame() {
 
 void tappableObject::update() {
     if (GameManager::IsPaused) return;
-    if (!tappedThisFrame()) return;
+    // Most frames no touch begins: nothing more is looked at then.
+    if (!m_input) m_input = &motor::Input::of(world());
+    if (!m_input->anyTouchBegan() || !tappedThisFrame()) return;
     // Not while paused, nor once the level has ended or when it could not start. Asked only
     // for a touch on this object: finding the level flow walks the scene.
     if (!GameManager::CocinaAceptaToques(world())) return;

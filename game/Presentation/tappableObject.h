@@ -42,7 +42,7 @@ public:
     static constexpr float kTimeTolerance = 1e-4f;
 
 private:
-    // Did a touch begin on this object's own collider this frame?
+    // Did a touch begin on this object's own collider this frame? (Asked once one began.)
     bool tappedThisFrame();
     void takeTap();
     motor::Sequence WaitForDoubleTap();

@@ -1,6 +1,8 @@
 #include "Infraestructure/Helpers/Logger/Logger.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -55,6 +57,20 @@ LineBuffers& lineBuffers() {
     static auto* buffers = new LineBuffers;
     return *buffers;
 }
+
+// The class a call site logs from, worked out once per site: a function's name is the same
+// text at the same address every time it logs.
+std::string_view callerOf(const LogOrigin& origin) {
+    struct Site {
+        const char* function = nullptr;
+        std::string_view caller;
+    };
+    thread_local std::array<Site, 64> sites{};
+    const char* function = origin.function_name();
+    Site& site = sites[(reinterpret_cast<std::uintptr_t>(function) >> 4) % sites.size()];
+    if (site.function != function) site = {function, ClassNameFromFunction(function)};
+    return site.caller;
+}
 }  // namespace
 
 std::string Logger::logFilePath() { return gameLogFile().path().string(); }
@@ -66,7 +82,7 @@ void Logger::SetLogFileRotationBytes(std::size_t bytes) { gameLogFile().setRotat
 std::string_view Logger::GetCallingClassName(const LogOrigin& origin) { return ClassNameFromFunction(origin.function_name()); }
 
 void Logger::Log(std::string_view level, std::string_view message, std::string_view levelColor, const LogOrigin& origin) {
-    const std::string_view caller = GetCallingClassName(origin);
+    const std::string_view caller = callerOf(origin);
     LineBuffers& buffers = lineBuffers();
     const std::lock_guard lock(buffers.mutex);
     const std::string_view stamp = buffers.timeStamp();
