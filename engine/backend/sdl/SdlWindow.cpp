@@ -24,6 +24,15 @@ std::string noDisplayReason() {
     return {};
 }
 
+// The game reads taps and a few keys, never typed text: X's input method need not read the
+// locale's whole table of key compositions as the video starts (about half of SDL's video
+// start, some 14 ms before the first frame). A player's own XCOMPOSEFILE is left as it is.
+void skipKeyCompositions() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    ::setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
+
 bool wantsSoftware(const WindowOptions& options) {
     if (options.software) return true;
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -40,6 +49,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (why = noDisplayReason(); !why.empty()) return nullptr;
+    skipKeyCompositions();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display could be opened (") + SDL_GetError() + ")";
         return nullptr;
