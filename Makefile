@@ -8,6 +8,9 @@ JOBS       ?= $(shell nproc)
 # Tests at once (make test, make asan-test); the build's JOBS unless given.
 TEST_JOBS  ?= $(JOBS)
 CMAKE_ARGS ?=
+# The sanitizer build's compiler: clang builds it in well under half gcc's time, and a second
+# compiler's warnings and reading of the standard catch what one alone lets through.
+ASAN_CXX   ?= clang++
 
 .PHONY: play test deps configure build asan-test bench validate clean web web-test fuzz
 
@@ -28,9 +31,9 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
-# The same tests under AddressSanitizer and UBSan.
+# The same tests under AddressSanitizer and UBSan, built with $(ASAN_CXX).
 asan-test: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAMPIRA_SANITIZE=ON -DZAMPIRA_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(ASAN_CXX) -DCMAKE_BUILD_TYPE=Debug -DZAMPIRA_SANITIZE=ON -DZAMPIRA_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/e2e/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(TEST_JOBS)
 

@@ -141,9 +141,15 @@ private:
     };
     struct RequestOrder {
         using is_transparent = void;
+        // Both sides compared as views, so a Request and a RequestView order alike.
+        template <class R>
+        static auto key(const R& r) {
+            return std::tuple<std::string_view, std::string_view, const std::array<std::uint32_t, 8>&>(r.path, r.folder,
+                                                                                                       r.options);
+        }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.path, a.folder, a.options) < std::tie(b.path, b.folder, b.options);
+            return key(a) < key(b);
         }
     };
     static std::array<std::uint32_t, 8> optionBits(const SpriteOptions& options);

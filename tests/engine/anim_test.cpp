@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -24,8 +25,11 @@ using nlohmann::json;
 namespace {
 
 json key(double t, json v) { return {{"time", t}, {"value", std::move(v)}}; }
-json track(const std::string& path, const std::string& property, json keys) {
-    return {{"path", path}, {"property", property}, {"keys", std::move(keys)}};
+// The keys as a list, so one key is a list of one whichever compiler builds the test.
+json track(const std::string& path, const std::string& property, std::initializer_list<json> keys) {
+    json list = json::array();
+    for (const json& k : keys) list.push_back(k);
+    return {{"path", path}, {"property", property}, {"keys", std::move(list)}};
 }
 json clipAsset(const std::string& id, json fields) {
     return {{"type", "AnimationClip"}, {"id", id}, {"fields", std::move(fields)}};
@@ -419,14 +423,15 @@ TEST_F(Anim, ComponentPropertiesRegisteredByOtherModulesAnimate) {
     Registry::instance().component<Gauge>("Gauge");
     AnimatedProperties::instance().addFloat<Gauge, &setGaugeLevel>("gaugeLevel", "Gauge");
     ASSERT_TRUE(loadAssets(
-        {{"assets", json::array({clipAsset("llenar", {{"tracks", json::array({{{"path", "Barra"},
-                                                                               {"property", "gaugeLevel"},
-                                                                               {"component", "Gauge"},
-                                                                               {"interpolation", "step"},
-                                                                               {"keys", {key(0, 0.f), key(0.5, 1.f)}}}})}}),
-                                 {{"type", "AnimatorController"},
-                                  {"id", "barra"},
-                                  {"fields", {{"states", json::array({{{"name", "Llenar"}, {"clip", "llenar"}}})}}}}})}}))
+        {{"assets",
+          json::array({clipAsset("llenar", {{"tracks", json::array({{{"path", "Barra"},
+                                                                     {"property", "gaugeLevel"},
+                                                                     {"component", "Gauge"},
+                                                                     {"interpolation", "step"},
+                                                                     {"keys", json::array({key(0, 0.f), key(0.5, 1.f)})}}})}}),
+                       {{"type", "AnimatorController"},
+                        {"id", "barra"},
+                        {"fields", {{"states", json::array({{{"name", "Llenar"}, {"clip", "llenar"}}})}}}}})}}))
         << world.assets().errors()[0];
     GameObject* panel = world.createObject("Panel");
     auto* gauge = world.createObject("Barra", panel)->addComponent<Gauge>();
@@ -478,8 +483,9 @@ TEST_F(Anim, BadClipsAndControllersAreRefusedWithFileAndPath) {
         {"unknown property", clipAsset("x", {{"tracks", json::array({track("", "colour", {key(0, 1)})})}}),
          "/fields/tracks/0/property", "unknown property \"colour\""},
         {"owner without the property",
-         clipAsset("x",
-                   {{"tracks", json::array({{{"property", "localRotation"}, {"component", "Image"}, {"keys", {key(0, 1)}}}})}}),
+         clipAsset(
+             "x", {{"tracks",
+                    json::array({{{"property", "localRotation"}, {"component", "Image"}, {"keys", json::array({key(0, 1)})}}})}}),
          "/fields/tracks/0/component", "no animated property"},
         {"keys out of order", clipAsset("x", {{"tracks", json::array({track("", "localRotation", {key(1, 0), key(0.5, 1)})})}}),
          "/fields/tracks/0/keys/1/time", "time order"},
@@ -491,11 +497,13 @@ TEST_F(Anim, BadClipsAndControllersAreRefusedWithFileAndPath) {
         {"key past the length",
          clipAsset("x", {{"length", 1.0}, {"tracks", json::array({track("", "localRotation", {key(0, 0), key(1.5, 1)})})}}),
          "/fields/tracks/0/keys/1/time", "past the clip's length"},
-        {"no keys", clipAsset("x", {{"tracks", json::array({track("", "localRotation", json::array())})}}),
-         "/fields/tracks/0/keys", "at least one key"},
+        {"no keys", clipAsset("x", {{"tracks", json::array({track("", "localRotation", {})})}}), "/fields/tracks/0/keys",
+         "at least one key"},
         {"bad interpolation",
-         clipAsset("x", {{"tracks",
-                          json::array({{{"property", "localRotation"}, {"interpolation", "cubic"}, {"keys", {key(0, 1)}}}})}}),
+         clipAsset(
+             "x",
+             {{"tracks",
+               json::array({{{"property", "localRotation"}, {"interpolation", "cubic"}, {"keys", json::array({key(0, 1)})}}})}}),
          "/fields/tracks/0/interpolation", "\"linear\" or \"step\""},
         {"negative length", clipAsset("x", {{"length", -1}}), "/fields/length", "0 seconds or more"},
         {"unknown clip", ctrl({{"states", json::array({{{"name", "A"}, {"clip", "nada"}}})}}), "/fields/states/0/clip",
@@ -613,9 +621,10 @@ TEST_F(ComponentTracks, FillAndAlphaOfAnImageAndAlphaOfALabel) {
 }
 
 TEST_F(ComponentTracks, ComponentPicksTheOwnerWhenAnObjectHasTwo) {
-    ASSERT_TRUE(
-        load({{"length", 1.0},
-              {"tracks", json::array({{{"path", ""}, {"property", "alpha"}, {"component", "Image"}, {"keys", {key(0, 0.5)}}}})}}))
+    ASSERT_TRUE(load(
+        {{"length", 1.0},
+         {"tracks",
+          json::array({{{"path", ""}, {"property", "alpha"}, {"component", "Image"}, {"keys", json::array({key(0, 0.5)})}}})}}))
         << world.assets().errors()[0];
     GameObject* o = world.createObject("Doble");
     auto* sprite = o->addComponent<SpriteRenderer>();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Domain/Registro/Registro.h"
 #include "Infraestructure/Database/DBConnection.h"
 #include "Infraestructure/Database/SaveStatus.h"
 #include "Infraestructure/Helpers/Logger/RegistroDelJuego.h"
@@ -19,6 +20,14 @@ namespace zampira_test {
 // The game's own content folder, beside the test fixtures.
 inline std::filesystem::path contenidoDelJuego() {
     return std::filesystem::path(ZAMPIRA_TEST_FIXTURES).parent_path().parent_path() / "content";
+}
+
+// The class a game log line names for a caller of class `name`. The Logger reads it from the
+// caller's place in the code; a standard library without std::source_location (clang 14 over
+// libstdc++, as in the sanitizer build, or the browser's) gives none, and the line says
+// "UnknownClass", as the Logger promises.
+inline std::string loggedClass(const std::string& name) {
+    return *Domain::LugarEnElCodigo::current().function_name() ? name : "UnknownClass";
 }
 
 // A fresh, unique data folder for one test (ctest runs tests in parallel processes), with the

@@ -14,7 +14,14 @@
 #include "Infraestructure/Content/UtensilioSO.h"
 #include "support/ContentTestSupport.h"
 
-using namespace Infraestructure;
+using Infraestructure::IngredienteSO;
+using Infraestructure::JugoSO;
+using Infraestructure::NivelRegionSO;
+using Infraestructure::PasoRecetaSO;
+using Infraestructure::PedidoNPC;
+using Infraestructure::RecetaSO;
+using Infraestructure::RegionSO;
+using Infraestructure::UtensilioSO;
 using Domain::EstadoIngrediente;
 using Domain::Ubicacion;
 using nlohmann::json;

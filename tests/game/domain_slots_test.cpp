@@ -126,7 +126,8 @@ TEST_F(SlotLog, StoveReleaseIsSilentTableReleaseAlwaysLogs) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("Se ha liberado la posición 0"), std::string::npos);
     EXPECT_NE(lines[1].find("Se ha liberado la posición 7"), std::string::npos);
-    EXPECT_NE(lines[1].find("[MesaService]"), std::string::npos);
+    EXPECT_NE(lines[1].find("[" + zampira_test::loggedClass("MesaService") + "]"), std::string::npos);
     const std::string file = zampira_test::readFile(logFile());
-    EXPECT_NE(file.find("[INFO] [MesaService] Se ha liberado la posición 7\n"), std::string::npos);
+    EXPECT_NE(file.find("[INFO] [" + zampira_test::loggedClass("MesaService") + "] Se ha liberado la posición 7\n"),
+              std::string::npos);
 }

@@ -35,7 +35,7 @@ protected:
 TEST_F(GameParamsTest, UnsetValuesReadAsCaribeLevelOneAndNoStarsWithoutBeingStored) {
     EXPECT_EQ(GameParams::GetRegion(), "Caribe");
     EXPECT_EQ(message(lastInfo()), "Obteniendo región: ");
-    EXPECT_NE(lastInfo().find("[GameParams]"), std::string::npos);
+    EXPECT_NE(lastInfo().find("[" + zampira_test::loggedClass("GameParams") + "]"), std::string::npos);
     EXPECT_EQ(GameParams::GetNivel(), "1");
     EXPECT_EQ(message(lastInfo()), "Obteniendo nivel: ");
     EXPECT_EQ(GameParams::GetActualStars(), 0);

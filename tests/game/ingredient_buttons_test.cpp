@@ -2,6 +2,7 @@
 // location, through the real tap path and the channel's listener.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "Infraestructure/Content/EventChannels/InstanciarIngredienteEvent.h"
@@ -54,7 +55,10 @@ protected:
                  assetDoc("JugoSO", "corozo", {{"nombreJugo", "Jugo de corozo"}})}}}}}))
             << ::testing::PrintToString(errors());
     }
-    void load(json buttons) {
+    // The buttons as a list, so one button is a list of one whichever compiler builds the test.
+    void load(std::initializer_list<json> list) {
+        json buttons = json::array();
+        for (const json& b : list) buttons.push_back(b);
         buttons.push_back({{"name", "Oyente"},
                            {"components",
                             {{{"type", "InstanciarIngredienteListener"},

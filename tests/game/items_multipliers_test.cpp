@@ -66,8 +66,8 @@ TEST_F(Multipliers, AFreshSaveGetsSixUpgradesAtLevelZeroAndEveryMultiplierIsOne)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(m->getMultipliers(i), 1.0f) << i;
     EXPECT_EQ(UpgradeEntityRepository().GetAllUpgrades().size(), 6u);
     EXPECT_TRUE(motor::Log::contains("ItemsMultipliers initialized with itemsIndex: 0, 0, 0, 0, 0, 0"));
-    EXPECT_NE(zampira_test::readFile(logFile()).find(
-                  "[INFO] [ItemsMultipliers] ItemsMultipliers initialized with itemsIndex: 0, 0, 0, 0, 0, 0\n"),
+    EXPECT_NE(zampira_test::readFile(logFile()).find("[INFO] [" + zampira_test::loggedClass("ItemsMultipliers") +
+                                                     "] ItemsMultipliers initialized with itemsIndex: 0, 0, 0, 0, 0, 0\n"),
               std::string::npos);
 }
 

@@ -53,6 +53,7 @@ std::vector<std::string> fileLines(const std::filesystem::path& file) {
 }
 
 const std::string kStamp = R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})";
+using zampira_test::loggedClass;
 }  // namespace
 
 TEST_F(LoggerTest, WarningFromMesaUIDecoratesTheEngineLineAndAppendsAPlainFileLine) {
@@ -61,12 +62,15 @@ TEST_F(LoggerTest, WarningFromMesaUIDecoratesTheEngineLineAndAppendsAPlainFileLi
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(std::regex_match(warnings[0], std::regex("<color=#00FFFFFF>\\[" + kStamp +
                                                          "\\]</color> <color=yellow>\\[WARNING\\]</color> "
-                                                         "<color=#FF00FF>\\[MesaUI\\]</color> <color=white>x</color>")))
+                                                         "<color=#FF00FF>\\[" +
+                                                         loggedClass("MesaUI") + "\\]</color> <color=white>x</color>")))
         << warnings[0];
     EXPECT_EQ(capture.entries().size(), 1u);
     const auto lines = fileLines(logFile());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex("\\[" + kStamp + "\\] \\[WARNING\\] \\[MesaUI\\] x"))) << lines[0];
+    EXPECT_TRUE(
+        std::regex_match(lines[0], std::regex("\\[" + kStamp + "\\] \\[WARNING\\] \\[" + loggedClass("MesaUI") + "\\] x")))
+        << lines[0];
 }
 
 TEST_F(LoggerTest, SeverityFollowsTheLevelAndTheCallerIsFoundThroughLambdasAndTemplates) {
@@ -76,14 +80,16 @@ TEST_F(LoggerTest, SeverityFollowsTheLevelAndTheCallerIsFoundThroughLambdasAndTe
     const auto& e = capture.entries();
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].severity, LogSeverity::Plain);
-    EXPECT_NE(e[0].text.find("<color=green>[INFO]</color> <color=#FF00FF>[EstufaUI]</color>"), std::string::npos);
+    EXPECT_NE(e[0].text.find("<color=green>[INFO]</color> <color=#FF00FF>[" + loggedClass("EstufaUI") + "]</color>"),
+              std::string::npos);
     EXPECT_EQ(e[1].severity, LogSeverity::Error);
-    EXPECT_NE(e[1].text.find("<color=red>[ERROR]</color> <color=#FF00FF>[Plantilla]</color>"), std::string::npos);
+    EXPECT_NE(e[1].text.find("<color=red>[ERROR]</color> <color=#FF00FF>[" + loggedClass("Plantilla") + "]</color>"),
+              std::string::npos);
     EXPECT_NE(e[2].text.find("[UnknownClass]"), std::string::npos);
     const auto lines = fileLines(logFile());
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("] [INFO] [EstufaUI] desde una lambda"), std::string::npos);
-    EXPECT_NE(lines[1].find("] [ERROR] [Plantilla] plantilla"), std::string::npos);
+    EXPECT_NE(lines[0].find("] [INFO] [" + loggedClass("EstufaUI") + "] desde una lambda"), std::string::npos);
+    EXPECT_NE(lines[1].find("] [ERROR] [" + loggedClass("Plantilla") + "] plantilla"), std::string::npos);
     EXPECT_NE(lines[2].find("] [INFO] [UnknownClass] libre"), std::string::npos);
 }
 
@@ -98,8 +104,8 @@ TEST_F(LoggerTest, FileIsExtendedAcrossRunsInUtf8WithoutByteOrderMark) {
     EXPECT_EQ(text.find("\xEF\xBB\xBF"), std::string::npos);
     const auto lines = fileLines(logFile());
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_TRUE(lines[1].ends_with("[WARNING] [MesaUI] \xC2\xA1Plato listo!"));
-    EXPECT_TRUE(lines[2].ends_with("[MesaUI] multi"));
+    EXPECT_TRUE(lines[1].ends_with("[WARNING] [" + loggedClass("MesaUI") + "] \xC2\xA1Plato listo!"));
+    EXPECT_TRUE(lines[2].ends_with("[" + loggedClass("MesaUI") + "] multi"));
     EXPECT_EQ(lines[3], "línea") << "a message with a line break is written unchanged";
     EXPECT_TRUE(lines[4].ends_with("[INFO] [UnknownClass] ")) << "an empty message prints as empty text";
 }

@@ -78,7 +78,8 @@ TEST_F(Scenes, StartingWithNoSaveCreatesPlayerOneAndAKnownPlayerIsKept) {
     EXPECT_EQ(p->Stars, 0);
     EXPECT_EQ(p->Money, 0);
     EXPECT_TRUE(motor::Log::contains("Jugador inicializado: ID = 1, Estrellas = 0, Dinero = 0"));
-    EXPECT_NE(zampira_test::readFile(logFile()).find("[InitGame] Jugador inicializado: ID = 1, Estrellas = 0, Dinero = 0"),
+    EXPECT_NE(zampira_test::readFile(logFile()).find("[" + zampira_test::loggedClass("InitGame") +
+                                                     "] Jugador inicializado: ID = 1, Estrellas = 0, Dinero = 0"),
               std::string::npos);
 
     PlayerEntityRepository().SavePlayer({1, 7, 1234});

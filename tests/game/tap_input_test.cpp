@@ -2,6 +2,7 @@
 // test): single and double taps, the squeeze, the pause flag, objects and interface in front.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "Presentation/Manager/GameManager.h"
@@ -42,13 +43,15 @@ json probeBinding(const std::string& op) { return {{"object", "Probe"}, {"compon
 json tappable(const std::string& name, json position, bool canDoubleTap, int sortingOrder = 0, json extraOnTap = json::array()) {
     json onTap = json::array({probeBinding("Tap")});
     for (auto& b : extraOnTap) onTap.push_back(b);
-    return {{"name", name},
-            {"position", position},
-            {"components",
-             {{{"type", "SpriteRenderer"}, {"fields", {{"sortingOrder", sortingOrder}, {"color", {1, 0.8, 0.4, 0.9}}}}},
-              {{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}},
-              {{"type", "tappableObject"},
-               {"fields", {{"canDoubleTap", canDoubleTap}, {"onTap", onTap}, {"onDoubleTap", {probeBinding("DoubleTap")}}}}}}}};
+    return {
+        {"name", name},
+        {"position", position},
+        {"components",
+         {{{"type", "SpriteRenderer"}, {"fields", {{"sortingOrder", sortingOrder}, {"color", {1, 0.8, 0.4, 0.9}}}}},
+          {{"type", "BoxCollider2D"}, {"fields", {{"size", {1, 1}}}}},
+          {{"type", "tappableObject"},
+           {"fields",
+            {{"canDoubleTap", canDoubleTap}, {"onTap", onTap}, {"onDoubleTap", json::array({probeBinding("DoubleTap")})}}}}}}};
 }
 
 class TapInput : public zampira_test::KitchenWorld {
@@ -61,7 +64,10 @@ protected:
             .operation("DoubleTap", &TapProbe::DoubleTap)
             .operation("Area", &TapProbe::Area);
     }
-    void load(json objects) {
+    // The objects as a list, so one object is a list of one whichever compiler builds the test.
+    void load(std::initializer_list<json> list) {
+        json objects = json::array();
+        for (const json& o : list) objects.push_back(o);
         objects.push_back({{"name", "Probe"}, {"components", {{{"type", "TapProbe"}}}}});
         ASSERT_TRUE(loadScene(objects)) << loadErrors();
         probe = world.find("Probe")->getComponent<TapProbe>();
@@ -251,7 +257,7 @@ protected:
                 {"position", position},
                 {"components",
                  {{{"type", "PolygonCollider2D"}, {"fields", {{"points", {{-1, -1}, {1, -1}, {0, 1}}}}}},
-                  {{"type", "TappableUI"}, {"fields", {{"onTouchArea", {probeBinding("Area")}}}}}}}};
+                  {{"type", "TappableUI"}, {"fields", {{"onTouchArea", json::array({probeBinding("Area")})}}}}}}};
     }
 };
 
@@ -279,7 +285,8 @@ TEST_F(PolygonArea, ASecondFingerInsideFiresWhileTheFirstRestsOutside) {
 TEST_F(PolygonArea, WithoutAPolygonColliderItSaysSoAndNeverFires) {
     load({{{"name", "Zona"},
            {"components",
-            {{{"type", "BoxCollider2D"}}, {{"type", "TappableUI"}, {"fields", {{"onTouchArea", {probeBinding("Area")}}}}}}}}});
+            {{{"type", "BoxCollider2D"}},
+             {{"type", "TappableUI"}, {"fields", {{"onTouchArea", json::array({probeBinding("Area")})}}}}}}}});
     step();
     EXPECT_TRUE(logged("PolygonCollider2D", motor::LogSeverity::Error));
     EXPECT_TRUE(logged("Zona", motor::LogSeverity::Error));

@@ -101,7 +101,7 @@ protected:
                        {rect(-60 + 60 * k, 0, 40, 40),
                         image(false),
                         {{"type", "Animator"}, {"fields", {{"controller", t.controlador}, {"speed", t.velocidad}}}}},
-                       {object("Llena", json::array(), json::array(), false)}));
+                       json::array({object("Llena", json::array(), json::array(), false)})));
             items.push_back(std::string(kFila) + "/" + n);
         }
         json hijosFila = json::array({object("ItemMejora", {rect(0, 20, 80, 60), image(false)})});
@@ -120,9 +120,10 @@ protected:
         const json statsRef = {{"component", {{"object", "Tienda/Estadisticas"}, {"type", "StatsManager"}}}};
         json canvas = object(
             "Tienda", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}},
-            {object("Sartén rápida", {rect(0, 0, 400, 300)},
+            {object("Sartén rápida", json::array({rect(0, 0, 400, 300)}),
                     {fila, object("Precio", {rect(-100, -100, 150, 40), label()}),
-                     button("Boton", 100, -100, {enlace(kPanel, "ConfirmarMejora", "setPlaceHolder", {{"object", kFila}})})}),
+                     button("Boton", 100, -100,
+                            json::array({enlace(kPanel, "ConfirmarMejora", "setPlaceHolder", {{"object", kFila}})}))}),
              object(
                  "Estadisticas",
                  {fullRect(),
@@ -130,20 +131,21 @@ protected:
                    {"fields", {{"stars", "Tienda/Estadisticas/Estrellas"}, {"money", "Tienda/Estadisticas/Dinero"}}}}},
                  {object("Estrellas", {rect(400, 300, 100, 40), label()}), object("Dinero", {rect(560, 300, 200, 40), label()})}),
              object("Bloqueo", {fullRect(), image(true)}, json::array(), false),
-             object("Panel",
-                    {fullRect(),
-                     image(true),
-                     {{"type", "ConfirmarMejora"},
-                      {"fields",
-                       {{"panelContenedor", "Tienda/Panel/Contenedor"},
-                        {"nombreItem", "Tienda/Panel/Nombre"},
-                        {"precio", "Tienda/Panel/Precio"},
-                        {"aviso", "Tienda/Panel/Aviso"}}}}},
-                    {object("Contenedor", {rect(0, 120, 360, 200)}), object("Nombre", {rect(0, 250, 400, 50), label()}),
-                     object("Precio", {rect(0, -20, 400, 50), label()}), object("Aviso", {rect(0, -70, 600, 40), label()}),
-                     button("Confirmar", -150, -200, {enlace(kPanel, "ConfirmarMejora", "Confirmar", statsRef)}),
-                     button("Cancelar", 150, -200, {enlace(kPanel, "ConfirmarMejora", "Cancelar")})},
-                    false)});
+             object(
+                 "Panel",
+                 {fullRect(),
+                  image(true),
+                  {{"type", "ConfirmarMejora"},
+                   {"fields",
+                    {{"panelContenedor", "Tienda/Panel/Contenedor"},
+                     {"nombreItem", "Tienda/Panel/Nombre"},
+                     {"precio", "Tienda/Panel/Precio"},
+                     {"aviso", "Tienda/Panel/Aviso"}}}}},
+                 {object("Contenedor", json::array({rect(0, 120, 360, 200)})), object("Nombre", {rect(0, 250, 400, 50), label()}),
+                  object("Precio", {rect(0, -20, 400, 50), label()}), object("Aviso", {rect(0, -70, 600, 40), label()}),
+                  button("Confirmar", -150, -200, json::array({enlace(kPanel, "ConfirmarMejora", "Confirmar", statsRef)})),
+                  button("Cancelar", 150, -200, json::array({enlace(kPanel, "ConfirmarMejora", "Cancelar")}))},
+                 false)});
         json objects = json::array();
         if (t.multiplicadores) objects.push_back(object("Multiplicadores", {{{"type", "ItemsMultipliers"}}}));
         objects.push_back(canvas);
