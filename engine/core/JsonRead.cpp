@@ -13,8 +13,10 @@
 #include "engine/core/JsonDirectRead.h"
 
 namespace motor {
-namespace {
+// As in the engine's headers (the same name for the same type, so a unit that includes them
+// sees one alias, not a second one shadowing it).
 using Json = nlohmann::json;
+namespace {
 
 // Builds the document itself while it reads, so it knows the path and the depth at every
 // token: the depth is refused before a deeper container is opened, and an error names where.
