@@ -190,11 +190,19 @@ void Animator::evaluate(double deltaSeconds) {
     sample();
 }
 
-bool Animator::untouched() const {
+bool Animator::untouched() {
     const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];
     const Binding* const first = m_bindings.data() + range.first;
-    for (const Binding* b = first; b != first + range.count; ++b)
-        if (!b->guard || !b->written || *b->changes != b->writtenAt) return false;
+    const Binding* const end = first + range.count;
+    // The things are looked at again only once some handle emptied since they all were alive.
+    const std::uint64_t removals = HandleTable::instance().removals();
+    if (removals != m_aliveAtRemovals) {
+        for (const Binding* b = first; b != end; ++b)
+            if (!b->guard) return false;
+        m_aliveAtRemovals = removals;
+    }
+    for (const Binding* b = first; b != end; ++b)
+        if (!b->written || *b->changes != b->writtenAt) return false;
     return true;
 }
 
@@ -289,6 +297,7 @@ void Animator::sample() {
         inPlace = inPlace && b->changes;
     }
     m_heldInPlace = m_holding && inPlace && !hidden;
+    if (m_heldInPlace) m_aliveAtRemovals = HandleTable::instance().removals();
     // Taken once this animator's writes are done: its two tracks on one thing (a position and
     // a scale) must not count each other's writes as changes.
     for (Binding* w = first; w != b; ++w)

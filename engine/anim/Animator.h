@@ -81,7 +81,7 @@ private:
     void advance(double seconds);
     void fireTransition();
     void sample();
-    bool untouched() const;
+    bool untouched();
     const AnimatorController::State* state() const;
 
     std::shared_ptr<AnimatorController> m_controller;
@@ -97,6 +97,7 @@ private:
     // Held, and the last sample left every value written where its thing counts changes: a
     // frame then only asks whether anything changed them (untouched).
     bool m_heldInPlace = false;
+    std::uint64_t m_aliveAtRemovals = 0;  // every binding's thing was alive at this count of emptied handles
     std::uint64_t m_triggers = 0;
 };
 

@@ -22,6 +22,7 @@ void HandleTable::remove(HandleId id) {
     // Skip 0 on wrap-around: it stands for the empty handle.
     if (++s.generation == 0) s.generation = 1;
     m_free.push_back(id.index);
+    ++m_removals;
 }
 
 }  // namespace motor

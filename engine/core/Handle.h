@@ -27,6 +27,8 @@ public:
     }
     HandleId add(Handled* target);
     void remove(HandleId id);
+    // How many handles have emptied so far: while it stays, every handle found alive still is.
+    std::uint64_t removals() const { return m_removals; }
     Handled* get(HandleId id) const {
         if (id.generation == 0 || id.index >= m_slots.size()) return nullptr;
         const Slot& s = m_slots[id.index];
@@ -40,6 +42,7 @@ private:
     };
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_free;
+    std::uint64_t m_removals = 0;
 };
 
 // Base of everything a handle can point to. The handle empties at destroy time, before the

@@ -271,6 +271,13 @@ TEST_F(Anim, AHeldFrameComesBackOverEveryWayItsValuesAreChanged) {
             EXPECT_NEAR(hand->transform().localRotation(), 45.f, 1e-4) << c.change << " " << i;
         }
     }
+    // One of the held things goes away (its memory with it at the end of the frame): the
+    // others are still held, and the gone one is never written.
+    world.destroy(hand);
+    step(3);
+    clock->transform().setLocalPosition({9, 9, 0});
+    step();
+    EXPECT_NEAR(clock->transform().localPosition().x, 3.f, 1e-5);
     animator->play("Quieto");  // another state lets go of the position
     step();
     clock->transform().setLocalPosition({9, 9, 0});
