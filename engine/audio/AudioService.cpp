@@ -33,7 +33,8 @@ void AudioService::remove(AudioSource& source) {
 
 void AudioService::onPhase(World&, FramePhase phase) {
     if (phase != FramePhase::AfterUpdate) return;
-    for (AudioSource* s : m_sources) s->refresh(*m_backend);
+    for (AudioSource* s : m_sources)
+        if (s->maySound()) s->refresh(*m_backend);
     m_backend->update();
 }
 

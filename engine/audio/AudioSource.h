@@ -49,6 +49,8 @@ public:
 
     // Once a frame, from the audio service: forgets ended voices and follows level changes.
     void refresh(AudioBackend& backend);
+    // Could a voice of this source still be sounding? (Most sources are silent most frames.)
+    bool maySound() const { return m_voice != 0 || m_oneShotsMayPlay; }
     // The backend was replaced: its voices are gone.
     void forgetVoices();
 
