@@ -9,7 +9,10 @@ PACKAGES=(
   libsqlite3-dev sqlite3 nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth clang lld python3
+  libclang-rt-dev
 )
+# libclang-rt-dev: clang's sanitizer runtimes (make asan-test builds with clang); clang only
+# recommends it, and recommended packages are not installed here.
 
 missing=()
 for p in "${PACKAGES[@]}"; do
