@@ -1,6 +1,8 @@
 #include "engine/core/SceneBuilder.h"
 
-#include <set>
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneTemplate.h"
@@ -10,10 +12,12 @@ namespace motor {
 namespace {
 using Json = nlohmann::json;
 
-bool checkKeys(const Json& j, const std::set<std::string>& allowed, const std::string& path, LoadContext& ctx, const char* what) {
+// The keys a kind of object may have: a few, looked through in place (no set built per object).
+bool checkKeys(const Json& j, std::initializer_list<std::string_view> allowed, const std::string& path, LoadContext& ctx,
+               const char* what) {
     bool ok = true;
     for (const auto& [key, value] : j.items())
-        if (!allowed.count(key)) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
             ctx.error(joinPath(path, key), std::string("unknown key \"") + key + "\" in " + what);
             ok = false;
         }
