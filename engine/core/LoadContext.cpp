@@ -1,5 +1,7 @@
 #include "engine/core/LoadContext.h"
 
+#include <charconv>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -71,8 +73,16 @@ std::string describeJson(const nlohmann::json& v) {
 }
 
 std::string joinPath(const std::string& base, std::string_view key) {
-    // JSON Pointer escaping: ~ and / inside a key.
-    std::string out = base + "/";
+    // JSON Pointer escaping: ~ and / inside a key. Paths are made for every value a file
+    // holds: one allocation each, the key copied whole unless it needs escaping.
+    std::string out;
+    out.reserve(base.size() + 1 + key.size());
+    out += base;
+    out += '/';
+    if (key.find_first_of("~/") == std::string_view::npos) {
+        out += key;
+        return out;
+    }
     for (char ch : key) {
         if (ch == '~')
             out += "~0";
@@ -84,6 +94,15 @@ std::string joinPath(const std::string& base, std::string_view key) {
     return out;
 }
 
-std::string joinPath(const std::string& base, std::size_t index) { return base + "/" + std::to_string(index); }
+std::string joinPath(const std::string& base, std::size_t index) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string out;
+    out.reserve(base.size() + 1 + static_cast<std::size_t>(end - digits));
+    out += base;
+    out += '/';
+    out.append(digits, end);
+    return out;
+}
 
 }  // namespace motor
