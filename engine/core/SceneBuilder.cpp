@@ -113,11 +113,11 @@ std::unique_ptr<GameObject> SceneBuilder::buildObject(const Json& j, const std::
     if (j.contains("template")) return buildTemplateInstance(j, path, ctx);
     checkKeys(j, {"name", "active", "position", "scale", "rotation", "components", "children", "comment"}, path, ctx,
               "an object");
-    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get_ref<const std::string&>().empty()) {
         ctx.error(joinPath(path, "name"), "expected the object's name (a non-empty string)");
         return nullptr;
     }
-    auto o = std::make_unique<GameObject>(m_world, j["name"].get<std::string>());
+    auto o = std::make_unique<GameObject>(m_world, j["name"].get_ref<const std::string&>());
     readTransform(j, *o, path, ctx);
     if (j.contains("components")) {
         const Json& comps = j["components"];
@@ -149,7 +149,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& j, c
         return nullptr;
     }
     std::vector<std::string> errors;
-    TemplateRef t = m_world.templates().get(id.get<std::string>(), errors);
+    TemplateRef t = m_world.templates().get(id.get_ref<const std::string&>(), errors);
     if (!t) {
         ctx.error(joinPath(path, "template"), "template \"" + id.get<std::string>() + "\" cannot be used");
         ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
@@ -168,8 +168,8 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& j, c
         return nullptr;
     }
     if (j.contains("name")) {
-        if (j["name"].is_string() && !j["name"].get<std::string>().empty())
-            o->setName(j["name"].get<std::string>());
+        if (j["name"].is_string() && !j["name"].get_ref<const std::string&>().empty())
+            o->setName(j["name"].get_ref<const std::string&>());
         else
             ctx.error(joinPath(path, "name"), "expected the object's name (a non-empty string)");
     }
@@ -211,7 +211,7 @@ TemplatePlan::Object SceneBuilder::planObject(const Json& j, const std::string& 
     if (j.contains("name")) p.name = &j["name"].get_ref<const std::string&>();
     if (j.contains("template")) {
         std::vector<std::string> errors;  // none: it was found when the document built
-        p.instanceOf = m_world.templates().get(j["template"].get<std::string>(), errors);
+        p.instanceOf = m_world.templates().get(j["template"].get_ref<const std::string&>(), errors);
         return p;
     }
     if (j.contains("components")) {
@@ -221,7 +221,7 @@ TemplatePlan::Object SceneBuilder::planObject(const Json& j, const std::string& 
             const Json& cj = comps[i];
             const std::string cPath = joinPath(compsPath, i);
             TemplatePlan::Component c;
-            c.type = Registry::instance().find(cj["type"].get<std::string>());
+            c.type = Registry::instance().find(cj["type"].get_ref<const std::string&>());
             c.enabled = valueAt(cj, "enabled", cPath);
             if (cj.contains("fields")) {
                 const std::string fieldsPath = joinPath(cPath, "fields");
@@ -277,7 +277,7 @@ void SceneBuilder::buildComponent(const Json& j, GameObject& o, const std::strin
         return;
     }
     checkKeys(j, {"type", "enabled", "fields", "comment"}, path, ctx, "a component");
-    const std::string typeName = j["type"].get<std::string>();
+    const std::string& typeName = j["type"].get_ref<const std::string&>();
     const TypeInfo* type = Registry::instance().find(typeName);
     if (!type || type->kind != TypeKind::Component) {
         ctx.error(joinPath(path, "type"), "unknown component type \"" + typeName + "\"");

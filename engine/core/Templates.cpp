@@ -98,7 +98,7 @@ bool FieldCodec<TemplateRef>::read(const Json& j, TemplateRef& out, LoadContext&
         return false;
     }
     std::vector<std::string> errors;
-    out = ctx.templates->get(j.get<std::string>(), errors);
+    out = ctx.templates->get(j.get_ref<const std::string&>(), errors);
     if (!out) {
         ctx.error(path, "template \"" + j.get<std::string>() + "\" cannot be used");
         ctx.errors.insert(ctx.errors.end(), errors.begin(), errors.end());
