@@ -30,8 +30,17 @@ enum class ComponentState : std::uint8_t {
     Dead,          // every hook it was owed has run
 };
 
-// The per-frame hooks a component's type overrides; the frame loop calls only these.
-enum FrameHook : std::uint8_t { kNoFrameHook = 0, kUpdateHook = 1, kLateUpdateHook = 2, kEveryFrameHook = 3 };
+// The per-frame hooks a component's type overrides; the frame loop calls only these. A type
+// whose update looks at nothing but touches that began in the frame (a tap reader) says so
+// with `static constexpr bool kUpdatesOnlyWhenATouchBegins = true`: its update is then called,
+// in its place among the others, only in frames where a touch began.
+enum FrameHook : std::uint8_t {
+    kNoFrameHook = 0,
+    kUpdateHook = 1,
+    kLateUpdateHook = 2,
+    kEveryFrameHook = 3,
+    kTouchUpdateHook = 4,
+};
 
 class Component : public Handled {
 public:
@@ -83,6 +92,8 @@ public:
         } else {
             hooks |= kLateUpdateHook;
         }
+        if constexpr (requires { requires T::kUpdatesOnlyWhenATouchBegins; })
+            if (hooks & kUpdateHook) hooks = static_cast<std::uint8_t>((hooks & ~kUpdateHook) | kTouchUpdateHook);
         return hooks;
     }
 

@@ -84,6 +84,7 @@ World::~World() {
     m_startQueue.clear();
     m_updaters.clear();
     m_lateUpdaters.clear();
+    m_touchReaders.clear();
     m_sceneRoots.clear();
     m_persistentRoots.clear();
     if (g_current == this) {
@@ -171,11 +172,16 @@ void World::setRunning(Component& c) {
     c.m_state = ComponentState::Running;
     if (c.m_frameHooks & kUpdateHook) m_updaters.add(c);
     if (c.m_frameHooks & kLateUpdateHook) m_lateUpdaters.add(c);
+    if (c.m_frameHooks & kTouchUpdateHook) {
+        m_touchReaders.add(c);
+        if (m_touchFrame) m_updaters.add(c);
+    }
 }
 
 void World::leaveFrameLists(const Component& c) {
-    if (c.m_frameHooks & kUpdateHook) m_updaters.remove(c);
+    if (c.m_frameHooks & (kUpdateHook | kTouchUpdateHook)) m_updaters.remove(c);
     if (c.m_frameHooks & kLateUpdateHook) m_lateUpdaters.remove(c);
+    if (c.m_frameHooks & kTouchUpdateHook) m_touchReaders.remove(c);
 }
 
 // Destroyed: handles empty and no more frames; the hooks it is owed run at the end of the frame.
@@ -552,6 +558,13 @@ void World::removeSystem(System* system) {
     for (auto& systems : m_systems) std::erase(systems, system);
 }
 
+void World::wakeTouchReaders() {
+    if (m_touchFrame) return;
+    m_touchFrame = true;
+    // Into the update walk in their places by creation order, for this frame only.
+    m_touchReaders.forEach([this](Component* c) { m_updaters.add(*c); });
+}
+
 void World::runSystems(FramePhase phase) {
     // By index: a system may add another while the phase runs.
     const auto& systems = m_systems[static_cast<std::size_t>(phase)];
@@ -566,6 +579,10 @@ void World::step(double realSeconds) {
     // Only started, enabled components on active objects are in these lists; components
     // added during the update wait for their start in the next frame.
     m_updaters.forEach([](Component* c) { runFrameHook<&Component::update>(c, "update"); });
+    if (m_touchFrame) {
+        m_touchFrame = false;
+        m_touchReaders.forEach([this](Component* c) { m_updaters.remove(*c); });
+    }
     m_scheduler.resumeReady();
     runSystems(FramePhase::AfterUpdate);
     m_lateUpdaters.forEach([](Component* c) { runFrameHook<&Component::lateUpdate>(c, "lateUpdate"); });

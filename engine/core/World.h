@@ -88,6 +88,9 @@ public:
     Scheduler& sequences() { return m_scheduler; }
     void addSystem(FramePhase phase, System* system);
     void removeSystem(System* system);
+    // A touch began in this frame (the input system says so before the update): the
+    // components whose update only reads such touches take this frame's update.
+    void wakeTouchReaders();
 
     // ---- content
     AssetDatabase& assets() { return m_assets; }
@@ -154,8 +157,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_persistentRoots;
     std::vector<Component*> m_components;  // creation order; null once freed
     std::vector<Component*> m_startQueue;
-    FrameList m_updaters;      // Running components whose type has an update
-    FrameList m_lateUpdaters;  // ... and a lateUpdate
+    FrameList m_updaters;       // Running components whose type has an update
+    FrameList m_lateUpdaters;   // ... and a lateUpdate
+    FrameList m_touchReaders;   // ... an update only for frames where a touch began
+    bool m_touchFrame = false;  // this frame's update walk includes the touch readers
     std::uint64_t m_nextSerial = 0;
     std::uint64_t m_layoutRevision = 1;
     std::vector<GameObject*> m_destroyedObjects;

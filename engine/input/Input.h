@@ -58,8 +58,10 @@ public:
 
     // Applies what was fed since the last frame. Called by the world at the Input phase.
     void applyFrame();
-    void onPhase(World&, FramePhase phase) override {
-        if (phase == FramePhase::Input) applyFrame();
+    void onPhase(World& world, FramePhase phase) override {
+        if (phase != FramePhase::Input) return;
+        applyFrame();
+        if (m_anyBegan) world.wakeTouchReaders();
     }
     // Forgets every touch and pending event (a scene change does not need it; tests do).
     void reset();

@@ -36,6 +36,8 @@ public:
 
     void update() override;
     void onDisable() override;
+    // Its update only looks at touches that began: the frame loop calls it in those frames only.
+    static constexpr bool kUpdatesOnlyWhenATouchBegins = true;
 
     // Far below one frame: elapsed times that equal the threshold count as equal even after
     // the game time went through 32-bit floats.

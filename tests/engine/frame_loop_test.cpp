@@ -3,6 +3,8 @@
 // interfaces as before.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "support/TestComponents.h"
 
 using namespace motor;
@@ -33,6 +35,14 @@ struct Tagger : Component {
         if (toggle) toggle->setEnabled(toggleTo);
         toggle.reset();
     }
+};
+
+// A tap reader: its update only matters in frames where a touch began.
+struct TouchTagger : Tagger {
+    static constexpr bool kUpdatesOnlyWhenATouchBegins = true;
+};
+struct TouchTaggerWithLate : TouchTagger {
+    void lateUpdate() override {}
 };
 
 struct Clickable {
@@ -71,6 +81,8 @@ TEST(FrameHooks, OnlyTheHooksATypeOverridesAreCalled) {
         {"both", Component::frameHooksOf<Recorder>(), kEveryFrameHook},
         {"inherited from a base that overrides", Component::frameHooksOf<Inherits>(), kUpdateHook},
         {"a hidden override still counts", Component::frameHooksOf<Secretive>(), kUpdateHook},
+        {"an update for touches only", Component::frameHooksOf<TouchTagger>(), kTouchUpdateHook},
+        {"touches only, and a lateUpdate", Component::frameHooksOf<TouchTaggerWithLate>(), kTouchUpdateHook | kLateUpdateHook},
     };
     for (const Case& c : cases) EXPECT_EQ(c.hooks, c.expected) << c.name;
 }
@@ -143,6 +155,75 @@ TEST_F(FrameLoop, HiddenAndDestroyedObjectsLeaveTheLoopAndHiddenOnesComeBack) {
     hidden->setActive(true);
     step();
     EXPECT_EQ(hookLog(), (std::vector<std::string>{"h"}));
+}
+
+TEST(FrameLoopTouches, ATouchReaderUpdatesInItsPlaceOnlyInFramesWhereATouchBegan) {
+    struct Case {
+        const char* name;
+        bool touch;                 // a finger lands before the frame
+        bool readerDisabled;        // the reader "r" is switched off before the frame
+        bool readerSwitchedOnByT0;  // ... and "t0" switches it back on in its update
+        std::vector<std::string> frame;
+    };
+    const Case cases[] = {
+        {"no touch: the reader is left out", false, false, false, {"t0", "t2"}},
+        {"a touch began: the reader in creation order", true, false, false, {"t0", "r", "t2"}},
+        {"a touch began on a disabled reader", true, true, false, {"t0", "t2"}},
+        {"a reader switched on earlier in a touch frame runs in it", true, true, true, {"t0", "r", "t2"}},
+        {"a reader switched on in a frame without a touch waits", false, true, true, {"t0", "t2"}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        installInputSystems(w);
+        Input& input = Input::of(w);
+        GameObject* o = w.createObject("O");
+        auto* t0 = o->addComponent<Tagger>();
+        auto* r = o->addComponent<TouchTagger>();
+        auto* t2 = o->addComponent<Tagger>();
+        t0->tag = "t0";
+        r->tag = "r";
+        t2->tag = "t2";
+        // A touch down and up again first: the frames after a touch leave the reader out again.
+        input.feedBegan(0, {5, 5});
+        w.step(1.0 / 60.0);
+        input.feedEnded(0, {5, 5});
+        w.step(1.0 / 60.0);
+        if (c.readerDisabled) r->setEnabled(false);
+        if (c.readerSwitchedOnByT0) t0->toggle = r;
+        if (c.touch) input.feedBegan(1, {5, 5});
+        hookLog().clear();
+        w.step(1.0 / 60.0);
+        EXPECT_EQ(hookLog(), c.frame) << c.name;
+        // The finger stays down: no touch begins in the next frame.
+        hookLog().clear();
+        w.step(1.0 / 60.0);
+        EXPECT_EQ(hookLog(), (std::vector<std::string>{"t0", "t2"})) << c.name << ", the frame after";
+    }
+}
+
+TEST(FrameLoopTouches, AReaderStartedOrDestroyedInATouchFrameIsTreatedAsAnyOther) {
+    World w;
+    installInputSystems(w);
+    Input& input = Input::of(w);
+    GameObject* o = w.createObject("O");
+    auto* t0 = o->addComponent<Tagger>();
+    t0->tag = "t0";
+    auto* fresh = o->addComponent<TouchTagger>();  // starts in the first frame, a touch frame
+    fresh->tag = "fresh";
+    GameObject* doomed = w.createObject("D");
+    auto* gone = doomed->addComponent<TouchTagger>();
+    gone->tag = "gone";
+    input.feedBegan(0, {5, 5});
+    hookLog().clear();
+    w.step(1.0 / 60.0);
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"t0", "fresh", "gone"}));
+    w.destroy(doomed);
+    input.feedEnded(0, {5, 5});
+    w.step(1.0 / 60.0);
+    input.feedBegan(1, {5, 5});
+    hookLog().clear();
+    w.step(1.0 / 60.0);
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"t0", "fresh"}));
 }
 
 TEST_F(FrameLoop, LookupsByTypeFindBasesAndInterfacesAndNothingElse) {

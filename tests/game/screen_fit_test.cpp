@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
 #include "game/support/ContentTestSupport.h"
 
 namespace {
@@ -153,6 +156,71 @@ TEST_F(ScreenFit, TheBackgroundCoversTheViewRaisedByItsOffset) {
     screen().setSize(1080, 1920);
     world.step(1.0 / 60.0);
     EXPECT_NEAR(t.localScale().x, 10.f * 1080.f / 1920.f / 4.f, 1e-3f);
+}
+
+TEST_F(ScreenFit, TheBackgroundIsFittedAgainAfterAnythingItReadsChanged) {
+    writeContent("sprites/fondo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\"/>\n");
+    writeContent("sprites/cuadro.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\"/>\n");
+    struct Case {
+        const char* name;
+        std::function<void(motor::World&)> change;
+    };
+    const auto wall = [](motor::World& w) -> motor::GameObject& { return *w.find("Fondo"); };
+    const auto cam = [](motor::World& w) -> motor::Camera& { return *w.find("Main Camera")->getComponent<motor::Camera>(); };
+    const Case cases[] = {
+        {"nothing", [](motor::World&) {}},
+        {"the phone turns", [](motor::World& w) { motor::Screen::of(w).setSize(1080, 1920); }},
+        {"the camera moves",
+         [&](motor::World& w) {
+             cam(w).transform().setPosition({3, -1, -10});
+         }},
+        {"the camera's view grows", [&](motor::World& w) { cam(w).setOrthographicSize(7); }},
+        {"the camera's aspect is set", [&](motor::World& w) { cam(w).setAspect(1.f); }},
+        {"something moves the wall",
+         [&](motor::World& w) {
+             wall(w).transform().setPosition({9, 9, 3});
+         }},
+        {"something scales the wall",
+         [&](motor::World& w) {
+             wall(w).transform().setLocalScale({1, 1, 1});
+         }},
+        {"the offset changes", [&](motor::World& w) { wall(w).getComponent<responsiveBackground>()->verticalOffset = 2; }},
+        {"another picture",
+         [&](motor::World& w) {
+             std::string error;
+             wall(w).getComponent<motor::SpriteRenderer>()->setSprite(
+                 motor::SpriteLibrary::instance().load("sprites/cuadro.svg", error));
+         }},
+    };
+    for (const Case& c : cases) {
+        screen().setSize(1920, 1080);
+        json objects = {{{"name", "Main Camera"},
+                         {"position", {1, 2, -10}},
+                         {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
+                        {{"name", "Fondo"},
+                         {"position", {0, 0, 3}},
+                         {"components",
+                          {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/fondo.svg"}}}},
+                           {{"type", "responsiveBackground"}, {"fields", {{"verticalOffset", 0.5}}}}}}}};
+        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo"))
+            << ::testing::PrintToString(world.lastLoadErrors());
+        world.step(1.0 / 60.0);
+        world.step(1.0 / 60.0);
+        c.change(world);
+        world.step(1.0 / 60.0);
+        // Where a fit from scratch puts it: over the camera's whole view, raised by the offset.
+        const motor::Camera& k = cam(world);
+        const motor::Transform& t = wall(world).transform();
+        const motor::Vec3 size = wall(world).getComponent<motor::SpriteRenderer>()->sprite()->bounds().extents * 2.f;
+        const float h = 2.f * k.orthographicSize();
+        const motor::Vec3 p = k.transform().position();
+        const float offset = wall(world).getComponent<responsiveBackground>()->verticalOffset;
+        EXPECT_NEAR(t.localScale().x, h * k.aspect() / size.x, 1e-3f) << c.name;
+        EXPECT_NEAR(t.localScale().y, h / size.y, 1e-3f) << c.name;
+        EXPECT_NEAR(t.position().x, p.x, 1e-4f) << c.name;
+        EXPECT_NEAR(t.position().y, p.y + offset, 1e-4f) << c.name;
+        EXPECT_NEAR(t.position().z, 3.f, 1e-4f) << c.name;
+    }
 }
 
 // ---- interface pictures

@@ -26,16 +26,25 @@ void responsiveBackground::lateUpdate() {
     if (!c || !r || !r->sprite()) return;
     const motor::Vec3 camPos = c->transform().position();
     motor::Transform& t = transform();
+    // Everything the fit reads. The wall stands still in a kitchen: while none of it changed
+    // (and nothing else moved or scaled the wall) the last fit still holds. A wall with a
+    // parent is fitted every frame, since the parent may move it.
+    const Visto visto{camPos,      c->orthographic(), c->orthographicSize(), c->fieldOfView(),
+                      c->aspect(), r->sprite().get(), verticalOffset,        t.changeCount()};
+    if (m_ajustado && visto == m_visto && !gameObject().parent()) return;
     const motor::Vec3 own = t.position();
     t.setPosition({camPos.x, camPos.y + verticalOffset, own.z});
+    m_visto = visto;
+    m_ajustado = true;
     const float h = c->orthographic() ? 2.f * c->orthographicSize()
                                       : std::fabs(own.z - camPos.z) * 2.f * std::tan(c->fieldOfView() * 0.5f * kRadianesPorGrado);
     const float w = h * c->aspect();
     const motor::Vec3 size = r->sprite()->bounds().extents * 2.f;
-    if (size.x <= 0.f || size.y <= 0.f) return;
-    const motor::Vec3 current = t.localScale();
-    const motor::Vec3 next{w / size.x, h / size.y, current.z};
-    const motor::Vec3 d = next - current;
-    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return;
-    t.setLocalScale(next);
+    if (size.x > 0.f && size.y > 0.f) {
+        const motor::Vec3 current = t.localScale();
+        const motor::Vec3 next{w / size.x, h / size.y, current.z};
+        const motor::Vec3 d = next - current;
+        if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) t.setLocalScale(next);
+    }
+    m_visto.cambiosPropios = t.changeCount();  // its own writes are not someone else's
 }
