@@ -122,6 +122,10 @@ bool loadFirstScene(motor::World& world, const AppOptions& o) {
     const std::string what = kitchen ? "la cocina " + scene : "la escena " + scene;
     // Both read the save as they open; other scenes may never use it, so they open it themselves.
     zampira::app::SaveOpening save(kitchen || scene == kFirstScene);
+    // The assets name every region's dishes; a template is read and checked when a scene that
+    // reaches it loads (a broken one refuses that scene, with the same errors) or when it is
+    // first instantiated. `zampira validate` still checks them all.
+    world.templates().setCheckOnFirstUse(true);
     if (!Infraestructure::LoadGameAssets(world)) {
         std::fprintf(stderr, "zampira: el contenido fue rechazado («zampira validate» muestra todos los problemas)\n");
         zampira::app::showRefusedContent(world, what, world.assets().errors());

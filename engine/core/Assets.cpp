@@ -59,7 +59,48 @@ std::shared_ptr<Asset> AssetDatabase::find(const std::string& id) const {
             return it->second;
         }
     const auto it = m_assets.find(id);
-    return it == m_assets.end() ? nullptr : it->second;
+    if (it == m_assets.end()) return nullptr;
+    if (StagedReferences* r = g_staging ? g_references : nullptr; r && r->reading)
+        r->edges[r->reading].push_back(it->second.get());
+    return it->second;
+}
+
+void AssetDatabase::clear() {
+    m_assets.clear();
+    m_refersTo.clear();
+    m_unreadTemplates.clear();
+    m_checkedThrough.clear();
+}
+
+bool AssetDatabase::checkTemplatesOf(const std::vector<const Asset*>& roots, TemplateLibrary& templates,
+                                     std::vector<std::string>& errors) {
+    if (m_unreadTemplates.empty()) return true;
+    // Every asset the roots lead to, nearest first, except those already checked through.
+    std::vector<const Asset*> reached;
+    std::set<const Asset*> seen;
+    for (const Asset* a : roots)
+        if (!m_checkedThrough.count(a) && seen.insert(a).second) reached.push_back(a);
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        if (const auto it = m_refersTo.find(reached[i]); it != m_refersTo.end())
+            for (const Asset* next : it->second)
+                if (!m_checkedThrough.count(next) && seen.insert(next).second) reached.push_back(next);
+    bool ok = true;
+    for (const Asset* a : reached) {
+        const auto it = m_unreadTemplates.find(a);
+        if (it == m_unreadTemplates.end()) continue;
+        // Taken out while they are checked: a template's dry build may reach this asset again.
+        std::vector<TemplateUse> uses = std::move(it->second);
+        m_unreadTemplates.erase(it);
+        std::vector<TemplateUse> broken;
+        for (auto& use : uses)
+            if (!templates.check(use, errors)) broken.push_back(std::move(use));
+        if (!broken.empty()) {  // refused again, with the same errors, if asked again
+            ok = false;
+            m_unreadTemplates[a] = std::move(broken);
+        }
+    }
+    if (ok) m_checkedThrough.insert(reached.begin(), reached.end());
+    return ok;
 }
 
 std::string AssetDatabase::fileOf(const std::string& id) const {
@@ -116,6 +157,8 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
     LoadContext ctx;
     ctx.assets = this;
     ctx.templates = templates;
+    const bool templatesOnFirstUse = templates && templates->checksOnFirstUse();
+    std::map<const Asset*, std::vector<TemplateUse>> stagedUses;
     static const nlohmann::json emptyFields = nlohmann::json::object();
 
     const auto createOne = [&](const nlohmann::json& j, const std::string& file, const std::string& path) {
@@ -191,6 +234,8 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
             p.readCleanly = false;
             continue;
         }
+        std::vector<TemplateUse> uses;
+        ctx.templateUses = templatesOnFirstUse ? &uses : nullptr;
         for (const auto& [key, value] : p.fields->items()) {
             const FieldInfo* f = info->field(key);
             if (!f) {
@@ -199,6 +244,8 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
             }
             f->read(static_cast<void*>(p.asset.get()), value, ctx, joinPath(fieldsPath, key));
         }
+        ctx.templateUses = nullptr;
+        if (!uses.empty()) stagedUses[p.asset.get()] = std::move(uses);
         for (const auto& f : info->fields)
             if (f.required && !p.fields->contains(f.name))
                 ctx.error(fieldsPath, "missing required field \"" + f.name + "\" of " + info->name);
@@ -233,6 +280,11 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
     if (!m_errors.empty()) return false;
     for (auto& [id, a] : staged) m_assets[id] = a;
     for (auto& [id, f] : stagedFiles) m_files[id] = f;
+    for (auto& [a, to] : references.edges) {
+        auto& kept = m_refersTo[a];
+        kept.insert(kept.end(), to.begin(), to.end());
+    }
+    for (auto& [a, uses] : stagedUses) m_unreadTemplates[a] = std::move(uses);
     return true;
 }
 

@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Asset.h"
+#include "engine/core/TemplateLibrary.h"
 
 namespace motor {
-
-class TemplateLibrary;
 
 class AssetDatabase {
 public:
@@ -32,14 +32,27 @@ public:
     std::vector<std::shared_ptr<T>> all() const;
     const std::vector<std::string>& errors() const { return m_errors; }
     std::size_t size() const { return m_assets.size(); }
-    void clear() { m_assets.clear(); }
+    void clear();
     // The file an asset came from, for messages.
     std::string fileOf(const std::string& id) const;
+
+    // Templates whose check waits for first use (TemplateLibrary::setCheckOnFirstUse): true
+    // while some loaded asset names a template not checked yet.
+    bool hasUnreadTemplates() const { return !m_unreadTemplates.empty(); }
+    // Checks the templates named by `roots` and by every asset they lead to, directly or
+    // through other assets. False with each broken template's errors, as the asset load
+    // would have given them had it checked at once.
+    bool checkTemplatesOf(const std::vector<const Asset*>& roots, TemplateLibrary& templates, std::vector<std::string>& errors);
 
 private:
     std::map<std::string, std::shared_ptr<Asset>> m_assets;
     std::map<std::string, std::string> m_files;
     std::vector<std::string> m_errors;
+    // What each asset refers to, and the templates it names that are still unread; assets
+    // whose templates, and those of everything they lead to, passed their check.
+    std::map<const Asset*, std::vector<const Asset*>> m_refersTo;
+    std::map<const Asset*, std::vector<TemplateUse>> m_unreadTemplates;
+    std::set<const Asset*> m_checkedThrough;
 };
 
 template <class T>

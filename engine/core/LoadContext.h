@@ -15,6 +15,8 @@ class World;
 class GameObject;
 class AssetDatabase;
 class TemplateLibrary;
+class Asset;
+struct TemplateUse;
 
 // Where part of a document was written: everything at `path` and below in the document being
 // built came from `sourcePath` in `file` (a scene built from a template, see SceneTemplate.h).
@@ -42,6 +44,13 @@ struct LoadContext {
     // Set when the document is a scene expanded from a template: errors then name the file
     // and path where the value was written.
     const std::vector<SceneOrigin>* origins = nullptr;
+
+    // Set while assets' fields are read and their templates wait for first use: the templates
+    // named, with where, instead of checked at once (TemplateLibrary::setCheckOnFirstUse).
+    std::vector<TemplateUse>* templateUses = nullptr;
+    // The assets a scene or template names while some asset's templates are still unread:
+    // those templates are checked before what is built goes live.
+    std::vector<const Asset*> namedAssets;
 
     // Work that needs the whole tree (object and component references, bindings).
     std::vector<std::function<void()>> deferred;

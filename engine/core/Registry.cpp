@@ -96,7 +96,10 @@ const std::string& registeredTypeName(std::type_index type) {
 }
 
 std::shared_ptr<Asset> findAssetForField(LoadContext& ctx, const std::string& id) {
-    return ctx.assets ? ctx.assets->find(id) : nullptr;
+    if (!ctx.assets) return nullptr;
+    std::shared_ptr<Asset> a = ctx.assets->find(id);
+    if (a && !ctx.templateUses && ctx.assets->hasUnreadTemplates()) ctx.namedAssets.push_back(a.get());
+    return a;
 }
 
 }  // namespace motor

@@ -23,6 +23,14 @@ bool checkKeys(const Json& j, std::initializer_list<std::string_view> allowed, c
         }
     return ok;
 }
+
+// The templates of the assets just named that still wait for their check, checked now, so
+// nothing built here goes live holding a broken one (TemplateLibrary::setCheckOnFirstUse).
+void checkNamedAssetsTemplates(World& world, LoadContext& ctx) {
+    if (ctx.namedAssets.empty()) return;
+    world.assets().checkTemplatesOf(ctx.namedAssets, world.templates(), ctx.errors);
+    ctx.namedAssets.clear();
+}
 }  // namespace
 
 std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(const Json& doc, const std::string& file,
@@ -58,6 +66,7 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildObjects(const Json& 
                 roots.push_back(std::move(o));
             }
         ctx.runDeferred();
+        checkNamedAssetsTemplates(m_world, ctx);
     }
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
     if (!errors.empty()) roots.clear();
@@ -65,6 +74,7 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildObjects(const Json& 
 }
 
 std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::vector<std::string>& errors) {
+    if (t.unread && !m_world.templates().check(t, errors)) return nullptr;
     if (t.isScene()) {
         errors.push_back(t.file + ": /: a whole scene, not one object to create");
         return nullptr;
@@ -77,7 +87,10 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::
     const std::shared_ptr<const TemplatePlan> plan = t.plan;  // kept while it builds
     std::unique_ptr<GameObject> root = plan ? buildFromPlan(plan->root, ctx) : buildObject(t.object, "", ctx);
     ctx.pathRoot = root.get();
-    if (root) ctx.runDeferred();
+    if (root) {
+        ctx.runDeferred();
+        checkNamedAssetsTemplates(m_world, ctx);
+    }
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
     if (!ctx.ok()) {
         root.reset();
@@ -99,7 +112,10 @@ std::unique_ptr<GameObject> SceneBuilder::buildCopy(const Json& snapshot, const 
     ctx.copiedFrom = originalPath;
     std::unique_ptr<GameObject> root = buildObject(snapshot, "", ctx);
     ctx.pathRoot = root.get();
-    if (root) ctx.runDeferred();
+    if (root) {
+        ctx.runDeferred();
+        checkNamedAssetsTemplates(m_world, ctx);
+    }
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
     if (!ctx.ok()) root.reset();
     return root;

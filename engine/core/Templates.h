@@ -23,6 +23,9 @@ struct Template {
     nlohmann::json object;
     // Made by the first clean build (TemplatePlan.h); later instances are built from it.
     mutable std::shared_ptr<const TemplatePlan> plan = nullptr;
+    // Named by an asset and not read yet (TemplateLibrary::setCheckOnFirstUse): `object` is
+    // empty until the library has read and checked the file.
+    bool unread = false;
     const std::string& rootName() const;
     // A scene template, {"objects": [...]}: whole scenes start from it (SceneTemplate.h).
     bool isScene() const { return object.is_object() && object.contains("objects"); }

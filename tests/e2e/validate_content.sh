@@ -24,4 +24,41 @@ if "$bin" --headless --seconds 0.1 --content-dir "$tmp/content" --data-dir "$tmp
   echo "the game started on broken content" >&2; exit 1
 fi
 grep -qF "$expected" "$tmp/run" || { echo "the game did not name the problem" >&2; cat "$tmp/run" >&2; exit 1; }
+
+# A copy with one broken Caribbean dish: the check reports it; the game starts its start
+# screen and other regions' kitchens, and refuses the Caribbean kitchen, naming the asset's
+# field, the template's file, the JSON path and the reason before the kitchen opens.
+cp -r "$src/content" "$tmp/dish"
+python3 - "$tmp/dish/templates/platos/arepa_de_huevo.json" <<'PY'
+import json, sys
+t = json.load(open(sys.argv[1]))
+t["components"][0]["type"] = "Vapor"
+json.dump(t, open(sys.argv[1], "w"))
+PY
+uses='assets/cocina/platos.json: /assets/1/fields/plantilla: template "platos/arepa_de_huevo" cannot be used'
+why='templates/platos/arepa_de_huevo.json: /components/0/type: unknown component type "Vapor"'
+if "$bin" validate "$tmp/dish" >"$tmp/out" 2>"$tmp/err"; then
+  echo "validate passed on a broken dish" >&2; exit 1
+fi
+for line in "$uses" "$why"; do
+  grep -qxF "$line" "$tmp/out" || { echo "validate did not report: $line" >&2; cat "$tmp/out" >&2; exit 1; }
+done
+for scene in "" "--scene Amazonas"; do
+  # shellcheck disable=SC2086
+  "$bin" --headless --seconds 0.1 --content-dir "$tmp/dish" --data-dir "$tmp/data" $scene >"$tmp/run" 2>&1 ||
+    { echo "the game did not start (${scene:-start screen}) with a broken Caribbean dish" >&2; cat "$tmp/run" >&2; exit 1; }
+done
+if "$bin" --headless --seconds 0.1 --content-dir "$tmp/dish" --data-dir "$tmp/data" --scene Caribe \
+  --report "$tmp/report.json" >"$tmp/run" 2>&1; then
+  echo "the Caribbean kitchen opened with a broken dish" >&2; exit 1
+fi
+for line in "$uses" "$why"; do
+  grep -qF "$line" "$tmp/run" || { echo "the game did not say: $line" >&2; cat "$tmp/run" >&2; exit 1; }
+done
+python3 - "$tmp/report.json" "$uses" "$why" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["scene"] == "ContenidoRechazado", r["scene"]
+assert all(line in r["errors"] for line in sys.argv[2:4]), r["errors"]
+PY
 echo "content check: ok"
