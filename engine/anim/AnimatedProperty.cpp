@@ -59,7 +59,7 @@ PropertyBinder transformBinder(const char* property, AnimValueKind kind) {
     b.kind = kind;
     b.find = [](GameObject& o) -> void* { return &o.transform(); };
     b.guard = [](GameObject& o, void*) -> Handled* { return &o; };
-    b.changeCount = [](void* t) -> const std::uint32_t* { return &static_cast<Transform*>(t)->changeCount(); };
+    b.changeCount = [](void* t) -> ChangeCount* { return &static_cast<Transform*>(t)->changes(); };
     return b;
 }
 }  // namespace
@@ -86,7 +86,7 @@ void registerCoreAnimatedProperties() {
     active.find = [](GameObject& o) -> void* { return &o; };
     active.guard = [](GameObject& o, void*) -> Handled* { return &o; };
     active.setBool = [](void* t, bool v) { static_cast<GameObject*>(t)->setActive(v); };
-    active.changeCount = [](void* t) -> const std::uint32_t* { return &static_cast<GameObject*>(t)->activeChangeCount(); };
+    active.changeCount = [](void* t) -> ChangeCount* { return &static_cast<GameObject*>(t)->activeChanges(); };
     props.add(std::move(active));
 }
 

@@ -37,7 +37,7 @@ struct PropertyBinder {
     void (*setSprite)(void* thing, const SpriteRef& value) = nullptr;
     // Where the thing counts the changes of what carries the property, or null: a held frame
     // then writes the property again only once something changed it (always, without one).
-    const std::uint32_t* (*changeCount)(void* thing) = nullptr;
+    ChangeCount* (*changeCount)(void* thing) = nullptr;
 };
 
 class AnimatedProperties {
@@ -90,8 +90,8 @@ private:
         b.kind = kind;
         b.find = [](GameObject& o) -> void* { return o.getComponent<T>(); };
         b.guard = [](GameObject&, void* t) -> Handled* { return static_cast<T*>(t); };
-        if constexpr (requires(const T& t) { t.changeCount(); })
-            b.changeCount = [](void* t) -> const std::uint32_t* { return &static_cast<T*>(t)->changeCount(); };
+        if constexpr (requires(T & t) { t.changes(); })
+            b.changeCount = [](void* t) -> ChangeCount* { return &static_cast<T*>(t)->changes(); };
         return b;
     }
     std::vector<std::unique_ptr<PropertyBinder>> m_binders;  // stable addresses: bindings keep them

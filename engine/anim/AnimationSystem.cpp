@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 
 namespace motor {
@@ -36,8 +37,14 @@ std::size_t AnimationSystem::size() const {
 void AnimationSystem::evaluate(double deltaSeconds) {
     m_walking = true;
     // By index: a player enabled during the walk is appended and evaluated this frame too.
+    // Only an evaluation can empty a handle (by hiding or destroying something), so the count
+    // is read again after each one.
+    std::uint64_t removals = HandleTable::instance().removals();
     for (std::size_t i = 0; i < m_animators.size(); ++i)
-        if (Animator* a = m_animators[i]) a->evaluate(deltaSeconds);
+        if (Animator* a = m_animators[i]; a && !a->resting(m_watchedChanges, removals)) {
+            a->evaluate(deltaSeconds);
+            removals = HandleTable::instance().removals();
+        }
     m_walking = false;
     if (m_holes) {
         m_animators.erase(std::remove(m_animators.begin(), m_animators.end(), nullptr), m_animators.end());

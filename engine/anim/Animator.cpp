@@ -27,6 +27,7 @@ void Animator::registerType() {
 }
 
 void Animator::setController(std::shared_ptr<AnimatorController> controller) {
+    wake();
     m_controller = std::move(controller);
     m_boundTo = nullptr;
     m_state = -1;
@@ -40,6 +41,7 @@ void Animator::setController(std::shared_ptr<AnimatorController> controller) {
 void Animator::setSpeed(float speed) { m_speed = std::isnan(speed) ? 0.f : std::max(0.f, speed); }
 
 void Animator::setTrigger(std::string_view trigger) {
+    m_restingAt = kAwake;
     if (!m_controller) return;
     const int t = m_controller->findTrigger(trigger);
     if (t < 0) {
@@ -103,6 +105,7 @@ void Animator::rebind() {
 }
 
 void Animator::bind() {
+    wake();
     m_bindings.clear();
     m_stateBindings.clear();
     m_heldInPlace = false;
@@ -140,6 +143,7 @@ void Animator::bind() {
 }
 
 void Animator::enter(int s) {
+    wake();  // before the state changes: its things are the ones watched
     m_state = s;
     m_time = 0.0;
     m_fresh = true;
@@ -163,11 +167,33 @@ void Animator::onEnable() {
         if (m_boundTo != m_controller.get()) bind();
         enter(m_controller->defaultStateIndex());
     }
-    AnimationSystem::of(world()).add(*this);
+    m_system = &AnimationSystem::of(world());
+    m_system->add(*this);
 }
 
 void Animator::onDisable() {
+    wake();
     if (AnimationSystem* s = world().findService<AnimationSystem>()) s->remove(*this);
+}
+
+void Animator::rest() {
+    if (!m_system) return;
+    if (!m_watching) {
+        const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];
+        for (std::uint32_t i = 0; i < range.count; ++i) m_bindings[range.first + i].changes->watch(m_system->watchedChanges());
+        m_watching = true;
+    }
+    m_restingAt = *m_system->watchedChanges();
+}
+
+void Animator::wake() {
+    m_restingAt = kAwake;
+    if (!m_watching) return;
+    m_watching = false;
+    const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];
+    // A thing whose handle emptied is gone (or going) with its watch count.
+    for (std::uint32_t i = 0; i < range.count; ++i)
+        if (const Binding& b = m_bindings[range.first + i]; b.guard) b.changes->unwatch();
 }
 
 void Animator::evaluate(double deltaSeconds) {
@@ -185,7 +211,8 @@ void Animator::evaluate(double deltaSeconds) {
         m_fresh = false;
         fireTransition();
     } else if (m_heldInPlace && untouched()) {
-        return;  // every held value is where it wrote it: writing them again changes nothing
+        rest();  // every held value is where it wrote it: writing them again changes nothing
+        return;
     }
     sample();
 }
@@ -202,7 +229,7 @@ bool Animator::untouched() {
         m_aliveAtRemovals = removals;
     }
     for (const Binding* b = first; b != end; ++b)
-        if (!b->written || *b->changes != b->writtenAt) return false;
+        if (!b->written || b->changes->value() != b->writtenAt) return false;
     return true;
 }
 
@@ -275,7 +302,7 @@ void Animator::sample() {
             track.sample(m_time, b->hint, b->sampled);
             b->sampledAt = m_time;
             b->written = false;
-        } else if (b->written && b->changes && *b->changes == b->writtenAt) {
+        } else if (b->written && b->changes && b->changes->value() == b->writtenAt) {
             continue;
         }
         const AnimSample& v = b->sampled;
@@ -301,7 +328,11 @@ void Animator::sample() {
     // Taken once this animator's writes are done: its two tracks on one thing (a position and
     // a scale) must not count each other's writes as changes.
     for (Binding* w = first; w != b; ++w)
-        if (w->written && w->changes) w->writtenAt = *w->changes;
+        if (w->written && w->changes) w->writtenAt = w->changes->value();
+    if (m_heldInPlace)
+        rest();
+    else
+        wake();
 }
 
 }  // namespace motor

@@ -17,6 +17,8 @@
 
 namespace motor {
 
+class AnimationSystem;
+
 class Animator : public Component {
 public:
     static void registerType();
@@ -53,7 +55,15 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    // Resting: held with every value in place, and nothing it watches changed since it found
+    // them so (the animation system then skips it; see AnimationSystem::evaluate).
+    bool resting(std::uint64_t watchedChanges, std::uint64_t removals) const {
+        return m_restingAt == watchedChanges && m_aliveAtRemovals == removals && m_boundTo == m_controller.get();
+    }
+
 private:
+    friend class AnimationSystem;
+    static constexpr std::uint64_t kAwake = UINT64_MAX;
     struct Binding {
         const AnimationTrack* track = nullptr;
         const PropertyBinder* binder = nullptr;
@@ -65,7 +75,7 @@ private:
         AnimSample sampled;
         // The thing's count of changes (null when it keeps none) as it was once this binding
         // wrote `sampled`: while both stay, writing it again would change nothing.
-        const std::uint32_t* changes = nullptr;
+        ChangeCount* changes = nullptr;
         std::uint32_t writtenAt = 0;
         bool written = false;
     };
@@ -82,6 +92,9 @@ private:
     void fireTransition();
     void sample();
     bool untouched();
+    // Watches the current state's things while its values are in place (and stops watching).
+    void rest();
+    void wake();
     const AnimatorController::State* state() const;
 
     std::shared_ptr<AnimatorController> m_controller;
@@ -98,6 +111,11 @@ private:
     // frame then only asks whether anything changed them (untouched).
     bool m_heldInPlace = false;
     std::uint64_t m_aliveAtRemovals = 0;  // every binding's thing was alive at this count of emptied handles
+    // The system's count of watched changes when the held values were last found in place;
+    // kAwake while it must be evaluated.
+    std::uint64_t m_restingAt = kAwake;
+    bool m_watching = false;  // the current state's things count this player among their watchers
+    AnimationSystem* m_system = nullptr;
     std::uint64_t m_triggers = 0;
 };
 

@@ -19,7 +19,7 @@ GameObject::~GameObject() {
 void GameObject::setActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
-    ++m_activeChanges;
+    m_activeChanges.bump();
     m_world->markLayoutChanged();
     refreshActiveInHierarchy(m_parent ? m_parent->activeInHierarchy() : true);
 }

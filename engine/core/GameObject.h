@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -27,7 +28,8 @@ public:
     const Transform& transform() const { return m_transform; }
 
     bool activeSelf() const { return m_activeSelf; }
-    const std::uint32_t& activeChangeCount() const { return m_activeChanges; }
+    std::uint32_t activeChangeCount() const { return m_activeChanges.value(); }
+    ChangeCount& activeChanges() { return m_activeChanges; }
     bool activeInHierarchy() const { return m_activeInHierarchy && !m_destroyed; }
     // Shows or hides the object and its children; components get onEnable/onDisable.
     void setActive(bool active);
@@ -76,7 +78,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
-    std::uint32_t m_activeChanges = 0;  // counts the changes of activeSelf (see Transform::changeCount)
+    ChangeCount m_activeChanges;  // counts the changes of activeSelf (see Transform::changeCount)
     bool m_activeInHierarchy = true;
     bool m_destroyed = false;
     bool m_live = false;  // hooks run from now on (false while a file is still being built)

@@ -40,7 +40,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     GameObject* p = m_owner.parent();
     m_position = p ? p->transform().worldMatrix().inverse().apply(world) : world;
-    ++m_changes;
+    m_changes.bump();
     moved();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Math.h"
 
 namespace motor {
@@ -36,20 +37,20 @@ public:
     const Vec3& localPosition() const { return m_position; }
     void setLocalPosition(Vec3 p) {
         m_position = p;
-        ++m_changes;
+        m_changes.bump();
         moved();
     }
     const Vec3& localScale() const { return m_scale; }
     void setLocalScale(Vec3 s) {
         m_scale = s;
-        ++m_changes;
+        m_changes.bump();
         turned();
     }
     // Degrees about z, counter-clockwise.
     float localRotation() const { return m_rotation; }
     void setLocalRotation(float degrees) {
         m_rotation = degrees;
-        ++m_changes;
+        m_changes.bump();
         turned();
     }
 
@@ -83,7 +84,8 @@ public:
     GameObject& gameObject() const { return m_owner; }
     // Counts the changes of the local position, scale and rotation: an animation holding its
     // last frame writes it again only after something else changed it.
-    const std::uint32_t& changeCount() const { return m_changes; }
+    std::uint32_t changeCount() const { return m_changes.value(); }
+    ChangeCount& changes() { return m_changes; }
 
     // Internal: every later move of this Transform bumps `counter` (an interface element's
     // Transform reports to its world's layout, which then lays out again). The layout reads and
@@ -108,7 +110,7 @@ private:
     Vec3 m_position{};
     Vec3 m_scale = Vec3::one();
     float m_rotation = 0.f;
-    std::uint32_t m_changes = 0;
+    ChangeCount m_changes;
 };
 
 }  // namespace motor

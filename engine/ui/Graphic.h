@@ -3,6 +3,7 @@
 // raycast target takes the pointer: it receives pointer events and covers the world behind it.
 #include <cstdint>
 
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Component.h"
 #include "engine/world/Geometry.h"
 
@@ -20,11 +21,12 @@ public:
     const Color& color() const { return m_color; }
     void setColor(Color c) {
         m_color = c;
-        ++m_changes;
+        m_changes.bump();
     }
     // Counts the changes of what an animation may hold: colour, picture, fill (see
     // Transform::changeCount).
-    const std::uint32_t& changeCount() const { return m_changes; }
+    std::uint32_t changeCount() const { return m_changes.value(); }
+    ChangeCount& changes() { return m_changes; }
     bool raycastTarget() const { return m_raycastTarget; }
     void setRaycastTarget(bool on) { m_raycastTarget = on; }
     // A multiplier the element's own controls apply (a disabled button greys out).
@@ -46,7 +48,7 @@ protected:
     bool m_raycastTarget = true;
     Color m_tint = Color::white();
     RectTransform* m_rect = nullptr;
-    std::uint32_t m_changes = 0;
+    ChangeCount m_changes;
 };
 
 }  // namespace motor

@@ -26,7 +26,7 @@ void Image::registerType() {
 
 void Image::setFillAmount(float amount) {
     m_fillAmount = amount < 0.f ? 0.f : (amount > 1.f ? 1.f : amount);
-    ++m_changes;
+    m_changes.bump();
 }
 
 bool Image::hitTest(Vec2 screen) const {

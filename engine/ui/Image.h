@@ -18,7 +18,7 @@ public:
     const SpriteRef& sprite() const { return m_sprite; }
     void setSprite(SpriteRef s) {
         m_sprite = std::move(s);
-        ++m_changes;
+        m_changes.bump();
     }
     ImageType type() const { return m_type; }
     void setType(ImageType t) { m_type = t; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Component.h"
 #include "engine/world/Sprite.h"
 
@@ -17,15 +18,16 @@ public:
     const SpriteRef& sprite() const { return m_sprite; }
     void setSprite(SpriteRef sprite) {
         m_sprite = std::move(sprite);
-        ++m_changes;
+        m_changes.bump();
     }
     const Color& color() const { return m_color; }
     void setColor(Color color) {
         m_color = color;
-        ++m_changes;
+        m_changes.bump();
     }
     // Counts the changes of the sprite and colour (see Transform::changeCount).
-    const std::uint32_t& changeCount() const { return m_changes; }
+    std::uint32_t changeCount() const { return m_changes.value(); }
+    ChangeCount& changes() { return m_changes; }
     int sortingOrder() const { return m_sortingOrder; }
     void setSortingOrder(int order);
     bool flipX() const { return m_flipX; }
@@ -50,7 +52,7 @@ private:
     friend class SpriteDrawList;
     SpriteRef m_sprite;
     Color m_color = Color::white();
-    std::uint32_t m_changes = 0;
+    ChangeCount m_changes;
     int m_sortingOrder = 0;
     bool m_flipX = false;
     bool m_flipY = false;

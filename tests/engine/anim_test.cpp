@@ -285,6 +285,70 @@ TEST_F(Anim, AHeldFrameComesBackOverEveryWayItsValuesAreChanged) {
     EXPECT_FLOAT_EQ(clock->transform().localPosition().x, 9.f);
 }
 
+// A held frame that nothing touches is left alone by the frame; whatever would have moved it
+// on still does: a trigger, a state played, the controller set again, a switch off and on, and
+// another player writing one of its values earlier in the same frame's walk.
+TEST_F(Anim, AHeldFrameLeftAloneWakesForEverythingThatWouldHaveMovedIt) {
+    struct Case {
+        const char* way;
+        std::function<void(Anim&)> apply;
+        const char* state;  // the player's state one frame later
+        float rotation;     // the hand's rotation then
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Anim&) {}, "Asentar", 45.f},
+        {"a trigger", [](Anim& t) { t.animator->setTrigger("Pulso"); }, "Pulso", 45.f},
+        {"a state played", [](Anim& t) { t.animator->play("Quieto"); }, "Quieto", 0.f},
+        {"the controller set again",
+         [](Anim& t) { t.animator->setController(t.world.assets().get<AnimatorController>("reloj")); }, "Quieto", 0.f},
+        {"switched off and on",
+         [](Anim& t) {
+             t.animator->setEnabled(false);
+             t.animator->setEnabled(true);
+         },
+         "Quieto", 0.f},
+    };
+    for (const Case& c : cases) {
+        animator->play("Asentar");
+        step(60);  // held for half a second
+        c.apply(*this);
+        step();
+        EXPECT_EQ(animator->currentStateName(), c.state) << c.way;
+        EXPECT_NEAR(hand->transform().localRotation(), c.rotation, 1e-4) << c.way;
+    }
+
+    // The hand's own player comes first in the walk and turns the hand every frame; the clock's
+    // held frame puts it back in that same frame, however long the clock has been held.
+    ASSERT_TRUE(world.assets().loadDocuments(
+        {{"assets/anim/aguja.json",
+          {{"assets", json::array({clipAsset("aguja-tiembla",
+                                             {{"name", "Tiembla"},
+                                              {"length", 1.0},
+                                              {"loop", true},
+                                              {"tracks", json::array({track("", "localRotation", {key(0, 10), key(1, 20)})})}}),
+                                   {{"type", "AnimatorController"},
+                                    {"id", "aguja"},
+                                    {"fields",
+                                     {{"defaultState", "Tiembla"},
+                                      {"states", json::array({{{"name", "Tiembla"}, {"clip", "aguja-tiembla"}}})}}}}})}}}}))
+        << world.assets().errors()[0];
+    auto* shaker = hand->addComponent<Animator>();
+    shaker->setController(world.assets().get<AnimatorController>("aguja"));
+    animator->setEnabled(false);
+    animator->setEnabled(true);  // back in the walk after the hand's player
+    animator->play("Asentar");
+    step(90);
+    for (int i = 0; i < 3; ++i) {
+        step();
+        EXPECT_NEAR(hand->transform().localRotation(), 45.f, 1e-4) << "frame " << i;
+    }
+    // Without the clock's player, the hand's own goes on turning it.
+    animator->setEnabled(false);
+    step();
+    EXPECT_GT(hand->transform().localRotation(), 10.f);
+    EXPECT_LT(hand->transform().localRotation(), 20.f);
+}
+
 // A glass pours: inside a frame the speed is set and the trigger fired; one frame later the
 // length of the current state is read and waited for.
 struct Pourer : Component {
