@@ -112,14 +112,36 @@ void applySafeArea(motor::World& world, const AppOptions& o) {
                                                static_cast<float>(b));
 }
 
+std::string whatIsOpened(const std::string& scene) {
+    return Presentation::Kitchen::EscenaDeCocina(scene) ? "la cocina " + scene : "la escena " + scene;
+}
+
+// Why a scene did not open, on screen: a scene that is not there is missing, not broken.
+void showWhyNotOpened(motor::World& world, const std::string& scene) {
+    const bool missing = !motor::World::isValidSceneName(scene) ||
+                         !std::filesystem::is_regular_file(motor::ContentFolder::path() / "scenes" / (scene + ".json"));
+    if (missing)
+        zampira::app::showMissingScene(world, whatIsOpened(scene));
+    else
+        zampira::app::showRefusedContent(world, whatIsOpened(scene), world.lastLoadErrors());
+}
+
 // A kitchen opens as the level start menu would open it: level parameters first, then the
 // scene. Broken content refuses to start and says why on screen (and in the log): no crash.
-bool loadFirstScene(motor::World& world, const AppOptions& o) {
+// A later change of scene that is refused (a kitchen whose dish template is broken) says why
+// the same way, instead of leaving the player under the transition of the scene that asked.
+// `refusedLater` is set when that happens, so the run ends as a refused one.
+bool loadFirstScene(motor::World& world, const AppOptions& o, bool& refusedLater) {
     applySafeArea(world, o);
     const std::string asked = o.scene.empty() ? kFirstScene : o.scene;
     const auto kitchen = Presentation::Kitchen::EscenaDeCocina(asked);
     const std::string scene = kitchen ? *kitchen : asked;
-    const std::string what = kitchen ? "la cocina " + scene : "la escena " + scene;
+    const std::string what = whatIsOpened(scene);
+    world.onRefusedScene([&world, &refusedLater](const std::string& refused) {
+        refusedLater = true;
+        std::fprintf(stderr, "zampira: no se pudo cargar la escena \"%s\"\n", refused.c_str());
+        showWhyNotOpened(world, refused);
+    });
     // Both read the save as they open; other scenes may never use it, so they open it themselves.
     zampira::app::SaveOpening save(kitchen || scene == kFirstScene);
     // The assets name every region's dishes; a template is read and checked when a scene that
@@ -135,13 +157,7 @@ bool loadFirstScene(motor::World& world, const AppOptions& o) {
     if (kitchen) Presentation::Kitchen::PrepararNivel(scene, o.level.value_or(1));
     if (world.loadSceneNow(scene)) return true;
     std::fprintf(stderr, "zampira: no se pudo cargar la escena \"%s\"\n", scene.c_str());
-    // A scene that is not there is missing, not broken: the player is told which one.
-    const bool missing = !motor::World::isValidSceneName(scene) ||
-                         !std::filesystem::is_regular_file(motor::ContentFolder::path() / "scenes" / (scene + ".json"));
-    if (missing)
-        zampira::app::showMissingScene(world, what);
-    else
-        zampira::app::showRefusedContent(world, what, world.lastLoadErrors());
+    showWhyNotOpened(world, scene);
     return false;
 }
 
@@ -154,7 +170,8 @@ int runHeadless(const AppOptions& options) {
     const auto recorder = startRecording(world, options);
     motor::ScriptedRun run(world, std::move(script), outputsOf(options));
     Presentation::Common::InstalarAvisoDelGuardado(world);
-    const bool loaded = loadFirstScene(world, options);
+    bool refusedLater = false;
+    const bool loaded = loadFirstScene(world, options, refusedLater);
     std::uint64_t frames = 0;
     if (loaded) {
         run.start();
@@ -169,7 +186,7 @@ int runHeadless(const AppOptions& options) {
     const int saved = saveOutcome(run);
     const int stopped = stoppedOutcome(run, saved);
     const bool written = run.finish(frames);
-    if (!loaded || !written || !recorded) return 1;
+    if (!loaded || refusedLater || !written || !recorded) return 1;
     return stopped;
 }
 
@@ -181,6 +198,7 @@ struct WindowSession {
     std::unique_ptr<motor::sdl::SdlRunner> runner;
     std::unique_ptr<motor::InputRecorder> recorder;
     std::optional<motor::ScriptedRun> run;
+    bool refusedLater = false;  // a later scene was refused (loadFirstScene)
 };
 
 int runWindow(const AppOptions& options) {
@@ -210,7 +228,8 @@ int runWindow(const AppOptions& options) {
         [&runner](const std::filesystem::path& f) { return runner->saveScreenshot(f); },
         [&runner](int width, int height) { return runner->resizeWindow(width, height); });
     Presentation::Common::InstalarAvisoDelGuardado(world);
-    const bool loaded = loadFirstScene(world, options);
+    bool& refusedLater = session->refusedLater;
+    const bool loaded = loadFirstScene(world, options, refusedLater);
     std::uint64_t frames = 0;
     {  // refused content is shown in the window, not a closed window
         run.start();
@@ -242,7 +261,7 @@ int runWindow(const AppOptions& options) {
     const int saved = saveOutcome(run);
     const int stopped = stoppedOutcome(run, saved);
     const bool written = run.finish(frames);
-    if (!loaded || !written || !recorded) return 1;
+    if (!loaded || refusedLater || !written || !recorded) return 1;
     return stopped;
 }
 #endif

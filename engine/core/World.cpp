@@ -589,7 +589,7 @@ void World::step(double realSeconds) {
     flushDestroyed();
     if (!m_pendingScene.empty()) {
         const std::string name = std::exchange(m_pendingScene, {});
-        loadSceneNow(name);
+        if (!loadSceneNow(name) && m_onRefusedScene) m_onRefusedScene(name);
     }
     runSystems(FramePhase::AfterFrame);
     runSystems(FramePhase::Draw);

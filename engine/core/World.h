@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,10 @@ public:
     const std::string& sceneName() const { return m_sceneName; }
     // The errors of the last refused load, "file: /json/path: what was expected".
     const std::vector<std::string>& lastLoadErrors() const { return m_lastLoadErrors; }
+    // Called with the scene's name when a scene asked for with loadScene is refused at the
+    // frame's end (the current scene stays; the errors are in lastLoadErrors()), so the game
+    // can show the player why instead of leaving the scene that asked.
+    void onRefusedScene(std::function<void(const std::string&)> handler) { m_onRefusedScene = std::move(handler); }
     static bool isValidSceneName(const std::string& name);
 
     // ---- frame
@@ -170,6 +175,7 @@ private:
     std::vector<GameObject*> m_spareObjects, m_spareTree;
     std::string m_sceneName;
     std::string m_pendingScene;
+    std::function<void(const std::string&)> m_onRefusedScene;
     std::vector<std::string> m_lastLoadErrors;
     Scheduler m_scheduler;
     AssetDatabase m_assets;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
+#include "support/TempContent.h"
 #include "support/TestComponents.h"
 
 using namespace motor;
@@ -117,6 +118,27 @@ TEST_F(Loading, ARefusedLoadKeepsTheCurrentScene) {
     EXPECT_FALSE(load(sceneWith({{"count", false}})));
     EXPECT_NE(world.find("Viejo"), nullptr);
     EXPECT_EQ(world.sceneName(), "Test");
+}
+
+TEST_F(Loading, AChangeOfSceneRefusedAtTheFramesEndIsHandedToTheGameAndTheSceneStays) {
+    TempContent content;
+    content.write("scenes/Bueno.json", json{{"objects", json::array({{{"name", "Viejo"}}})}}.dump());
+    content.write("scenes/Roto.json", sceneWith({{"count", false}}).dump());
+    std::vector<std::string> refused;
+    world.onRefusedScene([&](const std::string& name) {
+        refused.push_back(name);
+        EXPECT_FALSE(world.lastLoadErrors().empty()) << name;
+    });
+    ASSERT_TRUE(world.loadScene("Bueno"));
+    world.step(0.02);
+    EXPECT_EQ(world.sceneName(), "Bueno");
+    for (const char* name : {"Roto", "NoHay"}) {
+        ASSERT_TRUE(world.loadScene(name));
+        world.step(0.02);
+        EXPECT_EQ(world.sceneName(), "Bueno");
+        EXPECT_NE(world.find("Viejo"), nullptr);
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"Roto", "NoHay"}));
 }
 
 TEST_F(Loading, BindingsPassEventArgumentsOrAConstantAndContainFailures) {
