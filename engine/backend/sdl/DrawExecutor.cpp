@@ -42,16 +42,38 @@ Uint8 colourByte(float channel) { return static_cast<Uint8>(std::lround(std::cla
 int DrawExecutor::rasterWidth(const DrawCommand& c) { return c.imageW > 0 ? c.imageW : static_cast<int>(std::lround(c.dst.w)); }
 int DrawExecutor::rasterHeight(const DrawCommand& c) { return c.imageH > 0 ? c.imageH : static_cast<int>(std::lround(c.dst.h)); }
 
+bool DrawExecutor::offScreen(const DrawCommand& c, const SDL_Rect& screen) {
+    // A label may spill out of its box; a screen of no size is one not known.
+    if (c.kind != DrawKind::Sprite || screen.w <= 0 || screen.h <= 0) return false;
+    // Turned about its centre, the picture stays within the circle through its corners.
+    const float halfW = c.dst.w * 0.5f, halfH = c.dst.h * 0.5f;
+    const float reachX = c.angle == 0.f ? halfW : std::hypot(halfW, halfH);
+    const float reachY = c.angle == 0.f ? halfH : reachX;
+    const float cx = c.dst.x + halfW, cy = c.dst.y + halfH;
+    return cx + reachX <= 0.f || cy + reachY <= 0.f || cx - reachX >= static_cast<float>(screen.w) ||
+           cy - reachY >= static_cast<float>(screen.h);
+}
+
 void DrawExecutor::draw(const DrawList& list) {
-    m_requests.clear();
-    for (const DrawCommand& c : list.commands())
-        if (c.kind == DrawKind::Sprite && c.image) m_requests.push_back({*c.image, rasterWidth(c), rasterHeight(c)});
-    m_textures.prefetch(m_requests);
-    findCovers(list);
+    // What lies wholly outside the screen is neither drawn nor rasterised: a wall kept above
+    // a wide screen for tall ones costs nothing until a tall screen shows it.
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_RenderGetViewport(m_renderer, &screen);
     const std::vector<DrawCommand>& commands = list.commands();
+    m_shown.assign(commands.size(), false);
+    m_requests.clear();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        if (c.color.a <= 0.f || c.dst.w <= 0.f || c.dst.h <= 0.f) continue;
+        if (offScreen(c, screen)) continue;
+        // A picture faded out is made all the same: it is ready when it fades in.
+        if (c.kind == DrawKind::Sprite && c.image) m_requests.push_back({*c.image, rasterWidth(c), rasterHeight(c)});
+        m_shown[i] = c.color.a > 0.f && c.dst.w > 0.f && c.dst.h > 0.f;
+    }
+    m_textures.prefetch(m_requests);
+    findCovers(list);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (!m_shown[i]) continue;
         switch (c.kind) {
             case DrawKind::Sprite: drawSprite(c, i); break;
             case DrawKind::Text: drawText(c); break;
@@ -103,7 +125,7 @@ void DrawExecutor::findCovers(const DrawList& list) {
     const std::vector<DrawCommand>& commands = list.commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        if (!plain(c) || c.dst.w * c.dst.h < static_cast<float>(kSmallest)) continue;
+        if (!m_shown[i] || !plain(c) || c.dst.w * c.dst.h < static_cast<float>(kSmallest)) continue;
         const SDL_Rect r = solidOnScreen(c, m_textures.get(*c.image, rasterWidth(c), rasterHeight(c)));
         if (r.w * r.h >= kSmallest) m_covers.push_back({i, r});
     }

@@ -31,6 +31,8 @@ private:
     // An upright, unflipped, wholly shown picture at full alpha: one that can hide what is
     // behind it, or be drawn in pieces.
     static bool plain(const DrawCommand& c);
+    // A picture that lands wholly outside the screen (nothing of it would show).
+    static bool offScreen(const DrawCommand& c, const SDL_Rect& screen);
     // The whole pixels a plain picture covers solidly on screen; empty if none.
     static SDL_Rect solidOnScreen(const DrawCommand& c, const TextureView& t);
     // Notes the frame's large solid pictures, which hide the parts of earlier ones below them.
@@ -50,6 +52,7 @@ private:
     TexturePtr m_dot;                      // a white disc with a soft edge, tinted per particle
     std::vector<SDL_Vertex> m_vertices;    // radial fills, kept between frames
     std::vector<ImageRequest> m_requests;  // the frame's pictures, for prefetch
+    std::vector<bool> m_shown;             // per command: drawn this frame (on screen, not see-through)
     struct Cover {
         std::size_t index;  // in the draw list
         SDL_Rect rect;      // on screen

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/backend/ContentFile.h"
 #include "engine/core/Log.h"
@@ -131,7 +133,8 @@ TextureView TextureCache::get(std::string_view path, int w, int h) {
     std::string why;
     const auto file = contentFile(path, why);
     SurfacePtr surface = file.empty() ? nullptr : decode(file.string(), info.vector, key.w, key.h, why);
-    return insert(key, info, std::move(surface), std::move(why));
+    TexturePtr texture = makeTexture(surface.get(), why);
+    return insert(key, info, std::move(texture), surface.get(), std::move(why));
 }
 
 SurfacePtr TextureCache::decode(const std::string& file, bool vector, int w, int h, std::string& why) {
@@ -167,13 +170,15 @@ SurfacePtr TextureCache::decode(const std::string& file, bool vector, int w, int
     return surface;
 }
 
-TextureView TextureCache::insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why,
+TexturePtr TextureCache::makeTexture(SDL_Surface* surface, std::string& why) const {
+    if (!surface) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(m_renderer, surface));
+    if (!texture) why = std::string("no texture could be made (") + SDL_GetError() + ")";
+    return texture;
+}
+
+TextureView TextureCache::insert(const KeyView& key, PathInfo& info, TexturePtr texture, SDL_Surface* surface, std::string why,
                                  const Measured* measured) {
-    TexturePtr texture;
-    if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-        if (!texture) why = std::string("no texture could be made (") + SDL_GetError() + ")";
-    }
     if (!texture) {
         // One error per file: the placeholder then stands in for every size of it.
         info.failed = true;
@@ -199,6 +204,7 @@ void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
         std::string file;
         bool firstOfPicture = false;  // the picture's first size: its alpha masks come from it
         SurfacePtr surface;
+        TexturePtr texture;
         std::string why;
         Measured measured;
     };
@@ -219,29 +225,59 @@ void TextureCache::prefetch(const std::vector<ImageRequest>& requests) {
         jobs.push_back(std::move(job));
     }
     if (jobs.size() < 2) return;  // one picture: no thread is worth starting
-    std::atomic<std::size_t> next{0};
     // Each worker decodes a picture and reads what the frame needs from its pixels (the solid
-    // part, the sprites' alpha masks): only making the textures is left to this thread.
-    const auto work = [this, &jobs, &next] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            Job& j = jobs[i];
-            if (j.file.empty()) continue;
-            j.surface = decode(j.file, j.info->vector, j.key.w, j.key.h, j.why);
-            if (!j.surface) continue;
-            j.measured.solid = solidPart(*j.surface);
-            if (j.firstOfPicture && m_onFirstDecode) {
-                m_onFirstDecode(j.key.path, *j.surface);
-                j.measured.firstDecodeSeen = true;
-            }
+    // part, the sprites' alpha masks). This thread makes the textures as the pictures come in,
+    // so copying the ones done overlaps the rasterising of the rest.
+    std::atomic<std::size_t> next{0};
+    std::mutex doneMutex;
+    std::condition_variable doneSignal;
+    std::vector<std::size_t> done, ready;
+    done.reserve(jobs.size());
+    ready.reserve(jobs.size());
+    const auto decodeJob = [this, &jobs](std::size_t i) {
+        Job& j = jobs[i];
+        if (j.file.empty()) return;
+        j.surface = decode(j.file, j.info->vector, j.key.w, j.key.h, j.why);
+        if (!j.surface) return;
+        j.measured.solid = solidPart(*j.surface);
+        if (j.firstOfPicture && m_onFirstDecode) {
+            m_onFirstDecode(j.key.path, *j.surface);
+            j.measured.firstDecodeSeen = true;
         }
     };
-    const std::size_t threads = std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8}) - 1;
-    std::vector<std::thread> pool;
-    pool.reserve(threads);
-    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-    for (Job& j : jobs) insert(j.key, *j.info, std::move(j.surface), std::move(j.why), &j.measured);
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            decodeJob(i);
+            {
+                const std::lock_guard lock(doneMutex);
+                done.push_back(i);
+            }
+            doneSignal.notify_one();
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    if (threads < 2) {  // one core (a web page has no threads): each in turn, here
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            decodeJob(i);
+            jobs[i].texture = makeTexture(jobs[i].surface.get(), jobs[i].why);
+        }
+    } else {
+        std::vector<std::thread> pool;
+        pool.reserve(threads);
+        for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+        for (std::size_t made = 0; made < jobs.size(); made += ready.size()) {
+            ready.clear();
+            {
+                std::unique_lock lock(doneMutex);
+                doneSignal.wait(lock, [&] { return !done.empty(); });
+                ready.swap(done);
+            }
+            for (std::size_t i : ready) jobs[i].texture = makeTexture(jobs[i].surface.get(), jobs[i].why);
+        }
+        for (auto& t : pool) t.join();
+    }
+    // In the frame's order, as if each had been drawn in turn: the same errors, in the same order.
+    for (Job& j : jobs) insert(j.key, *j.info, std::move(j.texture), j.surface.get(), std::move(j.why), &j.measured);
 }
 
 void TextureCache::endFrame() { sweepUnusedEntries(m_entries, m_frame, kSweepEveryFrames, kEvictAfterFrames); }

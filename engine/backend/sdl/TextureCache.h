@@ -112,8 +112,11 @@ private:
         SDL_Rect solid{0, 0, 0, 0};
         bool firstDecodeSeen = false;  // m_onFirstDecode has had it
     };
-    // Turns a decoded surface into the cached texture (main thread); the placeholder on failure.
-    TextureView insert(const KeyView& key, PathInfo& info, SurfacePtr surface, std::string why,
+    // The texture of a decoded surface (main thread); null, with why, when none can be made.
+    TexturePtr makeTexture(SDL_Surface* surface, std::string& why) const;
+    // Caches a picture's texture; the placeholder, and the picture's one error, without one.
+    // `surface` is what it was made from, read unless `measured` has it all.
+    TextureView insert(const KeyView& key, PathInfo& info, TexturePtr texture, SDL_Surface* surface, std::string why,
                        const Measured* measured = nullptr);
 
     SDL_Renderer* m_renderer;

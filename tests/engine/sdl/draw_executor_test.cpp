@@ -124,6 +124,46 @@ TEST_F(DrawExecutorTest, SubRectOfAPictureIsDrawn) {
     EXPECT_TRUE(near(pixel(45, 25), 0, 255, 0));
 }
 
+// The canvas is 200x100: a picture wholly off it is neither drawn nor rasterised; one with
+// any part on it is both.
+struct PlaceCase {
+    const char* label;
+    PixelRect dst;
+    float angle;
+    bool made;
+    std::pair<int, int> red;  // a pixel it paints when made
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.label; }
+
+class OnScreen : public DrawExecutorTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(OnScreen, OnlyPicturesOnTheScreenAreMade) {
+    const PlaceCase& p = GetParam();
+    sprite(p.dst).angle = p.angle;
+    sprite({0, 0, 4, 4});  // with a second picture the frame's pictures are made together
+    DrawExecutor executor(renderer);
+    executor.draw(list);
+    EXPECT_EQ(executor.textures().rasterisations(), p.made ? 2u : 1u) << p.label;
+    if (p.made) {
+        EXPECT_TRUE(near(pixel(p.red.first, p.red.second), 255, 0, 0)) << p.label;
+    }
+    executor.draw(list);  // the next frame makes nothing more
+    EXPECT_EQ(executor.textures().rasterisations(), p.made ? 2u : 1u) << p.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, OnScreen,
+                         ::testing::Values(PlaceCase{"inside", {50, 20, 40, 40}, 0.f, true, {70, 40}},
+                                           PlaceCase{"above_touching_the_top", {20, -60, 160, 60}, 0.f, false, {}},
+                                           PlaceCase{"left", {-50, 20, 40, 40}, 0.f, false, {}},
+                                           PlaceCase{"right_touching_the_edge", {200, 20, 40, 40}, 0.f, false, {}},
+                                           PlaceCase{"below", {20, 130, 40, 40}, 0.f, false, {}},
+                                           PlaceCase{"over_the_top_edge", {20, -50, 40, 60}, 0.f, true, {40, 5}},
+                                           PlaceCase{"over_the_right_edge", {180, 20, 40, 40}, 0.f, true, {195, 40}},
+                                           // Upright it would be off to the left; turned a quarter it reaches in.
+                                           PlaceCase{"turned_into_sight", {-35, 0, 10, 100}, 90.f, true, {10, 50}},
+                                           PlaceCase{"turned_and_still_off", {-120, 0, 10, 100}, 90.f, false, {}}),
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
+
 TEST_F(DrawExecutorTest, TextIsDrawnInItsColourAndAligned) {
     copyFromGame("fonts/DejaVuSans.ttf");
     const std::string text = "¡Ñú!";
