@@ -106,13 +106,28 @@ stamp_of() { echo "$(basename "$1") flags=$FLAGS_VERSION $(cmake_flags "$2")"; }
 # the answers it found beside its log, to be copied there.
 answers_of() { echo "scripts/web/$(basename "$1")-emscripten-$(emcc -dumpversion).cmake"; }
 
+# What emcc runs to compile a C file, for scripts/web/emcc-direct.sh: its clang and the flags it
+# puts ahead of the caller's. Found once, on the first library that needs building.
+emcc_direct() {
+  [ -n "${ZAMPIRA_EMCC_CLANG+set}" ] && return 0
+  local probe; probe="$(mktemp -d)"
+  echo 'int zampira_probe;' >"$probe/probe.c"
+  ZAMPIRA_EMCC_CLANG="$(cd "$probe" && emcc -v -c probe.c -o probe.o 2>&1 |
+    sed -nE 's/^ *"([^"]*clang[^"]*)" .* probe\.c( .*)?$/\1/p' | head -1)"
+  ZAMPIRA_EMCC_CFLAGS="$(emcc --cflags 2>/dev/null || true)"
+  rm -rf "$probe"
+  export ZAMPIRA_EMCC_CLANG ZAMPIRA_EMCC_CFLAGS
+}
+
 build_cmake() {  # $1 package, $2 source folder
   local pkg="$1" src="$2" out="$CACHE/build/$1" answers=()
   [ -f "$(answers_of "$src")" ] && answers=(-C "$PWD/$(answers_of "$src")")
   rm -rf "$out"
+  emcc_direct
   # shellcheck disable=SC2046
   emcmake cmake "${answers[@]}" -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+    -DCMAKE_C_COMPILER_LAUNCHER="$PWD/scripts/web/emcc-direct.sh" \
     $(cmake_flags "$pkg") >"$out.log" 2>&1 || { tail -40 "$out.log"; return 1; }
   if [ ${#answers[@]} -eq 0 ]; then
     grep -E '^(HAVE_[A-Za-z0-9_]*|LIBC_IS_GLIBC|STDC_HEADERS):INTERNAL=' "$out/CMakeCache.txt" |

@@ -159,13 +159,10 @@ TEST_F(Balance, WorkersPlayWhatOneProcessPlaysInTheOrderAsked) {
     EXPECT_EQ(grafico.find("<text>"), std::string::npos);
 }
 
-// The levels' tuning: every rule on the real content. The sanitizer build plays the first and
-// the last region only (a tenth of the plays), where the order rule compares those two.
+// The levels' tuning: every rule on the real content, every region (the plain build runs it;
+// tests/CMakeLists.txt says why the sanitizer build leaves it out).
 TEST_F(Balance, TheTunedLevelsMeetEveryRule) {
     Seleccion s;
-#ifdef ZAMPIRA_BALANCE_REDUCED
-    s.escenas = {"Caribe", "Orinoquia"};
-#endif
     // The rules read the upgrades of the novice only: the other cooks play without them.
     auto todas = partidas(s);
     std::erase_if(todas, [](const Partida& p) { return p.mejoras != 0 && p.cocinero != Cocinero::Novato; });
