@@ -131,7 +131,6 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
         return sprite;
     };
     if (!isSafeContentPicturePath(path, error)) return nullptr;
-    const std::filesystem::path file = ContentFolder::path() / path;
     // A safe path has no ".", ".." or empty parts, so the folder's normal form and the path
     // name the file; the options' bits tell sprites of one picture apart.
     std::string key = normalFolder(folder);
@@ -146,12 +145,19 @@ SpriteRef SpriteLibrary::load(const std::string& path, const SpriteOptions& opti
     const std::lock_guard lock(m_mutex);
     if (const auto it = m_cache.find(key); it != m_cache.end()) return remember(it->second);
 
+    // The folder joined to the safe relative path as one string: the same file name as
+    // `folder / path`, without splitting and copying both paths' parts for every sprite.
+    std::string joined = folder;
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += path;
+    std::filesystem::path file(std::move(joined));
+
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "sprite file \"" + path + "\" not found (looked for " + file.string() + ")";
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>(path, file, options);
+    auto sprite = std::make_shared<Sprite>(path, std::move(file), options);
     // A rect must lie inside the picture, so only those sprites are measured now.
     if (options.hasRect && sprite->decoded()) {
         const Rect& r = options.rect;
