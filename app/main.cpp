@@ -161,10 +161,18 @@ bool loadFirstScene(motor::World& world, const AppOptions& o, bool& refusedLater
     return false;
 }
 
+// A headless run's world is left for the process's exit to take back: the world's destructor
+// only frees memory (it runs no hooks), and the exit returns all of it at once. Kept
+// reachable, so a leak check does not count it.
+motor::World& worldLeftToTheExit() {
+    static motor::World* const world = new motor::World;
+    return *world;
+}
+
 int runHeadless(const AppOptions& options) {
     motor::InputScript script;
     if (!readScript(options, false, script)) return kExitBadInput;
-    motor::World world;
+    motor::World& world = worldLeftToTheExit();
     motor::installEngineSystems(world);
     noteOtherSettings(script, options, world);
     const auto recorder = startRecording(world, options);
