@@ -42,16 +42,46 @@ Uint8 colourByte(float channel) { return static_cast<Uint8>(std::lround(std::cla
 int DrawExecutor::rasterWidth(const DrawCommand& c) { return c.imageW > 0 ? c.imageW : static_cast<int>(std::lround(c.dst.w)); }
 int DrawExecutor::rasterHeight(const DrawCommand& c) { return c.imageH > 0 ? c.imageH : static_cast<int>(std::lround(c.dst.h)); }
 
-bool DrawExecutor::offScreen(const DrawCommand& c, const SDL_Rect& screen) {
-    // A label may spill out of its box; a screen of no size is one not known.
-    if (c.kind != DrawKind::Sprite || screen.w <= 0 || screen.h <= 0) return false;
+SDL_FRect DrawExecutor::bounds(const DrawCommand& c) {
     // Turned about its centre, the picture stays within the circle through its corners.
     const float halfW = c.dst.w * 0.5f, halfH = c.dst.h * 0.5f;
     const float reachX = c.angle == 0.f ? halfW : std::hypot(halfW, halfH);
     const float reachY = c.angle == 0.f ? halfH : reachX;
-    const float cx = c.dst.x + halfW, cy = c.dst.y + halfH;
-    return cx + reachX <= 0.f || cy + reachY <= 0.f || cx - reachX >= static_cast<float>(screen.w) ||
-           cy - reachY >= static_cast<float>(screen.h);
+    return {c.dst.x + halfW - reachX, c.dst.y + halfH - reachY, 2.f * reachX, 2.f * reachY};
+}
+
+bool DrawExecutor::offScreen(const DrawCommand& c, const SDL_Rect& screen) {
+    // A label may spill out of its box; a screen of no size is one not known.
+    if (c.kind != DrawKind::Sprite || screen.w <= 0 || screen.h <= 0) return false;
+    const SDL_FRect b = bounds(c);
+    return b.x + b.w <= 0.f || b.y + b.h <= 0.f || b.x >= static_cast<float>(screen.w) || b.y >= static_cast<float>(screen.h);
+}
+
+namespace {
+bool within(const SDL_FRect& inner, float x, float y, float w, float h) {
+    return inner.x >= x && inner.y >= y && inner.x + inner.w <= x + w && inner.y + inner.h <= y + h;
+}
+}  // namespace
+
+bool DrawExecutor::heldBack(const std::vector<DrawCommand>& commands, std::size_t index) const {
+    const SDL_FRect b = bounds(commands[index]);
+    for (const Backdrop& later : m_backdrops) {
+        const PixelRect& d = commands[later.index].dst;
+        if (later.index > index && !later.heldBack && within(b, d.x, d.y, d.w, d.h)) return true;
+    }
+    return false;
+}
+
+bool DrawExecutor::hidden(const std::vector<DrawCommand>& commands, std::size_t index) {
+    const SDL_FRect b = bounds(commands[index]);
+    for (const Backdrop& later : m_backdrops) {
+        if (later.index <= index || later.heldBack) continue;
+        const DrawCommand& c = commands[later.index];
+        const SDL_Rect r = solidOnScreen(c, m_textures.get(*c.image, rasterWidth(c), rasterHeight(c)));
+        if (within(b, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)))
+            return true;
+    }
+    return false;
 }
 
 void DrawExecutor::draw(const DrawList& list) {
@@ -61,15 +91,41 @@ void DrawExecutor::draw(const DrawList& list) {
     SDL_RenderGetViewport(m_renderer, &screen);
     const std::vector<DrawCommand>& commands = list.commands();
     m_shown.assign(commands.size(), false);
+    // Nor is what a later solid picture of a quarter of the screen or more hides wholly (a
+    // wall that only a screen wider than the kitchen's picture shows). Such a picture is made
+    // after the frame's others, once those that could hide it are made and their solid parts
+    // known.
+    m_backdrops.clear();
+    const float quarter = static_cast<float>(screen.w) * static_cast<float>(screen.h) / 4.f;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (plain(commands[i]) && commands[i].dst.w * commands[i].dst.h >= quarter && !offScreen(commands[i], screen))
+            m_backdrops.push_back({i, false});
+    for (std::size_t k = m_backdrops.size(); k-- > 0;) m_backdrops[k].heldBack = heldBack(commands, m_backdrops[k].index);
     m_requests.clear();
+    m_heldBack.clear();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         if (offScreen(c, screen)) continue;
-        // A picture faded out is made all the same: it is ready when it fades in.
-        if (c.kind == DrawKind::Sprite && c.image) m_requests.push_back({*c.image, rasterWidth(c), rasterHeight(c)});
         m_shown[i] = c.color.a > 0.f && c.dst.w > 0.f && c.dst.h > 0.f;
+        if (c.kind != DrawKind::Sprite || !c.image) continue;
+        // A picture faded out is made all the same: it is ready when it fades in.
+        if (!m_backdrops.empty() && heldBack(commands, i))
+            m_heldBack.push_back(i);
+        else
+            m_requests.push_back({*c.image, rasterWidth(c), rasterHeight(c)});
     }
     m_textures.prefetch(m_requests);
+    if (!m_heldBack.empty()) {
+        m_requests.clear();
+        for (std::size_t i : m_heldBack) {
+            const DrawCommand& c = commands[i];
+            if (hidden(commands, i))
+                m_shown[i] = false;
+            else
+                m_requests.push_back({*c.image, rasterWidth(c), rasterHeight(c)});
+        }
+        m_textures.prefetch(m_requests);
+    }
     findCovers(list);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];

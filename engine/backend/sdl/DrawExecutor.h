@@ -31,8 +31,14 @@ private:
     // An upright, unflipped, wholly shown picture at full alpha: one that can hide what is
     // behind it, or be drawn in pieces.
     static bool plain(const DrawCommand& c);
+    // Where a picture lands on screen, turned or not (a box around it).
+    static SDL_FRect bounds(const DrawCommand& c);
     // A picture that lands wholly outside the screen (nothing of it would show).
     static bool offScreen(const DrawCommand& c, const SDL_Rect& screen);
+    // A picture wholly inside a later backdrop's place, so it is made after the others.
+    bool heldBack(const std::vector<DrawCommand>& commands, std::size_t index) const;
+    // A picture wholly under the solid part of a later backdrop already made.
+    bool hidden(const std::vector<DrawCommand>& commands, std::size_t index);
     // The whole pixels a plain picture covers solidly on screen; empty if none.
     static SDL_Rect solidOnScreen(const DrawCommand& c, const TextureView& t);
     // Notes the frame's large solid pictures, which hide the parts of earlier ones below them.
@@ -52,7 +58,13 @@ private:
     TexturePtr m_dot;                      // a white disc with a soft edge, tinted per particle
     std::vector<SDL_Vertex> m_vertices;    // radial fills, kept between frames
     std::vector<ImageRequest> m_requests;  // the frame's pictures, for prefetch
-    std::vector<bool> m_shown;             // per command: drawn this frame (on screen, not see-through)
+    std::vector<bool> m_shown;             // per command: drawn this frame (in sight, not faded out)
+    struct Backdrop {
+        std::size_t index;  // a plain picture over a quarter of the screen or more
+        bool heldBack;      // itself inside a later one's place
+    };
+    std::vector<Backdrop> m_backdrops;
+    std::vector<std::size_t> m_heldBack;  // pictures made once the backdrops are
     struct Cover {
         std::size_t index;  // in the draw list
         SDL_Rect rect;      // on screen

@@ -265,3 +265,61 @@ INSTANTIATE_TEST_SUITE_P(Places, Covers,
                                            CoverCase{"a_strip_across", {0.f, 37.5f, 200.f, 30.f}, 200, 30}),
                          [](const auto& testCase) { return std::string(testCase.param.label); });
 }  // namespace
+
+namespace {
+// A wall over the whole canvas and a large picture after it: where that picture is solid all
+// over the wall, the wall is neither rasterised nor drawn, and the frame is pixel for pixel the
+// one drawn picture by picture.
+struct BackdropCase {
+    const char* label;
+    bool window;  // a see-through hole in its middle
+    PixelRect place;
+    bool wallMade;
+};
+void PrintTo(const BackdropCase& c, std::ostream* os) { *os << c.label; }
+
+class Backdrops : public DrawExecutorTest, public ::testing::WithParamInterface<BackdropCase> {
+protected:
+    std::string wall = "sprites/wall.svg", front = "sprites/front.svg";
+    // Draws each list in turn with one executor; gives the frame and how many pictures were made.
+    std::pair<std::vector<Uint8>, std::size_t> frame(const std::vector<std::vector<DrawCommand>>& lists) {
+        clear(0, 0, 0);
+        DrawExecutor executor(renderer);
+        for (const auto& commands : lists) {
+            DrawList l;
+            for (const DrawCommand& c : commands) l.add(c.kind) = c;
+            executor.draw(l);
+        }
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const Uint8*>(surface->pixels);
+        return {{p, p + surface->pitch * surface->h}, executor.textures().rasterisations()};
+    }
+    static DrawCommand picture(const std::string& image, PixelRect dst) {
+        DrawCommand c;
+        c.image = &image;
+        c.dst = dst;
+        return c;
+    }
+};
+
+TEST_P(Backdrops, HideAWallOnlyWhereTheyAreSolidAllOverIt) {
+    const BackdropCase& c = GetParam();
+    write(wall, solidSvg("#00ff00", 200, 100));
+    write(front, c.window ? "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                            "<path d=\"M0 0 H200 V100 H0 Z M80 30 V70 H120 V30 Z\" fill=\"#ff00ff\"/></svg>"
+                          : solidSvg("#ff00ff", 200, 100));
+    const DrawCommand under = picture(wall, {0.f, 0.f, 200.f, 100.f}), over = picture(front, c.place);
+    const auto [apart, madeApart] = frame({{under}, {over}});
+    const auto [together, made] = frame({{under, over}});
+    EXPECT_EQ(madeApart, 2u);
+    EXPECT_EQ(made, c.wallMade ? 2u : 1u) << c.label;
+    EXPECT_TRUE(apart == together) << c.label << ": the frame changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, Backdrops,
+                         ::testing::Values(BackdropCase{"solid_over_it_all", false, {0.f, 0.f, 200.f, 100.f}, false},
+                                           BackdropCase{"larger_than_the_screen", false, {-20.f, -10.f, 240.f, 120.f}, false},
+                                           BackdropCase{"with_a_window_in_it", true, {0.f, 0.f, 200.f, 100.f}, true},
+                                           BackdropCase{"over_half_of_it", false, {0.f, 0.f, 100.f, 100.f}, true}),
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
+}  // namespace
