@@ -50,6 +50,7 @@ void EstufaUI::awake() {
     avisosIngredientes.assign(n, {});
     m_assetsEnEstufa.assign(n, nullptr);
     m_estadoSinLookAvisado.assign(n, -1);
+    m_looks.assign(n, {});
 }
 
 // ---- events
@@ -263,18 +264,31 @@ void EstufaUI::ActualizarIngredienteCocinado(int indice) {
     mostrarVapor(indice);
 }
 
+EstufaUI::LookMostrado& EstufaUI::vaporesDe(int indice) {
+    LookMostrado& look = m_looks[static_cast<std::size_t>(indice)];
+    motor::GameObject* utensilio = _utensiliosEnEstufa[static_cast<std::size_t>(indice)].get();
+    if (look.utensilio.get() != utensilio) {
+        look.utensilio = motor::Ref<motor::GameObject>(utensilio);
+        look.vaporCocinado = {};
+        look.vaporQuemado = {};
+    }
+    if (utensilio) {
+        // Looked for again while missing (or gone): an utensil without steam keeps asking.
+        if (!look.vaporCocinado) look.vaporCocinado = motor::Ref<motor::GameObject>(utensilio->findChild("VaporCocinado"));
+        if (!look.vaporQuemado) look.vaporQuemado = motor::Ref<motor::GameObject>(utensilio->findChild("VaporQuemado"));
+    }
+    return look;
+}
+
 void EstufaUI::mostrarVapor(int indice) {
-    if (motor::GameObject* utensilio = _utensiliosEnEstufa[static_cast<std::size_t>(indice)].get())
-        if (motor::GameObject* vapor = utensilio->findChild("VaporCocinado"); vapor && !vapor->activeSelf())
-            vapor->setActive(true);
+    if (motor::GameObject* vapor = vaporesDe(indice).vaporCocinado.get(); vapor && !vapor->activeSelf()) vapor->setActive(true);
 }
 
 void EstufaUI::ActualizarIngredienteQuemado(int indice) {
     mostrarEstado(indice, EstadoIngrediente::Quemado);
-    if (motor::GameObject* utensilio = _utensiliosEnEstufa[static_cast<std::size_t>(indice)].get()) {
-        if (motor::GameObject* vapor = utensilio->findChild("VaporCocinado")) vapor->setActive(false);
-        if (motor::GameObject* humo = utensilio->findChild("VaporQuemado")) humo->setActive(true);
-    }
+    LookMostrado& look = vaporesDe(indice);
+    if (motor::GameObject* vapor = look.vaporCocinado.get()) vapor->setActive(false);
+    if (motor::GameObject* humo = look.vaporQuemado.get()) humo->setActive(true);
 }
 
 bool EstufaUI::tieneLook(int indice, EstadoIngrediente estado) const {
@@ -284,6 +298,11 @@ bool EstufaUI::tieneLook(int indice, EstadoIngrediente estado) const {
 
 void EstufaUI::mostrarEstado(int indice, EstadoIngrediente estado) {
     const std::size_t i = static_cast<std::size_t>(indice);
+    LookMostrado& look = m_looks[i];
+    motor::GameObject* plato = _ingredientesEnEstufa[i].get();
+    if (look.estado == static_cast<int>(estado) && plato && look.plato.get() == plato && look.asset == m_assetsEnEstufa[i].get())
+        if (const motor::SpriteRenderer* r = look.renderer.get(); r && r->changeCount() == look.cambios) return;
+    look.estado = -1;
     if (!tieneLook(indice, estado)) {
         // Reported once when the dish enters the state, not every frame it stays there.
         if (m_estadoSinLookAvisado[i] != static_cast<int>(estado)) {
@@ -293,8 +312,15 @@ void EstufaUI::mostrarEstado(int indice, EstadoIngrediente estado) {
         return;
     }
     Infraestructure::SpriteRef sprite = Operations::GetSpriteByEstado(m_assetsEnEstufa, indice, estado);
-    motor::SpriteRenderer* renderer = primerRenderer(_ingredientesEnEstufa[i].get());
-    if (renderer && sprite && renderer->sprite() != sprite) renderer->setSprite(std::move(sprite));
+    motor::SpriteRenderer* renderer = primerRenderer(plato);
+    if (!renderer || !sprite) return;
+    if (renderer->sprite() != sprite) renderer->setSprite(std::move(sprite));
+    // Shown: until the dish, its asset or anything about this renderer changes, it stays shown.
+    look.estado = static_cast<int>(estado);
+    look.plato = motor::Ref<motor::GameObject>(plato);
+    look.asset = m_assetsEnEstufa[i].get();
+    look.renderer = motor::Ref<motor::SpriteRenderer>(renderer);
+    look.cambios = renderer->changeCount();
 }
 
 // ---- clearing

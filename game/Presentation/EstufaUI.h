@@ -6,6 +6,7 @@
 // every dish and shows its look: raw (pale, no steam) for the first half of the cooking time,
 // then cooking with the pan's steam, cooked, burnt with smoke. A slot is cleared when the table plates its
 // dish or when the dish has slid into the trash.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Templates.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace Presentation {
 
@@ -79,6 +81,9 @@ private:
     void ActualizarIngredienteCocinado(int indice);
     void ActualizarIngredienteQuemado(int indice);
     void mostrarVapor(int indice);
+    struct LookMostrado;
+    // The slot's memo with its utensil's steam objects (found by name once per utensil).
+    LookMostrado& vaporesDe(int indice);
 
     bool slotValido(int index) const { return index >= 0 && static_cast<std::size_t>(index) < _ingredienteEntities.size(); }
     motor::GameObject* posicionReloj(int index) const;
@@ -100,6 +105,19 @@ private:
     // look was already reported, so a missing look is reported once, not every frame.
     std::vector<Domain::IngredienteSORef> m_assetsEnEstufa;
     std::vector<int> m_estadoSinLookAvisado;
+    // Per slot: what the last look written left, so a frame in which nothing changed it looks
+    // nothing up: the state shown, on which dish (and asset) and renderer, and that renderer's
+    // count of changes after the write (a later change, by anyone, shows the look again); and
+    // the utensil's two steam objects.
+    struct LookMostrado {
+        int estado = -1;
+        motor::Ref<motor::GameObject> plato;
+        const Infraestructure::IngredienteSO* asset = nullptr;
+        motor::Ref<motor::SpriteRenderer> renderer;
+        std::uint32_t cambios = 0;
+        motor::Ref<motor::GameObject> utensilio, vaporCocinado, vaporQuemado;
+    };
+    std::vector<LookMostrado> m_looks;
 };
 
 }  // namespace Presentation

@@ -4,9 +4,14 @@
 // asks the table to plate it, and slides into the trash.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "Domain/Ingrediente/EstadoIngrediente.h"
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Presentation/MesaBtnIngredienteUI.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
 #include "support/StoveKitchen.h"
 
 using Domain::EstadoIngrediente;
@@ -244,6 +249,64 @@ TEST_F(StoveStation, ADishLooksRawAndStillForHalfItsCookingTimeThenCooksWithStea
         EXPECT_EQ(vapor->activeSelf(), c.steam) << c.at << " s";
     }
     EXPECT_TRUE(pot->findChild("VaporQuemado")->activeSelf());
+}
+
+// Whatever else changes a dish's look or its pan's steam, the next frame shows the dish's state
+// again: the stove does not take its own last write for what is on screen.
+TEST_F(StoveStation, TheStoveShowsADishsLookAndSteamAgainAfterSomethingElseChangedThem) {
+    struct Case {
+        const char* change;
+        double at;  // seconds after the meat went in (cooked at 4, burnt at 8)
+        std::function<void(motor::SpriteRenderer&, motor::GameObject& steam, motor::GameObject& smoke)> apply;
+        const char* look;
+        bool steam, smoke;
+    };
+    const auto picture = [](const char* path) {
+        std::string error;
+        return motor::SpriteLibrary::instance().load(path, error);
+    };
+    const Case cases[] = {
+        {"nothing while cooked", 5.0, [](motor::SpriteRenderer&, motor::GameObject&, motor::GameObject&) {}, "cocinada", true,
+         false},
+        {"another picture while cooked", 5.0,
+         [&](motor::SpriteRenderer& r, motor::GameObject&, motor::GameObject&) {
+             r.setSprite(picture("sprites/carne/cruda.svg"));
+         },
+         "cocinada", true, false},
+        {"no picture while cooked", 5.0,
+         [](motor::SpriteRenderer& r, motor::GameObject&, motor::GameObject&) { r.setSprite(nullptr); }, "cocinada", true, false},
+        {"the steam hidden while cooked", 5.0,
+         [](motor::SpriteRenderer&, motor::GameObject& steam, motor::GameObject&) { steam.setActive(false); }, "cocinada", true,
+         false},
+        {"another picture while burnt", 9.0,
+         [&](motor::SpriteRenderer& r, motor::GameObject&, motor::GameObject&) {
+             r.setSprite(picture("sprites/carne/cocinada.svg"));
+         },
+         "quemada", false, true},
+        {"steam and no smoke while burnt", 9.0,
+         [](motor::SpriteRenderer&, motor::GameObject& steam, motor::GameObject& smoke) {
+             steam.setActive(true);
+             smoke.setActive(false);
+         },
+         "quemada", false, true},
+    };
+    for (const Case& c : cases) {
+        load();
+        const double placed = motor::Time::time();
+        press("BtnCarne");
+        motor::GameObject* pan = estufa1->_utensiliosEnEstufa[0].get();
+        ASSERT_TRUE(pan) << c.change;
+        motor::GameObject* steam = pan->findChild("VaporCocinado");
+        motor::GameObject* smoke = pan->findChild("VaporQuemado");
+        runUntil(placed + c.at);
+        auto* renderer = estufa1->_ingredientesEnEstufa[0]->getComponentInChildren<motor::SpriteRenderer>(true);
+        ASSERT_TRUE(renderer && steam && smoke) << c.change;
+        c.apply(*renderer, *steam, *smoke);
+        step();
+        EXPECT_EQ(lookOf(estufa1, 0), std::string("sprites/carne/") + c.look + ".svg") << c.change;
+        EXPECT_EQ(steam->activeSelf(), c.steam) << c.change;
+        EXPECT_EQ(smoke->activeSelf(), c.smoke) << c.change;
+    }
 }
 
 TEST_F(StoveStation, WhilePausedNothingCooks) {
