@@ -29,6 +29,7 @@ void AudioMixer::registerType() {
 void AudioMixer::build() const {
     if (m_built) return;
     m_built = true;
+    ++m_revision;
     m_groups.clear();
     for (const auto& g : groups) {
         int parent = -1;
@@ -62,6 +63,7 @@ void AudioMixer::setGroupVolume(int group, float decibels) {
     Group& g = m_groups[static_cast<std::size_t>(group)];
     g.volume = std::isnan(decibels) ? kMinDecibels : std::clamp(decibels, kMinDecibels, kMaxDecibels);
     g.gain = decibelsToGain(g.volume);
+    ++m_revision;
 }
 
 bool AudioMixer::setFloat(std::string_view parameter, float decibels) {

@@ -11,6 +11,7 @@
 // A source's output is authored as "mixerId/Group" ("mezcla/Efectos"), or "mixerId" for the
 // first (master) group. The levels are the mixer's live state: they change while the game runs.
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     void setGroupVolume(int group, float decibels);
     // The linear gain of a group: its level times the levels of every group above it.
     float groupGain(int group) const;
+    // Moves on whenever a group's gain may have changed: a playing source works its gain out
+    // again only then.
+    std::uint64_t revision() const { return m_revision; }
 
     void validate(AssetProblems& problems) const override;
 
@@ -70,6 +74,7 @@ private:
     mutable std::vector<Group> m_groups;
     mutable std::vector<int> m_parameterGroup;  // by index of exposedParameters
     mutable bool m_built = false;
+    mutable std::uint64_t m_revision = 0;
 };
 
 // Decibels to a linear gain (0 dB is 1, -80 dB and below is silence) and back.

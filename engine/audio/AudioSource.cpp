@@ -28,6 +28,15 @@ void AudioSource::setVolume(float volume) { m_volume = std::isnan(volume) ? 0.f 
 
 float AudioSource::effectiveGain() const { return std::clamp(m_volume, 0.f, 1.f) * m_output.gain(); }
 
+float AudioSource::currentGain() {
+    const AudioMixer* mixer = m_output.mixer().get();
+    const auto madeOf = [&] { return GainMadeOf{m_volume, mixer, m_output.index(), mixer ? mixer->revision() : 0}; };
+    if (madeOf() == m_gainMadeOf) return m_gain;
+    m_gain = effectiveGain();
+    m_gainMadeOf = madeOf();  // after the gain: the mixer may have built its groups for it
+    return m_gain;
+}
+
 void AudioSource::play() {
     if (!isActiveAndEnabled()) {
         Log::warning("AudioSource on '" + name() + "' is disabled or hidden: it cannot play");
@@ -110,7 +119,7 @@ void AudioSource::refresh(AudioBackend& b) {
 
 void AudioSource::syncGain(AudioBackend& b) {
     // The mixer's levels (a volume slider) and the source's volume are followed while it plays.
-    const float gain = effectiveGain();
+    const float gain = currentGain();
     if (gain == m_sentGain) return;
     m_sentGain = gain;
     if (m_voice) b.setGain(m_voice, gain);

@@ -6,6 +6,7 @@
 //   {"type": "AudioSource", "fields": {"clip": "sounds/musica_cocina.wav", "loop": true,
 //     "playOnAwake": true, "volume": 0.8, "output": "mezcla/Musica"}}
 #include <array>
+#include <cstdint>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
@@ -57,6 +58,8 @@ public:
 private:
     AudioBackend* backend() const;
     void syncGain(AudioBackend& backend);
+    // effectiveGain(), worked out again only when the volume, the group or its mixer's levels changed.
+    float currentGain();
 
     AudioClipRef m_clip;
     bool m_loop = false;
@@ -73,6 +76,15 @@ private:
     std::size_t m_nextOneShot = 0;
     bool m_oneShotsMayPlay = false;  // a one-shot was started since the frame found them all over
     float m_sentGain = -1.f;         // the base gain the live voices were last given
+    struct GainMadeOf {
+        float volume = -1.f;
+        const AudioMixer* mixer = nullptr;
+        int group = -1;
+        std::uint64_t revision = 0;
+        bool operator==(const GainMadeOf&) const = default;
+    };
+    GainMadeOf m_gainMadeOf;
+    float m_gain = 0.f;
 };
 
 }  // namespace motor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -329,6 +330,54 @@ TEST_F(Audio, GainIsSentOnlyWhenItChanges) {
     ASSERT_EQ(gains.size(), 2u);
     EXPECT_NEAR(gains[0], 0.5f, 1e-4);
     EXPECT_NEAR(gains[1], 0.25f, 1e-4);
+}
+
+// A playing loop is given a new gain in the frame after anything its gain is made of changed,
+// however long it played unchanged before.
+TEST_F(Audio, APlayingLoopFollowsEverythingItsGainIsMadeOf) {
+    ASSERT_TRUE(loadAssets(mixer())) << world.assets().errors()[0];
+    auto m = world.assets().get<AudioMixer>("mezcla");
+    struct Case {
+        const char* change;
+        std::function<void(AudioSource&, AudioMixer&)> apply;
+        float gain;  // the loop's gain a frame later
+    };
+    const Case cases[] = {
+        {"nothing", [](AudioSource&, AudioMixer&) {}, 1.f},
+        {"its volume", [](AudioSource& s, AudioMixer&) { s.setVolume(0.5f); }, 0.5f},
+        {"its group's level", [](AudioSource&, AudioMixer& x) { x.setGroupVolume(x.findGroup("Musica"), -6.0206f); }, 0.5f},
+        {"the level above its group", [](AudioSource&, AudioMixer& x) { x.setFloat("Volume", -6.0206f); }, 0.5f},
+        {"another group's level", [](AudioSource&, AudioMixer& x) { x.setFloat("Sfx", 0.f); }, 1.f},
+        {"another group",
+         [&](AudioSource& s, AudioMixer& x) { s.setOutputAudioMixerGroup(AudioMixerGroupRef(m, x.findGroup("Efectos"))); }, 0.5f},
+        {"no group",
+         [](AudioSource& s, AudioMixer& x) {
+             x.setFloat("Volume", -6.0206f);
+             s.setOutputAudioMixerGroup({});
+         },
+         1.f},
+    };
+    for (const Case& c : cases) {
+        // Every level back where the mixer file put it.
+        m->setFloat("Volume", 0.f);
+        m->setGroupVolume(m->findGroup("Musica"), 0.f);
+        m->setFloat("Sfx", -6.0206f);
+        AudioSource* s = source();
+        s->setOutputAudioMixerGroup(AudioMixerGroupRef(m, m->findGroup("Musica")));
+        s->setClip(clip("sounds/uno.wav"));
+        s->setLoop(true);
+        s->play();
+        step(30);
+        c.apply(*s, *m);
+        step();
+        VoiceId voice = 0;
+        for (const auto& call : backend().calls())
+            if (call.kind == Kind::Play) voice = call.voice;
+        EXPECT_NEAR(backend().gainOf(voice), c.gain, 1e-4) << c.change;
+        s->stop();
+        world.destroy(&s->gameObject());
+        step();
+    }
 }
 
 TEST_F(Audio, GroupLevelsMultiplyDownTheTree) {
