@@ -28,8 +28,16 @@ H* handler(const Ref<Component>& r) {
 
 UiService& UiService::of(World& world) {
     UiService& s = world.service<UiService>();
-    s.m_world = &world;
+    s.attach(world);
     return s;
+}
+
+void UiService::attach(World& world) {
+    if (m_world == &world) return;
+    m_world = &world;
+    // A world's services live as long as it does.
+    m_screen = &Screen::of(world);
+    m_input = &Input::of(world);
 }
 
 UiService::UiService() {
@@ -87,13 +95,13 @@ void UiService::layout() {
     // The pass's own writes to the Transforms bumped the revision: it is taken after them.
     if (m_world) {
         m_laidOutRevision = m_world->layoutRevision();
-        m_laidOutScreen = Screen::of(*m_world).revision();
+        m_laidOutScreen = m_screen->revision();
     }
 }
 
 bool UiService::layoutIfChanged() {
     if (m_world && m_layoutPasses > 0 && m_laidOutRevision == m_world->layoutRevision() &&
-        m_laidOutScreen == Screen::of(*m_world).revision())
+        m_laidOutScreen == m_screen->revision())
         return false;
     layout();
     return true;
@@ -108,7 +116,7 @@ Graphic* UiService::raycast(Vec2 screen) const {
 }
 
 void UiService::onPhase(World& world, FramePhase phase) {
-    m_world = &world;
+    attach(world);
     layoutIfChanged();
     if (phase == FramePhase::Input) dispatchPointers();
 }
@@ -120,7 +128,7 @@ UiService::Press* UiService::pressOf(int fingerId) {
 }
 
 void UiService::dispatchPointers() {
-    const Input& input = Input::of(*m_world);
+    const Input& input = *m_input;
     if (input.touchCount() == 0 && !m_pressing) return;  // no finger down and none held: most frames
     for (Press& p : m_presses) p.seen = false;
     for (int i = 0; i < input.touchCount(); ++i) dispatchTouch(input.touch(i));

@@ -25,6 +25,8 @@
 
 namespace motor {
 
+class Screen;
+
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -79,7 +81,11 @@ private:
     void movePress(Press& press, Vec2 position);
     void releasePress(Press& press, Vec2 position, bool canceled);
     Press* pressOf(int fingerId);
+    // Its world, with the world's screen and touches found once: each frame asks them twice.
+    void attach(World& world);
     World* m_world = nullptr;
+    const Screen* m_screen = nullptr;
+    const Input* m_input = nullptr;
     std::vector<Canvas*> m_canvases;
     std::vector<Graphic*> m_drawList;
     std::uint64_t m_nextCanvasSequence = 0;

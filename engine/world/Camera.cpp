@@ -30,7 +30,11 @@ Camera* Camera::main(World& world) {
     return nullptr;
 }
 
-Vec2 Camera::pixelSize() const { return Screen::of(world()).size(); }
+Vec2 Camera::pixelSize() const {
+    // Found once: a world's screen lives as long as the world, and the view asks every frame.
+    if (!m_screen) m_screen = &Screen::of(world());
+    return m_screen->size();
+}
 
 float Camera::aspect() const {
     if (m_aspectOverride > 0.f) return m_aspectOverride;

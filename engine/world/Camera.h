@@ -14,6 +14,8 @@
 
 namespace motor {
 
+class Screen;
+
 class Camera : public Component {
 public:
     static void registerType();
@@ -68,6 +70,7 @@ private:
     bool m_isMain = true;
     Color m_background{0.19f, 0.3f, 0.47f, 1.f};
     float m_aspectOverride = 0.f;
+    mutable const Screen* m_screen = nullptr;
 };
 
 // The enabled cameras of a world, in the order they were enabled.

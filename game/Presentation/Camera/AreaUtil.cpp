@@ -35,7 +35,7 @@ void SigueLaPantalla::start() {
 }
 
 void SigueLaPantalla::update() {
-    if (m_pantalla.Cambio(motor::Screen::of(world()))) Aplicar();
+    if (m_pantalla.Cambio()) Aplicar();
 }
 
 }  // namespace Presentation::Camera

@@ -29,14 +29,22 @@ bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, mo
                     motor::Vec2& desvio);
 
 // Tells a fitting component when the screen's size or safe area changed since it last looked.
+// The world's screen is found once, when the revision is first taken: a world's services live
+// as long as it does, and the fitting components ask every frame.
 struct CambiosDePantalla {
     std::uint32_t revision = 0;
-    void Tomar(const motor::Screen& screen) { revision = screen.revision(); }
+    const motor::Screen* pantalla = nullptr;
+    void Tomar(const motor::Screen& screen) {
+        pantalla = &screen;
+        revision = screen.revision();
+    }
     bool Cambio(const motor::Screen& screen) {
         if (screen.revision() == revision) return false;
         revision = screen.revision();
         return true;
     }
+    // Has the screen taken with Tomar changed since it was last looked at?
+    bool Cambio() { return pantalla && Cambio(*pantalla); }
 };
 
 // A fitting component: applies itself on start and again in the frame of every change of the

@@ -27,7 +27,7 @@ void cameraSize::start() {
 
 void cameraSize::update() {
     // A new size or safe area since the last fit: refit before anything draws this frame.
-    if (m_pantalla.Cambio(motor::Screen::of(world()))) Ajustar();
+    if (m_pantalla.Cambio()) Ajustar();
 }
 
 void cameraSize::FitStep(motor::Vec3 L, motor::Vec3 R) {

@@ -30,7 +30,7 @@ public:
 
     // Fits now; false (and one warning) when the screen or the markers leave nothing to fit.
     bool Ajustar();
-    // The Part's fit step: the view exactly |R.x - L.x| wide, centred between them, its bottom at L.y.
+    // One fit step: the view exactly |R.x - L.x| wide, centred between them, its bottom at L.y.
     void FitStep(motor::Vec3 L, motor::Vec3 R);
 
 private:
