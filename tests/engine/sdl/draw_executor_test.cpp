@@ -26,6 +26,21 @@ protected:
         executor.draw(list);
         SDL_RenderFlush(renderer);
     }
+    // Draws each list in turn with one executor on a cleared canvas; gives the frame's bytes
+    // and how many pictures the executor made.
+    std::pair<std::vector<Uint8>, std::size_t> frameOf(const std::vector<std::vector<DrawCommand>>& lists, bool hideCovered) {
+        clear(0, 0, 0);
+        DrawExecutor executor(renderer);
+        executor.setHideCovered(hideCovered);
+        for (const auto& commands : lists) {
+            DrawList l;
+            for (const DrawCommand& c : commands) l.add(c.kind) = c;
+            executor.draw(l);
+        }
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const Uint8*>(surface->pixels);
+        return {{p, p + surface->pitch * surface->h}, executor.textures().rasterisations()};
+    }
 };
 
 TEST_F(DrawExecutorTest, SpriteLandsOnItsRectWithItsTint) {
@@ -220,19 +235,7 @@ protected:
         c.imageH = h;
         into.push_back(c);
     }
-    std::vector<Uint8> frame(const std::vector<std::vector<DrawCommand>>& lists) {
-        clear(0, 0, 0);
-        DrawExecutor executor(renderer);
-        executor.setHideCovered(true);
-        for (const auto& commands : lists) {
-            DrawList l;
-            for (const DrawCommand& c : commands) l.add(c.kind) = c;
-            executor.draw(l);
-        }
-        SDL_RenderFlush(renderer);
-        const auto* p = static_cast<const Uint8*>(surface->pixels);
-        return {p, p + surface->pitch * surface->h};
-    }
+    std::vector<Uint8> frame(const std::vector<std::vector<DrawCommand>>& lists) { return frameOf(lists, true).first; }
 };
 
 TEST_P(Covers, HideTheRestWithoutChangingAPixel) {
@@ -281,19 +284,6 @@ void PrintTo(const BackdropCase& c, std::ostream* os) { *os << c.label; }
 class Backdrops : public DrawExecutorTest, public ::testing::WithParamInterface<BackdropCase> {
 protected:
     std::string wall = "sprites/wall.svg", front = "sprites/front.svg";
-    // Draws each list in turn with one executor; gives the frame and how many pictures were made.
-    std::pair<std::vector<Uint8>, std::size_t> frame(const std::vector<std::vector<DrawCommand>>& lists) {
-        clear(0, 0, 0);
-        DrawExecutor executor(renderer);
-        for (const auto& commands : lists) {
-            DrawList l;
-            for (const DrawCommand& c : commands) l.add(c.kind) = c;
-            executor.draw(l);
-        }
-        SDL_RenderFlush(renderer);
-        const auto* p = static_cast<const Uint8*>(surface->pixels);
-        return {{p, p + surface->pitch * surface->h}, executor.textures().rasterisations()};
-    }
     static DrawCommand picture(const std::string& image, PixelRect dst) {
         DrawCommand c;
         c.image = &image;
@@ -309,8 +299,9 @@ TEST_P(Backdrops, HideAWallOnlyWhereTheyAreSolidAllOverIt) {
                             "<path d=\"M0 0 H200 V100 H0 Z M80 30 V70 H120 V30 Z\" fill=\"#ff00ff\"/></svg>"
                           : solidSvg("#ff00ff", 200, 100));
     const DrawCommand under = picture(wall, {0.f, 0.f, 200.f, 100.f}), over = picture(front, c.place);
-    const auto [apart, madeApart] = frame({{under}, {over}});
-    const auto [together, made] = frame({{under, over}});
+    // The software renderer's own way: no picture drawn in pieces around a cover.
+    const auto [apart, madeApart] = frameOf({{under}, {over}}, false);
+    const auto [together, made] = frameOf({{under, over}}, false);
     EXPECT_EQ(madeApart, 2u);
     EXPECT_EQ(made, c.wallMade ? 2u : 1u) << c.label;
     EXPECT_TRUE(apart == together) << c.label << ": the frame changed";
