@@ -85,21 +85,28 @@ bool AssetDatabase::checkTemplatesOf(const std::vector<const Asset*>& roots, Tem
             for (const Asset* next : it->second)
                 if (!m_checkedThrough.count(next) && seen.insert(next).second) reached.push_back(next);
     bool ok = true;
+    bool whole = true;  // every template reached is checked by now
     for (const Asset* a : reached) {
         const auto it = m_unreadTemplates.find(a);
         if (it == m_unreadTemplates.end()) continue;
         // Taken out while they are checked: a template's dry build may reach this asset again.
         std::vector<TemplateUse> uses = std::move(it->second);
         m_unreadTemplates.erase(it);
-        std::vector<TemplateUse> broken;
-        for (auto& use : uses)
-            if (!templates.check(use, errors)) broken.push_back(std::move(use));
-        if (!broken.empty()) {  // refused again, with the same errors, if asked again
-            ok = false;
-            m_unreadTemplates[a] = std::move(broken);
+        std::vector<TemplateUse> left;  // broken ones, refused again with the same errors if asked again
+        for (auto& use : uses) {
+            if (templates.isBeingRead(use.ref->id)) {
+                // Its own dry build named this asset: that build says whether it is sound,
+                // so the use stays to be checked when next reached.
+                whole = false;
+                left.push_back(std::move(use));
+            } else if (!templates.check(use, errors)) {
+                ok = false;
+                left.push_back(std::move(use));
+            }
         }
+        if (!left.empty()) m_unreadTemplates[a] = std::move(left);
     }
-    if (ok) m_checkedThrough.insert(reached.begin(), reached.end());
+    if (ok && whole) m_checkedThrough.insert(reached.begin(), reached.end());
     return ok;
 }
 

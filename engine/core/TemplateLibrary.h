@@ -43,6 +43,8 @@ public:
     // be used" at the use's file and path when a use is given.
     bool check(const Template& t, std::vector<std::string>& errors);
     bool check(const TemplateUse& use, std::vector<std::string>& errors);
+    // True while the template's file is being read and dry-built (what it builds may name it).
+    bool isBeingRead(const std::string& id) const;
     // A template given directly (tests, generated content).
     TemplateRef add(const std::string& id, nlohmann::json object, const std::string& fileLabel = "");
     void clear() { m_cache.clear(); }

@@ -43,11 +43,14 @@ TemplateRef TemplateLibrary::named(const std::string& id) {
     return t;
 }
 
+bool TemplateLibrary::isBeingRead(const std::string& id) const {
+    return std::find(m_loading.begin(), m_loading.end(), id) != m_loading.end();
+}
+
 TemplateRef TemplateLibrary::get(const std::string& id, std::vector<std::string>& errors) {
     const auto it = m_cache.find(id);
     // One being read (an unread one is filled while its dry build runs) is not handed out.
-    const bool reading = std::find(m_loading.begin(), m_loading.end(), id) != m_loading.end();
-    if (it != m_cache.end() && !it->second->unread && !reading) return it->second;
+    if (it != m_cache.end() && !it->second->unread && !isBeingRead(id)) return it->second;
     // An unread template is filled in place: the assets that named it hold this very one.
     std::shared_ptr<Template> t = it != m_cache.end() ? it->second : nullptr;
     if (!t) {

@@ -172,3 +172,25 @@ TEST_F(TemplatesOnFirstUse, ABrokenTemplateInstantiatedBeforeItsCheckCreatesNoth
         errors.end())
         << ::testing::PrintToString(errors);
 }
+
+TEST_F(TemplatesOnFirstUse, ABrokenTemplateWhoseOwnBuildNamesTheAssetHoldingItStillRefusesWhatReachesThatAsset) {
+    // The stew's look builds a stall that shows the stew itself, and has a part that does not
+    // exist. Placed in a scene first, its dry build reaches the stew while it is still being
+    // read: the stew must not pass as checked on the strength of a check that has not ended.
+    content.write("templates/plato.json",
+                  json{{"name", "Plato"},
+                       {"components", json::array({{{"type", "Stall"}, {"fields", {{"dish", "guiso"}}}}, {{"type", "Vapor"}}})}}
+                      .dump());
+    World atOnce;
+    ASSERT_FALSE(atOnce.assets().loadDocuments(assets("plato"), &atOnce.templates()));
+    const std::vector<std::string>& expected = atOnce.assets().errors();
+    World lazy;
+    lazy.templates().setCheckOnFirstUse(true);
+    ASSERT_TRUE(lazy.assets().loadDocuments(assets("plato"), &lazy.templates()));
+    EXPECT_FALSE(lazy.loadSceneFromJson({{"objects", json::array({{{"template", "plato"}}})}}, "scenes/Mesa.json", "Mesa"));
+    ASSERT_FALSE(lazy.loadSceneFromJson(stallScene({{"dish", "guiso"}}), "scenes/Cena.json", "Cena"));
+    const std::vector<std::string> found = lazy.lastLoadErrors();
+    ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+    for (const auto& e : found)  // the check at once also finds the stall's way back to the stew
+        EXPECT_NE(std::find(expected.begin(), expected.end(), e), expected.end()) << e;
+}
