@@ -78,6 +78,7 @@ public:
 
     T* get() const {
         static_assert(std::is_base_of_v<Handled, T>, "Ref points to objects and components");
+        if (m_id.generation == 0) return nullptr;  // an empty handle never needs the table
         return static_cast<T*>(HandleTable::instance().get(m_id));
     }
     T* operator->() const { return get(); }
