@@ -34,6 +34,19 @@ protected:
 
     motor::Screen& screen() { return motor::Screen::of(world); }
     motor::Camera& camera() { return *world.find("Main Camera")->getComponent<motor::Camera>(); }
+    // A camera at (1, 2) seeing 10 units high, and a 4 x 2 wall stretched behind it half a unit up.
+    bool loadBackground() {
+        writeContent("sprites/fondo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\"/>\n");
+        json objects = {{{"name", "Main Camera"},
+                         {"position", {1, 2, -10}},
+                         {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
+                        {{"name", "Fondo"},
+                         {"position", {0, 0, 3}},
+                         {"components",
+                          {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/fondo.svg"}}}},
+                           {{"type", "responsiveBackground"}, {"fields", {{"verticalOffset", 0.5}}}}}}}};
+        return world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo");
+    }
     // Markers 16 units apart at y = -2; the top marker (when asked) 6 units above them.
     void loadCamera(bool withTop, json extra = json::array()) {
         json fit = {{"bottomLeftPos", "Marcas/I"}, {"bottomRightPos", "Marcas/D"}};
@@ -136,17 +149,7 @@ TEST_F(ScreenFit, SafeAreaInsetsFollowTheScreenWhenItTurns) {
 
 TEST_F(ScreenFit, TheBackgroundCoversTheViewRaisedByItsOffset) {
     screen().setSize(1920, 1080);  // 16:9
-    writeContent("sprites/fondo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\"/>\n");
-    json objects = {{{"name", "Main Camera"},
-                     {"position", {1, 2, -10}},
-                     {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
-                    {{"name", "Fondo"},
-                     {"position", {0, 0, 3}},
-                     {"components",
-                      {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/fondo.svg"}}}},
-                       {{"type", "responsiveBackground"}, {"fields", {{"verticalOffset", 0.5}}}}}}}};
-    ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo"))
-        << ::testing::PrintToString(world.lastLoadErrors());
+    ASSERT_TRUE(loadBackground()) << ::testing::PrintToString(world.lastLoadErrors());
     world.step(1.0 / 60.0);
     motor::Transform& t = world.find("Fondo")->transform();
     EXPECT_NEAR(t.localScale().x, 17.7778f / 4.f, 1e-3f);
@@ -159,7 +162,6 @@ TEST_F(ScreenFit, TheBackgroundCoversTheViewRaisedByItsOffset) {
 }
 
 TEST_F(ScreenFit, TheBackgroundIsFittedAgainAfterAnythingItReadsChanged) {
-    writeContent("sprites/fondo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\"/>\n");
     writeContent("sprites/cuadro.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\"/>\n");
     struct Case {
         const char* name;
@@ -194,16 +196,7 @@ TEST_F(ScreenFit, TheBackgroundIsFittedAgainAfterAnythingItReadsChanged) {
     };
     for (const Case& c : cases) {
         screen().setSize(1920, 1080);
-        json objects = {{{"name", "Main Camera"},
-                         {"position", {1, 2, -10}},
-                         {"components", {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5}}}}}}},
-                        {{"name", "Fondo"},
-                         {"position", {0, 0, 3}},
-                         {"components",
-                          {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "sprites/fondo.svg"}}}},
-                           {{"type", "responsiveBackground"}, {"fields", {{"verticalOffset", 0.5}}}}}}}};
-        ASSERT_TRUE(world.loadSceneFromJson({{"objects", objects}}, "scenes/Fondo.json", "Fondo"))
-            << ::testing::PrintToString(world.lastLoadErrors());
+        ASSERT_TRUE(loadBackground()) << ::testing::PrintToString(world.lastLoadErrors());
         world.step(1.0 / 60.0);
         world.step(1.0 / 60.0);
         c.change(world);
