@@ -219,6 +219,11 @@ void DrawExecutor::drawSprite(const DrawCommand& c, std::size_t index) {
     if (!c.image) return;
     const TextureView t = m_textures.get(*c.image, rasterWidth(c), rasterHeight(c));
     if (!t.texture) return;
+    // A picture opaque all over, upright and at full alpha, leaves nothing of what is under it
+    // wherever it lands: copied rather than blended, the same pixels for less work.
+    const bool opaque = !t.placeholder && t.solid.x == 0 && t.solid.y == 0 && t.solid.w == t.w && t.solid.h == t.h &&
+                        colourByte(c.color.a) == 255 && c.angle == 0.f;
+    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The placeholder shows as the whole magenta square, whatever part was asked for.
     const PixelRect uv = t.placeholder ? PixelRect{0.f, 0.f, 1.f, 1.f} : c.uv;
     SDL_FRect src{uv.x * static_cast<float>(t.w), uv.y * static_cast<float>(t.h), uv.w * static_cast<float>(t.w),

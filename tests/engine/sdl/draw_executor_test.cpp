@@ -139,6 +139,40 @@ TEST_F(DrawExecutorTest, SubRectOfAPictureIsDrawn) {
     EXPECT_TRUE(near(pixel(45, 25), 0, 255, 0));
 }
 
+// A large picture opaque all over, drawn over green: what it covers shows only through its own
+// alpha, and a turned one leaves the green at its corners.
+struct OpaqueCase {
+    const char* label;
+    float alpha, angle;
+    Rgba centre;               // at (100, 50)
+    std::pair<int, int> edge;  // a point inside the upright square
+    Rgba atEdge;
+};
+void PrintTo(const OpaqueCase& c, std::ostream* os) { *os << c.label; }
+
+class OpaquePictures : public DrawExecutorTest, public ::testing::WithParamInterface<OpaqueCase> {};
+
+TEST_P(OpaquePictures, LeaveWhatShowsAroundAndThroughThem) {
+    const OpaqueCase& o = GetParam();
+    write(red, solidSvg("#ff0000", 80, 80));
+    clear(0, 255, 0);
+    DrawCommand& c = sprite({60, 10, 80, 80});
+    c.color = {1.f, 1.f, 1.f, o.alpha};
+    c.angle = o.angle;
+    DrawExecutor executor(renderer);
+    executor.draw(list);
+    SDL_RenderFlush(renderer);
+    EXPECT_TRUE(near(pixel(100, 50), o.centre.r, o.centre.g, o.centre.b)) << o.label;
+    const Rgba e = pixel(o.edge.first, o.edge.second);
+    EXPECT_TRUE(near(e, o.atEdge.r, o.atEdge.g, o.atEdge.b)) << o.label << ": " << e.r << "," << e.g << "," << e.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OpaquePictures,
+                         ::testing::Values(OpaqueCase{"upright", 1.f, 0.f, {255, 0, 0, 255}, {62, 12}, {255, 0, 0, 255}},
+                                           OpaqueCase{"half_seen", 0.5f, 0.f, {128, 128, 0, 255}, {62, 12}, {128, 128, 0, 255}},
+                                           OpaqueCase{"turned", 1.f, 45.f, {255, 0, 0, 255}, {62, 12}, {0, 255, 0, 255}}),
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
+
 // The canvas is 200x100: a picture wholly off it is neither drawn nor rasterised; one with
 // any part on it is both.
 struct PlaceCase {
