@@ -198,6 +198,8 @@ void Scheduler::collectFrameWaiters(std::uint64_t frame) {
 }
 
 void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
+    // Most frames no wait is over: the soonest one says so.
+    if (m_timeWaiters.empty() || m_timeWaiters.front().until - kTimeEpsilon > now) return;
     const auto later = [](const auto& a, const auto& b) { return laterThan(a, b); };
     m_notThisFrame.clear();
     while (!m_timeWaiters.empty() && m_timeWaiters.front().until - kTimeEpsilon <= now) {
@@ -218,6 +220,7 @@ void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
 
 void Scheduler::collectOrphanedWaiters() {
     // A wait for a sequence that ended without waking it (never the case today) still ends.
+    if (m_sequenceWaiters.empty()) return;
     std::size_t kept = 0;
     for (const Ticket t : m_sequenceWaiters) {
         if (!parkedAs(t, WaitKind::Sequence)) continue;
@@ -235,7 +238,8 @@ void Scheduler::resumeReady() {
     collectFrameWaiters(frame);
     collectTimeWaiters(frame, Time::time());
     collectOrphanedWaiters();
-    std::sort(m_ready.begin(), m_ready.end(), [](const ReadyTicket& a, const ReadyTicket& b) { return a.order < b.order; });
+    if (m_ready.size() > 1)
+        std::sort(m_ready.begin(), m_ready.end(), [](const ReadyTicket& a, const ReadyTicket& b) { return a.order < b.order; });
     // Each resume may stop or start others; a ticket whose sequence moved on is skipped.
     for (const ReadyTicket& r : m_ready) {
         const Entry& e = m_entries[r.ticket.slot];
