@@ -7,7 +7,9 @@ bin="$(dirname "$1")/zampira-headless"
 [ -x "$bin" ] || { echo "FAIL: no $bin"; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-if ldd "$bin" | grep -qi sdl; then
+# grep reads the whole list: with pipefail, a grep -q that stops at the first match could
+# end ldd early and fail the pipe.
+if grep -qi sdl <<<"$(ldd "$bin")"; then
     ldd "$bin"
     echo "FAIL: the headless binary needs an SDL library"
     exit 1

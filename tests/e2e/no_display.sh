@@ -12,6 +12,6 @@ echo "$out"
 [ "$rc" -ne 0 ] || { echo "FAIL: exit code 0 without a display"; exit 1; }
 [ "$rc" -lt 128 ] || { echo "FAIL: crashed ($rc)"; exit 1; }
 [ "$(printf '%s\n' "$out" | grep -c .)" -eq 1 ] || { echo "FAIL: expected one line"; exit 1; }
-echo "$out" | grep -q -- "--headless" || { echo "FAIL: the line does not say how to run headless"; exit 1; }
+grep -q -- "--headless" <<<"$out" || { echo "FAIL: the line does not say how to run headless"; exit 1; }
 env -u DISPLAY "$bin" --headless --seconds 0.5 >/dev/null 2>&1 || { echo "FAIL: headless run failed"; exit 1; }
 echo "PASS"

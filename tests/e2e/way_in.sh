@@ -35,8 +35,10 @@ JSON
 opened=""
 for frames in $(seq 235 270); do
   rm -rf "$tmp/probe"
-  if "$bin" --headless --content-dir "$src/content" --data-dir "$tmp/probe" --seed 7 --input-script "$tmp/nav.json" \
-       --seconds "$(python3 -c "print($frames / 60)")" 2>&1 | grep -q "en la escena Caribe$"; then
+  # The whole output is read before grep looks (with pipefail, a grep -q that stops at the
+  # match could end the run early and fail the pipe).
+  if log="$("$bin" --headless --content-dir "$src/content" --data-dir "$tmp/probe" --seed 7 --input-script "$tmp/nav.json" \
+       --seconds "$(python3 -c "print($frames / 60)")" 2>&1)" && grep -q "en la escena Caribe$" <<<"$log"; then
     opened=$frames; break
   fi
 done

@@ -89,7 +89,7 @@ set +e
 out="$(run --seconds 1 --input-script "$tmp/bad.json" --report "$tmp/bad-report.json" 2>&1)"
 rc=$?
 set -e
-echo "$out" | grep -q 'step 1: unknown key "tapp"' || { echo "FAIL: the bad step was not named: $out"; exit 1; }
+grep -q 'step 1: unknown key "tapp"' <<<"$out" || { echo "FAIL: the bad step was not named: $out"; exit 1; }
 [ "$rc" -eq 2 ] || { echo "FAIL: a refused script must exit 2, got $rc"; exit 1; }
 [ ! -e "$tmp/bad-report.json" ] || { echo "FAIL: a refused script still ran"; exit 1; }
 echo "PASS"
