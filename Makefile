@@ -12,7 +12,7 @@ CMAKE_ARGS ?=
 # compiler's warnings and reading of the standard catch what one alone lets through.
 ASAN_CXX   ?= clang++
 
-.PHONY: play test deps configure build asan-test bench validate clean web web-test fuzz
+.PHONY: play test deps configure build asan-build asan-test bench validate clean web web-test fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,10 +31,12 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
-# The same tests under AddressSanitizer and UBSan, built with $(ASAN_CXX).
-asan-test: deps
+# The same tests under AddressSanitizer and UBSan, built with $(ASAN_CXX) (asan-build: the build alone).
+asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(ASAN_CXX) -DCMAKE_BUILD_TYPE=Debug -DZAMPIRA_SANITIZE=ON -DZAMPIRA_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+asan-test: asan-build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/e2e/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(TEST_JOBS)
 
 # The fuzz targets built with clang and libFuzzer, each run FUZZ_SECONDS from its seed corpus

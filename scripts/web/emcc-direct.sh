@@ -20,7 +20,7 @@ if [ -n "${ZAMPIRA_EMCC_CLANG:-}" ] && [ -n "${ZAMPIRA_EMCC_CFLAGS:-}" ]; then
       -fvisibility=*) visibility=1 ;;
       -Wwarn-absolute-paths|-Wno-warn-absolute-paths) continue ;;
       # emcc's own settings and warnings, and flags that change the flags it adds.
-      -s*|--*|-O[sz]|-fPIC|-fpic|-fexceptions|-fwasm-exceptions|-fno-exceptions|-fignore-exceptions|-pthread|-flto*|\
+      -s*|--*|-O[sz]|-fexceptions|-fwasm-exceptions|-fno-exceptions|-fignore-exceptions|-pthread|-flto*|\
       -m*|-emit-llvm|-E|-x*|-g*|-w|-Werror|-W*=*|-jsD*|-shared|-r|-fsanitize=*|-fno-rtti|-frtti) direct=0 ;;
       -W*emcc*|-W*almost-asm|-W*deprecated|-W*experimental|-W*export-main|-W*invalid-input|-W*legacy-settings|\
       -W*linkflags|-W*map-unrecognized-libraries|-W*pthreads-mem-growth|-W*transpile|-W*undefined|-W*version-check|\

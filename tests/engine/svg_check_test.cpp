@@ -20,7 +20,7 @@ std::string manyElements(std::size_t n) {
     return s + "</svg>";
 }
 
-std::string nested(std::size_t depth) {
+std::string nestedGroups(std::size_t depth) {
     std::string s = "<svg width=\"10\" height=\"10\">";
     for (std::size_t i = 0; i < depth; ++i) s += "<g>";
     for (std::size_t i = 0; i < depth; ++i) s += "</g>";
@@ -48,7 +48,7 @@ TEST(SvgCheck, SoundDocumentsPassWithTheirDeclaredSize) {
          {10, 20}},
         {"the shipped picture size", "<svg width=\"1280\" height=\"720\" viewBox=\"0 0 1280 720\"></svg>", {1280, 720}},
         {"at the element limit", manyElements(SvgLimits{}.maxElements - 1), {10, 10}},
-        {"at the depth limit", nested(SvgLimits{}.maxDepth - 1), {10, 10}},
+        {"at the depth limit", nestedGroups(SvgLimits{}.maxDepth - 1), {10, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -145,7 +145,7 @@ TEST(SvgCheck, BadDocumentsAreRefusedWithTheFileTheLineAndWhatWasExpected) {
         {"one element too many", manyElements(SvgLimits{}.maxElements),
          "line 1: more than 10000 elements; expected a simpler picture"},
         {"400,000 elements", manyElements(400000), "line 1: the file is 2.7 MB; expected a picture of at most 2.0 MB"},
-        {"nested too deep", nested(100000), "line 1: <g> nested 65 deep; expected at most 64 levels"},
+        {"nested too deep", nestedGroups(100000), "line 1: <g> nested 65 deep; expected at most 64 levels"},
         {"past the byte limit", std::string("<svg width=\"1\" height=\"1\">") + std::string(3u << 20, ' ') + "</svg>",
          "line 1: the file is 3.0 MB; expected a picture of at most 2.0 MB"},
     };

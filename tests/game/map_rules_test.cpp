@@ -29,7 +29,12 @@ namespace {
 using Infraestructure::Database::LevelEntityRepository;
 using Infraestructure::Database::RegionLevel;
 using Infraestructure::Helpers::GameParams;
-using namespace Presentation;
+using Presentation::AvisoMapa;
+using Presentation::BtnLevel;
+using Presentation::ChangingMaps;
+using Presentation::MapDrag;
+using Presentation::MovimientoChiva;
+using Presentation::StartLevelMenu;
 
 constexpr const char* kVista = "UI/Vista";
 constexpr const char* kMapa = "UI/Pais/Mapa";
