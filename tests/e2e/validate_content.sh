@@ -63,12 +63,7 @@ assert all(line in r["errors"] for line in sys.argv[2:4]), r["errors"]
 PY
 # Reached from the map, the broken kitchen is refused the same way: its reasons on screen,
 # not a transition that never ends.
-cat > "$tmp/map.json" <<'JSON'
-[{"at": 0.5, "tap": "Pantalla/Menu/Jugar"},
- {"at": 2.0, "tap": "Pantalla/Pais/Mapa/Region_Caribe"},
- {"at": 2.5, "tap": "Pantalla/Vista_Caribe/Paisaje/Nivel1"},
- {"at": 3.0, "tap": "Pantalla/Vista_Caribe/MenuNivel/Jugar"}]
-JSON
+cp "$(dirname "$0")/support/taps_to_caribe_1.json" "$tmp/map.json"
 if "$bin" --headless --seconds 5 --content-dir "$tmp/dish" --data-dir "$tmp/data" --input-script "$tmp/map.json" \
   --report "$tmp/map-report.json" >"$tmp/run" 2>&1; then
   echo "the run went on as if the Caribbean kitchen had opened" >&2; cat "$tmp/run" >&2; exit 1

@@ -24,12 +24,7 @@ trap 'rm -rf "$tmp"' EXIT
 "$player" --content-dir "$src/content" --seed 7 --script "$tmp/cook.json" Caribe 1 > "$tmp/cook_report.json"
 
 # The taps of the way in (the start screen's Jugar, the Caribbean, level 1, the menu's Jugar).
-cat > "$tmp/nav.json" <<'JSON'
-[{"at": 0.5, "tap": "Pantalla/Menu/Jugar"},
- {"at": 2.0, "tap": "Pantalla/Pais/Mapa/Region_Caribe"},
- {"at": 2.5, "tap": "Pantalla/Vista_Caribe/Paisaje/Nivel1"},
- {"at": 3.0, "tap": "Pantalla/Vista_Caribe/MenuNivel/Jugar"}]
-JSON
+cp "$here/support/taps_to_caribe_1.json" "$tmp/nav.json"
 # The frame at whose end the kitchen opens: the fewest frames of a headless run of those taps
 # that end in the kitchen (both backends step the world alike).
 opened=""
