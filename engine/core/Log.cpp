@@ -45,20 +45,25 @@ const char* prefix(LogSeverity severity) {
         default: return "";
     }
 }
-}  // namespace
-
-void Log::write(LogSeverity severity, std::string_view text) {
+void writeLine(LogSeverity severity, std::string_view text, const std::string_view* plain) {
     auto& s = state();
     const std::lock_guard lock(s.mutex);
     s.entries.push_back({severity, s.keep(text)});
     if (s.echo) {
         std::string& echoed = s.echoed;
         echoed.assign(prefix(severity));
-        renderMarkup(text, s.output, echoed);
+        if (plain && s.output == MarkupOutput::Plain)
+            echoed += *plain;
+        else
+            renderMarkup(text, s.output, echoed);
         echoed += '\n';
         std::fwrite(echoed.data(), 1, echoed.size(), stderr);
     }
 }
+}  // namespace
+
+void Log::write(LogSeverity severity, std::string_view text) { writeLine(severity, text, nullptr); }
+void Log::write(LogSeverity severity, std::string_view text, std::string_view plain) { writeLine(severity, text, &plain); }
 
 const std::vector<LogEntry>& Log::entries() { return state().entries; }
 void Log::clear() {

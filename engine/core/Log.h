@@ -24,6 +24,9 @@ public:
     static void warning(std::string_view text) { write(LogSeverity::Warning, text); }
     static void error(std::string_view text) { write(LogSeverity::Error, text); }
     static void write(LogSeverity severity, std::string_view text);
+    // The same line from a caller that has it without its markup at hand already (`plain` is
+    // plainText(text)): a plain echo writes that instead of reading the markup again.
+    static void write(LogSeverity severity, std::string_view text, std::string_view plain);
 
     // Every line since the last clear, in order.
     static const std::vector<LogEntry>& entries();

@@ -4,12 +4,16 @@
 
 #include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "GameTestSupport.h"
 #include "Infraestructure/Helpers/Logger/CallingClassName.h"
 #include "Infraestructure/Helpers/Logger/Logger.h"
+#include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
+#include "engine/core/LogMarkup.h"
 #include "engine/core/World.h"
 
 using Infraestructure::Helpers::ClassNameFromFunction;
@@ -127,6 +131,50 @@ TEST_F(LoggerTest, LinesWaitForTheEndOfTheFrameAndAFullFileBecomesGameLog1) {
     EXPECT_FALSE(std::filesystem::exists(logFile()));
     MesaUI::Avisar("dos");
     EXPECT_EQ(fileLines(logFile()).size(), 1u) << "a new one starts";
+}
+
+TEST_F(LoggerTest, TheConsoleShowsTheCapturedLineWithItsMarkupRenderedWhateverTheMessageHolds) {
+    struct Case {
+        const char* message;
+        const char* plainEnd;  // how the plain console line ends
+    };
+    const std::vector<Case> cases = {
+        {"Plato listo", "] Plato listo"},
+        {"", "] "},
+        {"con <b>negrita</b> y <color=red>rojo</color>", "] con negrita y rojo"},
+        {"expected the <svg> root element", "] expected the <svg> root element"},
+        {"a < b and c > d", "] a < b and c > d"},
+        {"sin cerrar <color=red", "] sin cerrar "},  // the line's own closing tag ends it
+        {"</color> de más", "]  de más"},
+        {"multi\nlínea", "] multi\nlínea"},
+    };
+    const std::vector<std::pair<motor::MarkupOutput, const char*>> outputs = {{motor::MarkupOutput::Plain, "plain"},
+                                                                              {motor::MarkupOutput::Terminal, "terminal"}};
+    using LogFunction = void (*)(std::string_view, Infraestructure::Helpers::LogOrigin);
+    const std::vector<std::pair<LogFunction, const char*>> severities = {
+        {&Logger::Info, ""}, {&Logger::Warning, "[warning] "}, {&Logger::Error, "[error] "}};
+    motor::Log::setEcho(true);
+    for (const auto& [output, outputName] : outputs) {
+        motor::Log::setMarkupOutput(output);
+        for (const Case& c : cases) {
+            for (const auto& [log, prefix] : severities) {
+                motor::Log::clear();
+                testing::internal::CaptureStderr();
+                log(c.message, Infraestructure::Helpers::LogOrigin::current());
+                const std::string echoed = testing::internal::GetCapturedStderr();
+                ASSERT_EQ(capture.entries().size(), 1u) << c.message;
+                const motor::LogEntry& entry = capture.entries()[0];
+                std::string expected = prefix;
+                motor::renderMarkup(entry.text, output, expected);
+                EXPECT_EQ(echoed, expected + "\n") << outputName << ": " << c.message;
+                if (output == motor::MarkupOutput::Plain) {
+                    EXPECT_TRUE(echoed.ends_with(std::string(c.plainEnd) + "\n")) << echoed;
+                }
+            }
+        }
+    }
+    motor::Log::setMarkupOutput(motor::stderrMarkupOutput());
+    motor::Log::setEcho(false);
 }
 
 TEST_F(LoggerTest, UnwritableFileGivesTheEngineLineThenOneErrorLinePerMessage) {

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <initializer_list>
 #include <mutex>
 
 #include "Infraestructure/Helpers/Logger/CallingClassName.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
+#include "engine/core/LogMarkup.h"
 #include "engine/core/Platform.h"
 
 namespace Infraestructure::Helpers {
@@ -32,11 +34,11 @@ motor::LogFile& gameLogFile() {
     return *file;
 }
 
-// The buffers the two lines are built in, kept from message to message: once they have grown
-// to the longest message, logging allocates nothing. Never destroyed, like the file.
+// The buffers the lines are built in, kept from message to message: once they have grown to
+// the longest message, logging allocates nothing. Never destroyed, like the file.
 struct LineBuffers {
     std::mutex mutex;  // worlds on other threads log too
-    std::string engineLine, fileLine;
+    std::string engineLine, fileLine, plainLine;
     std::time_t stampTime = -1;
     char stamp[32] = {};
     std::size_t stampLength = 0;
@@ -59,17 +61,27 @@ LineBuffers& lineBuffers() {
 }
 
 // The class a call site logs from, worked out once per site: a function's name is the same
-// text at the same address every time it logs.
+// text at the same address every time it logs. The table has room for every site the game
+// logs from, so a level works each one out once.
 std::string_view callerOf(const LogOrigin& origin) {
     struct Site {
         const char* function = nullptr;
         std::string_view caller;
     };
-    thread_local std::array<Site, 64> sites{};
+    constexpr unsigned kSiteBits = 9;
+    thread_local std::array<Site, std::size_t{1} << kSiteBits> sites{};
     const char* function = origin.function_name();
-    Site& site = sites[(reinterpret_cast<std::uintptr_t>(function) >> 4) % sites.size()];
+    // Fibonacci hashing: the names lie close together, so their addresses' low bits alone
+    // would crowd a few slots.
+    const auto slot =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(function) * 0x9E3779B97F4A7C15ull) >> (64 - kSiteBits));
+    Site& site = sites[slot];
     if (site.function != function) site = {function, ClassNameFromFunction(function)};
     return site.caller;
+}
+
+void appendTo(std::string& out, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view p : pieces) out.append(p.data(), p.size());
 }
 }  // namespace
 
@@ -87,37 +99,37 @@ void Logger::Log(std::string_view level, std::string_view message, std::string_v
     const std::lock_guard lock(buffers.mutex);
     const std::string_view stamp = buffers.timeStamp();
 
+    // "[stamp] [LEVEL] [Class] message": the file's line, and the engine line's text once its
+    // colours are taken out.
+    std::string& fileLine = buffers.fileLine;
+    fileLine.clear();
+    appendTo(fileLine, {"[", stamp, "] [", level, "] [", caller, "] "});
+    const std::size_t heading = fileLine.size();
+    fileLine.append(message.data(), message.size());
+    fileLine += '\n';
+
     std::string& line = buffers.engineLine;
     line.clear();
-    line += "<color=#00FFFFFF>[";
-    line += stamp;
-    line += "]</color> <color=";
-    line += levelColor;
-    line += ">[";
-    line += level;
-    line += "]</color> <color=#FF00FF>[";
-    line += caller;
-    line += "]</color> <color=white>";
-    line += message;
-    line += "</color>";
-    motor::Log::write(severityOf(level), line);
+    appendTo(line, {"<color=#00FFFFFF>[", stamp, "]</color> <color=", levelColor, ">[", level, "]</color> <color=#FF00FF>[",
+                    caller, "]</color> <color=white>"});
+    const std::size_t messageStart = line.size();
+    appendTo(line, {message, "</color>"});
+    // The heading's tags are all whole and its texts hold no '<', so the plain line is the
+    // plain heading and the message read as markup up to the end of the line.
+    std::string_view plain(fileLine.data(), fileLine.size() - 1);
+    if (message.find('<') != std::string_view::npos) {
+        std::string& rendered = buffers.plainLine;
+        rendered.assign(fileLine, 0, heading);
+        motor::renderMarkup(std::string_view(line).substr(messageStart), motor::MarkupOutput::Plain, rendered);
+        plain = rendered;
+    }
+    motor::Log::write(severityOf(level), line, plain);
 
     if (!enableFileLogging) return;
     // The file line goes to the open log file, which writes it out at the end of the frame.
     // Nothing here reaches the caller: a file that cannot be opened becomes one engine error
     // line, and the next message tries it again.
     try {
-        std::string& fileLine = buffers.fileLine;
-        fileLine.clear();
-        fileLine += '[';
-        fileLine += stamp;
-        fileLine += "] [";
-        fileLine += level;
-        fileLine += "] [";
-        fileLine += caller;
-        fileLine += "] ";
-        fileLine += message;
-        fileLine += '\n';
         gameLogFile().append(fileLine);
     } catch (const std::exception& e) {
         motor::Log::error(std::string(kFileFailure) + e.what());
