@@ -45,8 +45,6 @@ const char* interpolationName(Interpolation i) { return i == Interpolation::Step
 void AnimationTrack::sample(double time, std::size_t& hint, AnimSample& out) const {
     const std::size_t n = times.size();
     if (n == 0) return;
-    // Times are summed frame by frame: a key reached within a hair counts as reached, as waits do.
-    constexpr double kReached = 1e-6;
     if (hint >= n || time + kReached < times[hint]) hint = 0;  // a loop came round, or a new start
     while (hint + 1 < n && times[hint + 1] <= time + kReached) ++hint;
     out.key = hint;

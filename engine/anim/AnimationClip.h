@@ -52,6 +52,9 @@ struct AnimationTrack {
     // The value at `time` (seconds into the clip). `hint` is the key last found, kept by
     // the caller so a clip played forward finds its key at once.
     void sample(double time, std::size_t& hint, AnimSample& out) const;
+    // Times are summed frame by frame: a key reached within this hair counts as reached, as
+    // waits do. The key in force at `time` is the last one at or before `time + kReached`.
+    static constexpr double kReached = 1e-6;
 };
 
 class AnimationClip : public Asset {

@@ -70,11 +70,6 @@ void Animator::play(std::string_view stateName) {
     enter(s);
 }
 
-const AnimatorController::State* Animator::state() const {
-    if (!m_controller || m_state < 0) return nullptr;
-    return &m_controller->stateList()[static_cast<std::size_t>(m_state)];
-}
-
 std::string_view Animator::currentStateName() const {
     const auto* s = state();
     return s ? std::string_view(s->name) : std::string_view();
@@ -109,6 +104,7 @@ void Animator::bind() {
     m_bindings.clear();
     m_stateBindings.clear();
     m_heldInPlace = false;
+    m_quiet = false;
     m_boundTo = m_controller.get();
     if (!m_controller) return;
     const auto& props = AnimatedProperties::instance();
@@ -135,6 +131,7 @@ void Animator::bind() {
                 b.thing = thing;
                 b.guard = Ref<Handled>(binder->guard(*target, thing));
                 if (binder->changeCount) b.changes = binder->changeCount(thing);
+                range.picturesOnly = range.picturesOnly && track.kind == AnimValueKind::Sprite && !track.times.empty();
                 m_bindings.push_back(std::move(b));
             }
         range.count = static_cast<std::uint32_t>(m_bindings.size()) - range.first;
@@ -148,6 +145,7 @@ void Animator::enter(int s) {
     m_time = 0.0;
     m_fresh = true;
     m_holding = false;
+    m_quiet = false;
     if (s < 0) return;
     const StateBindings& range = m_stateBindings[static_cast<std::size_t>(s)];
     for (std::uint32_t i = 0; i < range.count; ++i) {
@@ -210,6 +208,9 @@ void Animator::evaluate(double deltaSeconds) {
         if (!m_fresh) advance(deltaSeconds * m_speed * state()->speed);
         m_fresh = false;
         fireTransition();
+        // The steam of a pan: its pictures change twice a cycle, and between two keys a sample
+        // would find the keys it found and set no picture.
+        if (!m_holding && quietAt(m_time)) return;
     } else if (m_heldInPlace && untouched()) {
         rest();  // every held value is where it wrote it: writing them again changes nothing
         return;
@@ -323,6 +324,8 @@ void Animator::sample() {
         b->lastKey = v.key;
         inPlace = inPlace && b->changes;
     }
+    m_quiet = false;
+    if (!m_holding && range.picturesOnly) noteQuietKeys(range);
     m_heldInPlace = m_holding && inPlace && !hidden;
     if (m_heldInPlace) m_aliveAtRemovals = HandleTable::instance().removals();
     // Taken once this animator's writes are done: its two tracks on one thing (a position and
@@ -333,6 +336,24 @@ void Animator::sample() {
         rest();
     else
         wake();
+}
+
+void Animator::noteQuietKeys(const StateBindings& range) {
+    double from = -std::numeric_limits<double>::infinity();
+    double until = std::numeric_limits<double>::infinity();
+    for (std::uint32_t i = 0; i < range.count; ++i) {
+        const Binding& b = m_bindings[range.first + i];
+        if (!b.guard) continue;  // gone: it is never written again
+        const std::vector<float>& times = b.track->times;
+        const std::size_t k = b.sampled.key;
+        // The same key while the last key at or before the time stays k (key 0 also covers
+        // the time before the first key).
+        if (k >= 1) from = std::max(from, static_cast<double>(times[k]));
+        if (k + 1 < times.size()) until = std::min(until, static_cast<double>(times[k + 1]));
+    }
+    m_quiet = true;
+    m_quietFrom = from;
+    m_quietUntil = until;
 }
 
 }  // namespace motor

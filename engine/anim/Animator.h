@@ -81,6 +81,7 @@ private:
     };
     struct StateBindings {
         std::uint32_t first = 0, count = 0;
+        bool picturesOnly = true;  // every track sets a picture (written only when its key changes)
     };
     // The forms authored bindings call (their constants are strings).
     void setTriggerByName(std::string trigger) { setTrigger(trigger); }
@@ -92,10 +93,20 @@ private:
     void fireTransition();
     void sample();
     bool untouched();
+    // A playing state of pictures only, after a sample: the state times at which it would find
+    // the same key in every track, so sampling writes nothing until one is left.
+    void noteQuietKeys(const StateBindings& range);
+    bool quietAt(double time) const {
+        const double reach = time + AnimationTrack::kReached;
+        return m_quiet && reach >= m_quietFrom && reach < m_quietUntil;
+    }
     // Watches the current state's things while its values are in place (and stops watching).
     void rest();
     void wake();
-    const AnimatorController::State* state() const;
+    const AnimatorController::State* state() const {
+        if (!m_controller || m_state < 0) return nullptr;
+        return &m_controller->stateList()[static_cast<std::size_t>(m_state)];
+    }
 
     std::shared_ptr<AnimatorController> m_controller;
     float m_speed = 1.f;
@@ -107,6 +118,9 @@ private:
     double m_time = 0.0;
     bool m_fresh = false;    // entered since the last evaluation: show its first frame as is
     bool m_holding = false;  // the state ended and holds its last frame
+    // noteQuietKeys' window (m_quiet is cleared by every state entered and every bind).
+    bool m_quiet = false;
+    double m_quietFrom = 0.0, m_quietUntil = 0.0;
     // Held, and the last sample left every value written where its thing counts changes: a
     // frame then only asks whether anything changed them (untouched).
     bool m_heldInPlace = false;

@@ -41,14 +41,6 @@ void AnimatorController::build() const {
     m_default = defaultState.empty() ? 0 : std::max(0, stateIndex(defaultState));
 }
 
-const std::vector<AnimatorController::State>& AnimatorController::stateList() const {
-    build();
-    return m_states;
-}
-const std::vector<AnimatorController::Transition>& AnimatorController::transitionList() const {
-    build();
-    return m_transitions;
-}
 int AnimatorController::defaultStateIndex() const {
     build();
     return m_states.empty() ? -1 : m_default;

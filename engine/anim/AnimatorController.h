@@ -57,8 +57,15 @@ public:
         int to = 0;
     };
 
-    const std::vector<State>& stateList() const;
-    const std::vector<Transition>& transitionList() const;
+    // Inline: a playing animation asks for its state every frame.
+    const std::vector<State>& stateList() const {
+        if (!m_built) build();
+        return m_states;
+    }
+    const std::vector<Transition>& transitionList() const {
+        if (!m_built) build();
+        return m_transitions;
+    }
     int defaultStateIndex() const;
     int findState(std::string_view name) const;    // -1 when missing
     int findTrigger(std::string_view name) const;  // -1 when missing

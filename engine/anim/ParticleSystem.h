@@ -42,6 +42,9 @@ public:
     // last particle has died.
     bool isPlaying() const { return m_playing; }
     bool isEmitting() const { return m_emitting; }
+    // Neither playing nor with a particle out: a step would change nothing (most effects of a
+    // kitchen wait like this for their moment), so the particle service skips it.
+    bool idle() const { return !m_playing && !m_emitting && m_live == 0; }
     // Throws `count` particles now (as far as the capacity allows).
     void emit(int count);
 

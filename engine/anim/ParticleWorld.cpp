@@ -23,7 +23,8 @@ void ParticleWorld::remove(ParticleSystem& system) {
 }
 
 void ParticleWorld::simulate(double deltaSeconds) {
-    for (ParticleSystem* s : m_systems) s->simulate(deltaSeconds);
+    for (ParticleSystem* s : m_systems)
+        if (!s->idle()) s->simulate(deltaSeconds);
 }
 
 void ParticleWorld::onPhase(World&, FramePhase phase) {

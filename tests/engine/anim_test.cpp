@@ -725,3 +725,113 @@ TEST_F(ComponentTracks, TrackOnAnObjectWithoutTheComponentWarnsAtBind) {
     step();
     EXPECT_TRUE(Log::contains("animates fillAmount of \"Sin\", which has nothing that carries it", LogSeverity::Warning));
 }
+
+// A loop of pictures (the steam of a pan): two tracks whose keys fall at different times. Each
+// frame a track sets its picture only when its key in force changes, so between keys the
+// frame may skip the sample; whatever happens meanwhile, every frame must show what a sample
+// of every frame would have shown.
+TEST_F(ComponentTracks, APictureLoopShowsInEveryFrameWhatItsKeysSay) {
+    for (const char* s : {"sprites/a1.svg", "sprites/a2.svg", "sprites/b1.svg", "sprites/b2.svg", "sprites/b3.svg"})
+        content.write(s, "<svg width='32' height='32'></svg>");
+    const json doc = {
+        {"assets",
+         json::array(
+             {clipAsset("vapor",
+                        {{"length", 0.7},
+                         {"loop", true},
+                         {"tracks", json::array({track("A", "sprite", {key(0, "sprites/a1.svg"), key(0.35, "sprites/a2.svg")}),
+                                                 track("B", "sprite",
+                                                       {key(0.1, "sprites/b1.svg"), key(0.3, "sprites/b2.svg"),
+                                                        key(0.3, "sprites/b3.svg"), key(0.55, "sprites/b1.svg")})})}}),
+              clipAsset("humo", {{"length", 0.5},
+                                 {"loop", true},
+                                 {"tracks", json::array({track("A", "sprite",
+                                                               {key(0, "sprites/verde.svg"), key(0.25, "sprites/rojo.svg")})})}}),
+              {{"type", "AnimatorController"},
+               {"id", "olla"},
+               {"fields",
+                {{"states", json::array({{{"name", "Vapor"}, {"clip", "vapor"}}, {{"name", "Humo"}, {"clip", "humo"}}})},
+                 {"transitions", json::array({{{"from", "*"}, {"trigger", "Quemar"}, {"to", "Humo"}},
+                                              {{"from", "*"}, {"trigger", "Cocinar"}, {"to", "Vapor"}}})}}}}})}};
+    ASSERT_TRUE(world.assets().loadDocuments({{"assets/anim/olla.json", doc}})) << world.assets().errors()[0];
+    const auto controller = world.assets().get<AnimatorController>("olla");
+
+    struct Case {
+        const char* what;
+        // Done before frame `frame` (1-based) is stepped.
+        std::function<void(int frame, Animator&, SpriteRenderer& a, SpriteRenderer& b)> before;
+        int destroyBBefore = 0;  // the frame before which B's object is destroyed (0: never)
+    };
+    const Case cases[] = {
+        {"left alone for many cycles", [](int, Animator&, SpriteRenderer&, SpriteRenderer&) {}},
+        {"game code takes a picture between two keys",
+         [](int f, Animator&, SpriteRenderer& a, SpriteRenderer&) {
+             if (f == 4 || f == 47) a.setSprite(nullptr);
+         }},
+        {"another loop entered before the first key changed, and back",
+         [](int f, Animator& p, SpriteRenderer&, SpriteRenderer&) {
+             if (f == 3) p.setTrigger("Quemar");
+             if (f == 40) p.setTrigger("Cocinar");
+         }},
+        {"played again from its start",
+         [](int f, Animator& p, SpriteRenderer&, SpriteRenderer&) {
+             if (f == 2 || f == 19 || f == 33) p.play("Vapor");
+         }},
+        {"faster and slower",
+         [](int f, Animator& p, SpriteRenderer&, SpriteRenderer&) {
+             if (f == 5) p.setSpeed(2.7f);
+             if (f == 50) p.setSpeed(0.4f);
+         }},
+        {"paused a while",
+         [](int f, Animator&, SpriteRenderer&, SpriteRenderer&) {
+             if (f == 9) Time::setTimeScale(0.f);
+             if (f == 30) Time::setTimeScale(1.f);
+         }},
+        {"one of its pictures destroyed", [](int, Animator&, SpriteRenderer&, SpriteRenderer&) {}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* pan = world.createObject("Olla");
+        auto* a = world.createObject("A", pan)->addComponent<SpriteRenderer>();
+        auto* b = world.createObject("B", pan)->addComponent<SpriteRenderer>();
+        auto* p = pan->addComponent<Animator>();
+        p->setController(controller);
+        // What every frame's sample would show: a track sets its picture when its key changes.
+        std::string shownState;
+        std::size_t lastKey[2] = {SIZE_MAX, SIZE_MAX};
+        SpriteRef expected[2];
+        bool bGone = false;
+        for (int frame = 1; frame <= 150; ++frame) {
+            SCOPED_TRACE(frame);
+            const std::string stateBefore(p->currentStateName());
+            const double timeBefore = p->currentStateTime();
+            if (frame == c.destroyBBefore) {
+                world.destroy(&b->gameObject());
+                bGone = true;
+            }
+            c.before(frame, *p, *a, bGone ? *a : *b);
+            if (p->currentStateName() != stateBefore || p->currentStateTime() < timeBefore) shownState.clear();
+            if (!a->sprite()) expected[0] = nullptr;
+            world.step(1.0 / 60.0);
+            if (p->currentStateName() != shownState) {
+                shownState = p->currentStateName();
+                lastKey[0] = lastKey[1] = SIZE_MAX;
+            }
+            const AnimationClip& clip = *controller->stateList()[shownState == "Vapor" ? 0 : 1].clip;
+            for (std::size_t t = 0; t < clip.trackList().size(); ++t) {
+                std::size_t hint = 0;
+                AnimSample s;
+                clip.trackList()[t].sample(p->currentStateTime(), hint, s);
+                if (s.key != lastKey[t]) expected[t] = clip.trackList()[t].sprites[s.key];
+                lastKey[t] = s.key;
+            }
+            EXPECT_EQ(a->sprite(), expected[0]);
+            if (!bGone) {
+                EXPECT_EQ(b->sprite(), expected[1]);
+            }
+        }
+        world.destroy(pan);
+        world.step(1.0 / 60.0);
+        Time::setTimeScale(1.f);
+    }
+}

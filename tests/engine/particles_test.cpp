@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -183,4 +185,49 @@ TEST_F(Particles, AuthoredEffectPlaysOnAwake) {
     EXPECT_EQ(smoke->aliveCount(), 3u);
     EXPECT_EQ(smoke->sortingOrder(), 5);
     EXPECT_NEAR(smoke->particles()[0].color.r, 128.f / 255.f, 1e-4);
+}
+
+// An effect with nothing out and nothing to throw is skipped by the frame; every way of giving
+// it work again must find it stepped from that very frame on, as if it had never rested.
+TEST_F(Particles, AnEffectWokenFromRestIsSteppedAgainAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(ParticleSystem&)> wake;
+        std::size_t aliveAfterTwentyFrames;  // lifetime half a second: none dies in 20 frames
+        std::size_t aliveAfterSixtyFrames;   // a steady rate keeps half a second's worth out
+    };
+    const Case cases[] = {
+        {"dots thrown by hand, never played", [](ParticleSystem& p) { p.emit(3); }, 3u, 0u},
+        {"played again after it went quiet", [](ParticleSystem& p) { p.play(); }, 8u, 0u},
+        {"a steady rate switched on",
+         [](ParticleSystem& p) {
+             p.burst = 0;
+             p.rate = 60.f;
+             p.duration = 10.f;
+             p.play();
+         },
+         20u, 30u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx->stop(true);
+        fx->burst = 8;
+        fx->rate = 0.f;
+        fx->duration = 0.1f;
+        fx->play();
+        step(40);  // the burst has died: the effect rests
+        ASSERT_TRUE(fx->idle());
+        ASSERT_EQ(fx->aliveCount(), 0u);
+        step(5);
+        c.wake(*fx);
+        EXPECT_FALSE(fx->idle());
+        step(20);
+        EXPECT_EQ(fx->aliveCount(), c.aliveAfterTwentyFrames);
+        // The first dots have aged every frame since (a rate's first comes at the end of a frame).
+        float oldest = 0.f;
+        for (const Particle& p : fx->particles()) oldest = std::max(oldest, p.age);
+        EXPECT_GE(oldest, 19.f / 60.f - 1e-4f);
+        step(40);  // every dot thrown at the start has lived its half second
+        EXPECT_EQ(fx->aliveCount(), c.aliveAfterSixtyFrames);
+    }
 }
