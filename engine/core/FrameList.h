@@ -24,7 +24,10 @@ public:
         }
         const std::size_t index = static_cast<std::size_t>(at - m_entries.begin());
         m_entries.insert(at, Entry{c.m_serial, &c});
-        if (m_walking && index <= m_cursor) ++m_cursor;
+        if (m_walking) {
+            if (index <= m_cursor) ++m_cursor;
+            m_moved = true;
+        }
     }
 
     void remove(const Component& c) {
@@ -35,11 +38,26 @@ public:
         ++m_holes;
     }
 
+    // The walk keeps its place in registers: only an insertion (which sets m_moved) makes it
+    // read the list again, so a frame pays a load, a test and the call per component.
     template <class F>
     void forEach(F&& f) {
         m_walking = true;
-        for (m_cursor = 0; m_cursor < m_entries.size(); ++m_cursor)
-            if (Component* c = m_entries[m_cursor].component) f(c);
+        m_moved = false;
+        const Entry* entries = m_entries.data();
+        std::size_t count = m_entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = entries[i].component;
+            if (!c) continue;
+            m_cursor = i;
+            f(c);
+            if (m_moved) [[unlikely]] {
+                m_moved = false;
+                entries = m_entries.data();
+                count = m_entries.size();
+                i = m_cursor;
+            }
+        }
         m_walking = false;
         if (m_holes > 0) {
             std::erase_if(m_entries, [](const Entry& e) { return e.component == nullptr; });
@@ -62,6 +80,7 @@ private:
     std::size_t m_cursor = 0;
     std::size_t m_holes = 0;
     bool m_walking = false;
+    bool m_moved = false;  // an entry was inserted during the walk: its place moved
 };
 
 }  // namespace motor

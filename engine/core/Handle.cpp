@@ -2,6 +2,12 @@
 
 namespace motor {
 
+HandleTable& HandleTable::makeInstance() {
+    static thread_local HandleTable table;
+    t_instance = &table;
+    return table;
+}
+
 HandleId HandleTable::add(Handled* target) {
     std::uint32_t index;
     if (!m_free.empty()) {
@@ -10,6 +16,8 @@ HandleId HandleTable::add(Handled* target) {
     } else {
         index = static_cast<std::uint32_t>(m_slots.size());
         m_slots.emplace_back();
+        m_data = m_slots.data();
+        m_size = static_cast<std::uint32_t>(m_slots.size());
     }
     m_slots[index].target = target;
     return {index, m_slots[index].generation};

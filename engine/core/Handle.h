@@ -20,18 +20,22 @@ struct HandleId {
 class HandleTable {
 public:
     // One per thread: objects are made, found and destroyed on the thread of their world, so
-    // two worlds on two threads never share a slot. Inline: every handle test comes here.
+    // two worlds on two threads never share a slot. Inline: every handle test comes here, and
+    // once the thread's table is made it is one read of a plain thread-local pointer (no
+    // guard of a first use on every call).
     static HandleTable& instance() {
-        static thread_local HandleTable table;
-        return table;
+        if (HandleTable* t = t_instance) [[likely]]
+            return *t;
+        return makeInstance();
     }
     HandleId add(Handled* target);
     void remove(HandleId id);
     // How many handles have emptied so far: while it stays, every handle found alive still is.
     std::uint64_t removals() const { return m_removals; }
+    // No live slot has generation 0, so the empty handle finds nothing here either.
     Handled* get(HandleId id) const {
-        if (id.generation == 0 || id.index >= m_slots.size()) return nullptr;
-        const Slot& s = m_slots[id.index];
+        if (id.index >= m_size) return nullptr;
+        const Slot& s = m_data[id.index];
         return s.generation == id.generation ? s.target : nullptr;
     }
 
@@ -40,7 +44,13 @@ private:
         Handled* target = nullptr;
         std::uint32_t generation = 1;
     };
+    [[gnu::cold, gnu::noinline]] static HandleTable& makeInstance();
+    static inline constinit thread_local HandleTable* t_instance = nullptr;
+
     std::vector<Slot> m_slots;
+    // m_slots' storage and size, kept beside it for the lookups.
+    const Slot* m_data = nullptr;
+    std::uint32_t m_size = 0;
     std::vector<std::uint32_t> m_free;
     std::uint64_t m_removals = 0;
 };

@@ -62,6 +62,11 @@ bool Input::apply(const Event& e) {
 }
 
 void Input::applyFrame() {
+    if (m_count == 0 && m_queue.empty()) {
+        // No finger and nothing fed: most frames. None was held either (no touch was left).
+        m_held = m_anyBegan = m_pressedThisFrame = m_releasedThisFrame = false;
+        return;
+    }
     const bool wasHeld = m_held;
     // Touches that ended last frame leave; the others stand still until an event moves them.
     for (int i = m_count - 1; i >= 0; --i) {

@@ -263,8 +263,10 @@ void ScriptedInput::start(World& world, std::size_t index) {
 
 void ScriptedInput::onPhase(World& world, FramePhase phase) {
     if (phase != FramePhase::Input) return;
-    Input& input = Input::of(world);
     const double now = Time::time();
+    // Most frames no scripted finger is down and the next step is not due.
+    if (m_active.empty() && (m_next >= m_steps.size() || m_steps[m_next].at > now + kTimeEpsilon)) return;
+    Input& input = Input::of(world);
     // Touches already down move on, or end one frame after their last position.
     for (std::size_t i = 0; i < m_active.size();) {
         Active& a = m_active[i];

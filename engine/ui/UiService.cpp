@@ -116,9 +116,11 @@ Graphic* UiService::raycast(Vec2 screen) const {
 }
 
 void UiService::onPhase(World& world, FramePhase phase) {
-    attach(world);
-    layoutIfChanged();
-    if (phase == FramePhase::Input) dispatchPointers();
+    // Twice a frame, and most frames nothing moved and no finger is down: only compares here.
+    if (m_world != &world) [[unlikely]]
+        attach(world);
+    if (m_layoutPasses == 0 || m_laidOutRevision != world.layoutRevision() || m_laidOutScreen != m_screen->revision()) layout();
+    if (phase == FramePhase::Input && (m_input->touchCount() > 0 || m_pressing)) dispatchPointers();
 }
 
 UiService::Press* UiService::pressOf(int fingerId) {

@@ -103,6 +103,82 @@ TEST_F(InputFeed, OddEventsAreHarmless) {
     EXPECT_EQ(input().firstTouch()->position, (Vec2{5, 5}));
 }
 
+TEST_F(InputFeed, ThePointerFrameByFrameThroughTapsAndTheQuietFramesBetween) {
+    struct Frame {
+        const char* fed;  // what the backend feeds before the frame
+        int touches;
+        bool pressed, held, released, began;
+        Vec2 pointer;
+    };
+    const Frame frames[] = {
+        {"nothing yet", 0, false, false, false, false, {0, 0}},
+        {"a finger lands", 1, true, true, false, true, {10, 20}},
+        {"it stays", 1, false, true, false, false, {10, 20}},
+        {"it lifts elsewhere", 1, false, false, true, false, {12, 22}},
+        {"it has left: its last place stays", 0, false, false, false, false, {12, 22}},
+        {"a quiet frame", 0, false, false, false, false, {12, 22}},
+        {"a quick tap, begun and ended", 1, true, true, false, true, {5, 5}},
+        {"its end", 1, false, false, true, false, {5, 5}},
+        {"quiet again", 0, false, false, false, false, {5, 5}},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(frames)); ++i) {
+        if (i == 1) input().feedBegan(1, {10, 20});
+        if (i == 3) input().feedEnded(1, {12, 22});
+        if (i == 6) {
+            input().feedBegan(2, {5, 5});
+            input().feedEnded(2, {5, 5});
+        }
+        step();
+        const Frame& f = frames[i];
+        EXPECT_EQ(input().touchCount(), f.touches) << f.fed;
+        EXPECT_EQ(input().pointerPressedThisFrame(), f.pressed) << f.fed;
+        EXPECT_EQ(input().pointerHeld(), f.held) << f.fed;
+        EXPECT_EQ(input().pointerReleasedThisFrame(), f.released) << f.fed;
+        EXPECT_EQ(input().anyTouchBegan(), f.began) << f.fed;
+        EXPECT_EQ(input().pointerPosition(), f.pointer) << f.fed;
+    }
+}
+
+TEST_F(InputFeed, ScriptedTapsBeginWhenDueAndLiftAfterTheirHold) {
+    struct Case {
+        const char* name;
+        std::vector<InputStep> steps;
+        std::vector<std::string> frames;  // the scripted fingers' phases after each frame
+    };
+    const auto tap = [](double at, double hold = 0.0) {
+        InputStep s = InputStep::tap(at, InputTarget::screenPoint({50, 50}));
+        s.seconds = hold;
+        return s;
+    };
+    const Case cases[] = {
+        {"a tap lifts in the next frame", {tap(0.0)}, {"1000 Began", "1000 Ended", "", ""}},
+        {"a tap not yet due waits for its frame", {tap(0.05)}, {"", "", "1000 Began", "1000 Ended", ""}},
+        {"a held tap lifts once its hold is over",
+         {tap(0.0, 0.05)},
+         {"1000 Began", "1000 Stationary", "1000 Stationary", "1000 Ended", ""}},
+        {"two taps due in one frame", {tap(0.0), tap(0.0)}, {"1000 Began 1001 Began", "1000 Ended 1001 Ended", ""}},
+        {"a tap after another has lifted", {tap(0.0), tap(0.05)}, {"1000 Began", "1000 Ended", "1001 Began", "1001 Ended", ""}},
+    };
+    static const char* names[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+    for (const Case& c : cases) {
+        World w;
+        installEngineSystems(w);
+        ScriptedInput::of(w).setSteps(c.steps);
+        std::vector<std::string> frames;
+        for (std::size_t f = 0; f < c.frames.size(); ++f) {
+            w.step(1.0 / 60.0);
+            std::string seen;
+            for (int i = 0; i < Input::of(w).touchCount(); ++i) {
+                const Touch& t = Input::of(w).touch(i);
+                seen += (seen.empty() ? "" : " ") + std::to_string(t.fingerId) + " " + names[static_cast<int>(t.phase)];
+            }
+            frames.push_back(seen);
+        }
+        EXPECT_EQ(frames, c.frames) << c.name;
+        EXPECT_TRUE(ScriptedInput::of(w).finished()) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------- script parsing
 
 TEST(InputScriptParsing, TargetsAndSteps) {
