@@ -11,12 +11,6 @@
 
 namespace motor {
 
-void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
-    auto& p = h.promise();
-    p.wait = WaitKind::NextFrame;
-    p.frame = Time::frameCount();
-}
-
 void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = WaitKind::Seconds;
@@ -41,6 +35,8 @@ bool Sequence::await_suspend(Handle parent) {
     const SequenceHandle child = scheduler->start(*owner, std::move(*this));
     return WaitSequence{child}.await_suspend(parent);
 }
+
+void Scheduler::TicketRow::grow() { m_items.resize(std::max<std::size_t>(16, m_items.size() * 2)); }
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() { clear(); }
@@ -113,42 +109,64 @@ bool Scheduler::parkedAs(Ticket t, WaitKind kind) const {
 void Scheduler::park(std::uint32_t slot) {
     const Entry& e = m_entries[slot];
     const auto& p = e.coroutine.promise();
-    const Ticket t{slot, e.generation};
     switch (p.wait) {
-        case WaitKind::NextFrame: m_frameWaiters.push_back(t); break;
+        case WaitKind::NextFrame: fileFrameWait(slot); break;
         case WaitKind::Seconds:
-            m_timeWaiters.push_back({p.until, e.order, t});
+            m_timeWaiters.push_back({p.until, e.order, {slot, e.generation}});
             std::push_heap(m_timeWaiters.begin(), m_timeWaiters.end(),
                            [](const auto& a, const auto& b) { return laterThan(a, b); });
             break;
-        case WaitKind::Sequence: m_sequenceWaiters.push_back(t); break;
+        case WaitKind::Sequence: m_sequenceWaiters.push_back({slot, e.generation}); break;
         case WaitKind::None: break;
     }
 }
 
-void Scheduler::resume(std::uint32_t slot) {
+[[gnu::always_inline]] inline void Scheduler::fileFrameWait(std::uint32_t slot) {
+    const Entry& e = m_entries[slot];
+    if (e.order < m_frameWaitersLastOrder) m_frameWaitersInOrder = false;
+    m_frameWaitersLastOrder = e.order;
+    m_frameWaiters.push({e.order, {slot, e.generation}});
+    m_frameWaitsBegunBy = std::max(m_frameWaitsBegunBy, e.coroutine.promise().frame);
+}
+
+// Inlined into its callers: a frame's walk resumes one sequence after another, and most of
+// them only wait for the next frame again.
+[[gnu::always_inline]] inline void Scheduler::resume(std::uint32_t slot) {
+    Sequence::Handle h = m_entries[slot].coroutine;  // not const: an older library's resume() is not
     m_entries[slot].running = true;
-    Sequence::Handle h = m_entries[slot].coroutine;
-    h.promise().wait = WaitKind::None;
+    auto& p = h.promise();
+    p.wait = WaitKind::None;
     h.resume();
-    m_entries[slot].running = false;  // re-read: nested starts may have grown the table
-    if (std::exception_ptr failure = h.promise().failure) {
-        std::string what = "unknown exception";
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& ex) {
-            what = ex.what();
-        } catch (...) {}
-        auto* owner = static_cast<Component*>(HandleTable::instance().get(m_entries[slot].owner));
-        Log::error("Sequence failed in " + (owner ? owner->typeName() : std::string("?")) + " on '" +
-                   (owner ? owner->name() : std::string("?")) + "': " + what);
-        finish(slot);
-        return;
-    }
-    if (h.done() || m_entries[slot].stopRequested)
+    Entry& e = m_entries[slot];  // re-read: nested starts may have grown the table
+    e.running = false;
+    if (p.wait == WaitKind::NextFrame && !h.done() && !e.stopRequested) [[likely]]
+        fileFrameWait(slot);
+    else
+        afterStep(slot);
+}
+
+// A step that failed, ended, stopped its own sequence or waits for something else.
+void Scheduler::afterStep(std::uint32_t slot) {
+    Sequence::Handle h = m_entries[slot].coroutine;
+    if (h.promise().failure)
+        fail(slot);
+    else if (h.done() || m_entries[slot].stopRequested)
         finish(slot);
     else
         park(slot);
+}
+
+void Scheduler::fail(std::uint32_t slot) {
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(m_entries[slot].coroutine.promise().failure);
+    } catch (const std::exception& ex) {
+        what = ex.what();
+    } catch (...) {}
+    auto* owner = static_cast<Component*>(HandleTable::instance().get(m_entries[slot].owner));
+    Log::error("Sequence failed in " + (owner ? owner->typeName() : std::string("?")) + " on '" +
+               (owner ? owner->name() : std::string("?")) + "': " + what);
+    finish(slot);
 }
 
 void Scheduler::finish(std::uint32_t slot) {
@@ -159,6 +177,7 @@ void Scheduler::finish(std::uint32_t slot) {
     if (++e.generation == 0) e.generation = 1;
     Sequence::Handle h = std::exchange(e.coroutine, {});
     m_free.push_back(slot);  // tickets of the ended one are stale now: its generation moved on
+    m_aSequenceEnded = true;
     if (h) h.destroy();
     wakeWaitersOf(ended);
 }
@@ -185,21 +204,22 @@ void Scheduler::wakeWaitersOf(SequenceHandle ended) {
     }
 }
 
-void Scheduler::collectFrameWaiters(std::uint64_t frame) {
+// Those of the frame waits that began before this frame; says whether they came in start order.
+bool Scheduler::collectFrameWaiters(std::uint64_t frame) {
     std::size_t kept = 0;
-    for (const Ticket t : m_frameWaiters) {
-        if (!parkedAs(t, WaitKind::NextFrame)) continue;
-        if (m_entries[t.slot].coroutine.promise().frame < frame)
-            m_ready.push_back({m_entries[t.slot].order, t});
+    for (const ReadyTicket r : m_frameWaiters) {
+        if (!parkedAs(r.ticket, WaitKind::NextFrame)) continue;
+        if (m_entries[r.ticket.slot].coroutine.promise().frame < frame)
+            m_ready.push(r);
         else
-            m_frameWaiters[kept++] = t;  // began waiting in this frame
+            m_frameWaiters[kept++] = r;  // began waiting in this frame
     }
-    m_frameWaiters.resize(kept);
+    m_frameWaiters.shrinkTo(kept);
+    m_frameWaitersLastOrder = kept ? m_frameWaiters[kept - 1].order : 0;
+    return m_frameWaitersInOrder;  // what is kept and what is taken both keep the order they had
 }
 
 void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
-    // Most frames no wait is over: the soonest one says so.
-    if (m_timeWaiters.empty() || m_timeWaiters.front().until - kTimeEpsilon > now) return;
     const auto later = [](const auto& a, const auto& b) { return laterThan(a, b); };
     m_notThisFrame.clear();
     while (!m_timeWaiters.empty() && m_timeWaiters.front().until - kTimeEpsilon <= now) {
@@ -208,7 +228,7 @@ void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
         m_timeWaiters.pop_back();
         if (!parkedAs(tt.ticket, WaitKind::Seconds)) continue;
         if (m_entries[tt.ticket.slot].coroutine.promise().frame < frame)
-            m_ready.push_back({tt.order, tt.ticket});
+            m_ready.push({tt.order, tt.ticket});
         else
             m_notThisFrame.push_back(tt);  // a wait of zero seconds still takes a frame
     }
@@ -218,30 +238,51 @@ void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
     }
 }
 
-void Scheduler::collectOrphanedWaiters() {
-    // A wait for a sequence that ended without waking it (never the case today) still ends.
-    if (m_sequenceWaiters.empty()) return;
+// Whether any wait for a sequence that ended without waking it (never the case today) ends now.
+bool Scheduler::collectOrphanedWaiters() {
+    const std::size_t before = m_ready.size();
     std::size_t kept = 0;
     for (const Ticket t : m_sequenceWaiters) {
         if (!parkedAs(t, WaitKind::Sequence)) continue;
         if (!isRunning(m_entries[t.slot].coroutine.promise().target))
-            m_ready.push_back({m_entries[t.slot].order, t});
+            m_ready.push({m_entries[t.slot].order, t});
         else
             m_sequenceWaiters[kept++] = t;
     }
     m_sequenceWaiters.resize(kept);
+    return m_ready.size() != before;
 }
 
 void Scheduler::resumeReady() {
-    const std::uint64_t frame = Time::frameCount();
+    const Clock& clock = Time::clock();
+    const std::uint64_t frame = clock.frame;
     m_ready.clear();
-    collectFrameWaiters(frame);
-    collectTimeWaiters(frame, Time::time());
-    collectOrphanedWaiters();
-    if (m_ready.size() > 1)
+    bool inOrder;
+    if (m_frameWaitsBegunBy < frame) {
+        // Every frame wait began in an earlier frame: all of them are ready, as filed.
+        m_ready.swap(m_frameWaiters);
+        inOrder = m_frameWaitersInOrder;
+        m_frameWaitersInOrder = true;
+        m_frameWaitersLastOrder = 0;
+    } else {
+        inOrder = collectFrameWaiters(frame);
+    }
+    // Most frames no time wait is over: the soonest one says so.
+    if (!m_timeWaiters.empty() && m_timeWaiters.front().until - kTimeEpsilon <= clock.time) {
+        const std::size_t before = m_ready.size();
+        collectTimeWaiters(frame, clock.time);
+        if (m_ready.size() != before) inOrder = false;
+    }
+    if (m_aSequenceEnded) {
+        m_aSequenceEnded = false;
+        if (!m_sequenceWaiters.empty() && collectOrphanedWaiters()) inOrder = false;
+    }
+    if (!inOrder && m_ready.size() > 1)
         std::sort(m_ready.begin(), m_ready.end(), [](const ReadyTicket& a, const ReadyTicket& b) { return a.order < b.order; });
-    // Each resume may stop or start others; a ticket whose sequence moved on is skipped.
-    for (const ReadyTicket& r : m_ready) {
+    // Each resume may stop or start others; a ticket whose sequence moved on (ended, or its
+    // slot taken by a newer one) is skipped.
+    for (std::size_t i = 0; i < m_ready.size(); ++i) {
+        const ReadyTicket r = m_ready[i];
         const Entry& e = m_entries[r.ticket.slot];
         if (e.live && e.generation == r.ticket.generation && !e.running) resume(r.ticket.slot);
     }
@@ -256,6 +297,9 @@ void Scheduler::clear() {
         e.live = false;
     }
     m_frameWaiters.clear();
+    m_frameWaitersInOrder = true;
+    m_frameWaitersLastOrder = 0;
+    m_aSequenceEnded = false;
     m_timeWaiters.clear();
     m_sequenceWaiters.clear();
     m_ready.clear();

@@ -20,6 +20,7 @@
 
 #include "engine/compat/Std.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Time.h"
 
 namespace motor {
 
@@ -88,7 +89,12 @@ private:
 // Awaitables.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const noexcept;
+    // Inline: walks and clocks wait for the next frame in every frame.
+    void await_suspend(Sequence::Handle h) const noexcept {
+        auto& p = h.promise();
+        p.wait = WaitKind::NextFrame;
+        p.frame = Time::frameCount();
+    }
     void await_resume() const noexcept {}
 };
 
@@ -155,24 +161,63 @@ private:
         std::uint64_t order;
         Ticket ticket;
     };
+    // Tickets in a row that keeps its storage: filing one is a store and a count, with no
+    // call, in the frame's walk.
+    class TicketRow {
+    public:
+        void push(ReadyTicket t) {
+            if (m_count == m_items.size()) [[unlikely]]
+                grow();
+            m_items[m_count++] = t;
+        }
+        std::size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+        void clear() { m_count = 0; }
+        void shrinkTo(std::size_t n) { m_count = n; }
+        ReadyTicket& operator[](std::size_t i) { return m_items[i]; }
+        ReadyTicket* begin() { return m_items.data(); }
+        ReadyTicket* end() { return m_items.data() + m_count; }
+        void swap(TicketRow& other) noexcept {
+            m_items.swap(other.m_items);
+            std::swap(m_count, other.m_count);
+        }
+
+    private:
+        void grow();
+        std::vector<ReadyTicket> m_items;
+        std::size_t m_count = 0;
+    };
     bool parkedAs(Ticket t, WaitKind kind) const;
     void park(std::uint32_t slot);
+    void fileFrameWait(std::uint32_t slot);
     void resume(std::uint32_t slot);
+    void afterStep(std::uint32_t slot);
+    void fail(std::uint32_t slot);
     void finish(std::uint32_t slot);
     void wakeWaitersOf(SequenceHandle ended);
-    void collectFrameWaiters(std::uint64_t frame);
+    bool collectFrameWaiters(std::uint64_t frame);
     void collectTimeWaiters(std::uint64_t frame, double now);
-    void collectOrphanedWaiters();
+    bool collectOrphanedWaiters();
 
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_free;
     std::uint64_t m_nextOrder = 0;
     // Waiting sequences by what they wait for: the next frame, a game time (a heap, soonest
     // first, so a frame looks only at the waits that are over), or another sequence.
-    std::vector<Ticket> m_frameWaiters;
+    // The frame waits are kept as they were filed, which is nearly always start order (a frame
+    // resumes in start order and each files its next wait as it goes): in a frame where all of
+    // them began earlier and none came out of order, they are this frame's ready list as they
+    // stand, with nothing looked at, copied or sorted.
+    TicketRow m_frameWaiters;
+    std::uint64_t m_frameWaitsBegunBy = 0;      // the latest frame in which one of them began
+    bool m_frameWaitersInOrder = true;          // filed in start order
+    std::uint64_t m_frameWaitersLastOrder = 0;  // the start order of the last one filed
     std::vector<TimeTicket> m_timeWaiters;
     std::vector<Ticket> m_sequenceWaiters;
-    std::vector<ReadyTicket> m_ready;        // this frame's, sorted to start order
+    // A wait for another sequence can only be left without a wake when a sequence ends, so
+    // those waits are looked over only after one did.
+    bool m_aSequenceEnded = false;
+    TicketRow m_ready;                       // this frame's, sorted to start order
     std::vector<TimeTicket> m_notThisFrame;  // time waits begun in this very frame
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "support/TestComponents.h"
 
@@ -9,6 +11,7 @@ using namespace enginetest;
 namespace {
 struct Owner : Component {
     std::vector<std::string> trace;
+    SequenceHandle other;  // what a case's sequence waits for or stops
 
     Sequence Steps() {
         trace.push_back("first");
@@ -49,12 +52,42 @@ struct Owner : Component {
             trace.push_back(name + "@" + std::to_string(Time::frameCount()));
         }
     }
+    // Waits a frame, then for `target` to end, then marks `times` frames.
+    Sequence WaitsThenMarks(std::string name, SequenceHandle* target, int times) {
+        co_await nextFrame();
+        co_await waitFor(*target);
+        trace.push_back(name + " woke@" + std::to_string(Time::frameCount()));
+        for (int i = 0; i < times; ++i) {
+            co_await nextFrame();
+            trace.push_back(name + "@" + std::to_string(Time::frameCount()));
+        }
+    }
+    // In frame `at`, stops `victim` and starts another sequence, which takes the freed place.
+    Sequence StopsAndStarts(SequenceHandle* victim, std::uint64_t at) {
+        for (;;) {
+            co_await nextFrame();
+            if (Time::frameCount() == at) {
+                stopSequence(*victim);
+                startSequence(Marks("new", 0, 2));
+                co_return;
+            }
+        }
+    }
     Sequence StopsItself(SequenceHandle* self) {
         co_await nextFrame();
         stopSequence(*self);
         trace.push_back("rest of the step");
         co_await nextFrame();
         trace.push_back("never");
+    }
+};
+
+// Starts a sequence on `owner` from its update in frame `at`, before that frame's sequences.
+struct StarterInUpdate : Component {
+    Owner* owner = nullptr;
+    std::uint64_t at = 0;
+    void update() override {
+        if (Time::frameCount() == at) owner->startSequence(owner->Marks("late", 0, 2));
     }
 };
 
@@ -189,4 +222,57 @@ TEST_F(Sequences, AWaitThatEndsLaterDoesNotHoldBackOneThatEndsSooner) {
     owner->startSequence(owner->Marks("short", 0.25, 1));
     step(60);
     EXPECT_EQ(owner->trace, (std::vector<std::string>{"short@15", "long@60"}));
+}
+
+// However the frame waits came to be filed (in start order, one woken by another's end after a
+// later one, one begun in the update of the very frame), a frame resumes those that began
+// earlier in start order, leaves the others for the next frame, and never resumes a newer
+// sequence through the wait of an older one that was stopped and gave up its place.
+TEST_F(Sequences, FrameWaitsResumeInStartOrderHoweverTheyWereFiled) {
+    struct Case {
+        const char* how;
+        std::function<void(World&, Owner&)> start;
+        int frames;
+        std::vector<std::string> trace;
+    };
+    const std::vector<Case> cases = {
+        {"in start order",
+         [](World&, Owner& o) {
+             o.startSequence(o.Marks("a", 0, 2));
+             o.startSequence(o.Marks("b", 0, 2));
+         },
+         2,
+         {"a@1", "b@1", "a@2", "b@2"}},
+        {"one woken by an end files after a later one",
+         [](World&, Owner& o) {
+             o.startSequence(o.WaitsThenMarks("x", &o.other, 2));
+             o.startSequence(o.Marks("z", 0, 3));
+             o.other = o.startSequence(o.Child(2));
+         },
+         3,
+         {"z@1", "z@2", "child done", "x woke@2", "x@3", "z@3"}},
+        {"one begun in the update of the frame",
+         [](World& w, Owner& o) {
+             o.startSequence(o.Marks("a", 0, 3));
+             auto* starter = w.createObject("Starter")->addComponent<StarterInUpdate>();
+             starter->owner = &o;
+             starter->at = 2;
+         },
+         3,
+         {"a@1", "a@2", "a@3", "late@3"}},
+        {"one stopped by an earlier one, its place taken at once",
+         [](World&, Owner& o) {
+             o.startSequence(o.StopsAndStarts(&o.other, 2));
+             o.other = o.startSequence(o.Marks("victim", 0, 5));
+         },
+         4,
+         {"victim@1", "new@3", "new@4"}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        auto* o = w.createObject("Owner")->addComponent<Owner>();
+        c.start(w, *o);
+        for (int i = 0; i < c.frames; ++i) w.step(1.0 / 60.0);
+        EXPECT_EQ(o->trace, c.trace) << c.how;
+    }
 }

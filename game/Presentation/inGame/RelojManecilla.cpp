@@ -41,6 +41,10 @@ motor::Sequence RelojManecilla::RotarEstados() {
         const float duracion = tiempos[static_cast<std::size_t>(estadoActual)];
         const float a0 = anguloActual;
         const float a1 = destinos[static_cast<std::size_t>(estadoActual)];
+        // The shortest way round from a0 to a1.
+        float d = std::fmod(a1 - a0, 360.f);
+        if (d < 0.f) d += 360.f;
+        if (d > 180.f) d -= 360.f;
         float t = 0.f;
         // A phase ends once t reaches its duration; the tolerance, far below a frame, keeps a
         // sum of 32-bit frame times from ending a whole-second phase one frame late.
@@ -50,10 +54,6 @@ motor::Sequence RelojManecilla::RotarEstados() {
             t += dt;
             tiempoTotalPasado += dt;
             mostrarTiempo();
-            // The shortest way round from a0 to a1.
-            float d = std::fmod(a1 - a0, 360.f);
-            if (d < 0.f) d += 360.f;
-            if (d > 180.f) d -= 360.f;
             const float k = t >= duracion - kTolerancia ? 1.f : std::clamp(t / duracion, 0.f, 1.f);
             anguloActual = a0 + d * k;
             girarManecilla(anguloActual);
