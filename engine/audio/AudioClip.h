@@ -66,6 +66,7 @@ bool isSafeContentSoundPath(const std::string& path, std::string& reason);
 
 template <>
 struct FieldCodec<AudioClipRef> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, AudioClipRef& out, LoadContext& ctx, const std::string& path);
     static Json write(const AudioClipRef& v);
 };

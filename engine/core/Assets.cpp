@@ -66,6 +66,7 @@ std::shared_ptr<Asset> AssetDatabase::find(const std::string& id) const {
 }
 
 void AssetDatabase::clear() {
+    ++m_revision;
     m_assets.clear();
     m_refersTo.clear();
     m_unreadTemplates.clear();
@@ -285,6 +286,7 @@ bool AssetDatabase::loadDocuments(const std::vector<std::pair<std::string, nlohm
     }
     m_errors = ctx.errors;
     if (!m_errors.empty()) return false;
+    ++m_revision;
     for (auto& [id, a] : staged) m_assets[id] = a;
     for (auto& [id, f] : stagedFiles) m_files[id] = f;
     for (auto& [a, to] : references.edges) {

@@ -2,6 +2,7 @@
 // Every authored asset, by id. A file holds one asset {"type", "id", "fields"} or several
 // {"assets": [...]}. Loading creates all assets first and then reads their fields, so an
 // asset can refer to any other; then each asset checks itself.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     void clear();
     // The file an asset came from, for messages.
     std::string fileOf(const std::string& id) const;
+    // Changes whenever assets are added, replaced or cleared: what was read from them before
+    // (a template plan's kept values) is read again.
+    std::uint64_t revision() const { return m_revision; }
 
     // Templates whose check waits for first use (TemplateLibrary::setCheckOnFirstUse): true
     // while some loaded asset names a template not checked yet.
@@ -48,6 +52,7 @@ private:
     std::map<std::string, std::shared_ptr<Asset>> m_assets;
     std::map<std::string, std::string> m_files;
     std::vector<std::string> m_errors;
+    std::uint64_t m_revision = 0;
     // What each asset refers to, and the templates it names that are still unread; assets
     // whose templates, and those of everything they lead to, passed their check.
     std::map<const Asset*, std::vector<const Asset*>> m_refersTo;

@@ -32,8 +32,18 @@ struct FieldCodec {
     static_assert(sizeof(T) == 0, "no FieldCodec for this field type");
 };
 
+// A codec says `kKeepsItsValue = true` when what it reads depends on nothing but the value
+// written (and the process's picture and sound caches): a template's plan then keeps the
+// value one read gave and copies it into every later instance (Registry.h, TemplatePlan.h).
+// Object and component references, bindings and templates are read again each time.
+template <class T>
+inline constexpr bool kFieldKeepsItsValue = requires {
+    requires FieldCodec<T>::kKeepsItsValue;
+};
+
 template <>
 struct FieldCodec<bool> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, bool& out, LoadContext& ctx, const std::string& path) {
         if (!j.is_boolean()) {
             ctx.error(path, "expected true or false, got " + describeJson(j));
@@ -47,6 +57,7 @@ struct FieldCodec<bool> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
         if (j.is_number_integer() || j.is_number_unsigned()) {
             // An unsigned number past the signed range would wrap round to a small one.
@@ -76,6 +87,7 @@ bool fitsFloat(const Json& j) {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
         if (!j.is_number()) {
             ctx.error(path, "expected a number, got " + describeJson(j));
@@ -94,6 +106,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 
 template <>
 struct FieldCodec<std::string> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, std::string& out, LoadContext& ctx, const std::string& path) {
         if (!j.is_string()) {
             ctx.error(path, "expected a string, got " + describeJson(j));
@@ -108,6 +121,7 @@ struct FieldCodec<std::string> {
 // Enumerations registered with Registry::enumeration, authored by name (or by number).
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, E& out, LoadContext& ctx, const std::string& path);
     static Json write(const E& v);
 };
@@ -132,6 +146,7 @@ bool readObjectPath(const Json& j, LoadContext& ctx, const std::string& path, st
 
 template <>
 struct FieldCodec<Vec2> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, Vec2& out, LoadContext& ctx, const std::string& path) {
         float v[2];
         if (!readFloats(j, v, 2, ctx, path)) return false;
@@ -143,6 +158,7 @@ struct FieldCodec<Vec2> {
 
 template <>
 struct FieldCodec<Vec3> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, Vec3& out, LoadContext& ctx, const std::string& path);
     static Json write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 };
@@ -150,12 +166,14 @@ struct FieldCodec<Vec3> {
 // Colours as [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct FieldCodec<Color> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, Color& out, LoadContext& ctx, const std::string& path);
     static Json write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
+    static constexpr bool kKeepsItsValue = kFieldKeepsItsValue<T>;
     static bool read(const Json& j, std::vector<T>& out, LoadContext& ctx, const std::string& path) {
         if (!j.is_array()) {
             ctx.error(path, "expected an array, got " + describeJson(j));
@@ -204,6 +222,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 template <class T>
 struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, std::remove_const_t<T>>>> {
     using A = std::remove_const_t<T>;
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, std::shared_ptr<T>& out, LoadContext& ctx, const std::string& path) {
         out.reset();
         if (j.is_null()) return true;

@@ -28,12 +28,22 @@ using Json = nlohmann::json;
 enum class TypeKind { Component, Asset };
 enum FieldFlag { Optional = 0, Required = 1 };
 
+// A field's value as a read left it, kept by a template's plan (TemplatePlan.h): later
+// instances get a copy without reading the JSON again.
+struct KeptFieldValue {
+    virtual ~KeptFieldValue() = default;
+    virtual void setInto(void* object, LoadContext& ctx) const = 0;
+};
+
 struct FieldInfo {
     std::string name;
     bool required = false;
     // `object` is the Component* or Asset* of the registered type.
     std::function<bool(void* object, const Json& value, LoadContext& ctx, const std::string& path)> read;
     std::function<Json(const void* object)> write;
+    // The value the object's field holds now, to keep: only for fields whose read depends on
+    // nothing but what is written (kFieldKeepsItsValue), else null.
+    std::function<std::shared_ptr<const KeptFieldValue>(const void* object)> keep;
 };
 
 struct OperationInfo {
@@ -139,6 +149,12 @@ public:
             const T* t = static_cast<const T*>(static_cast<const Base*>(object));
             return FieldCodec<M>::write(static_cast<const Owner&>(*t).*member);
         };
+        if constexpr (kFieldKeepsItsValue<M>) {
+            f.keep = [member](const void* object) -> std::shared_ptr<const KeptFieldValue> {
+                const T* t = static_cast<const T*>(static_cast<const Base*>(object));
+                return std::make_shared<const Kept<M, Owner>>(member, static_cast<const Owner&>(*t).*member);
+            };
+        }
         m_info.fields.push_back(std::move(f));
         return *this;
     }
@@ -179,6 +195,19 @@ public:
     TypeInfo& info() { return m_info; }
 
 private:
+    template <class M, class Owner>
+    struct Kept final : KeptFieldValue {
+        Kept(M Owner::*m, const M& v) : member(m), value(v) {}
+        // The assets a kept value holds need no check before the instance goes live: the
+        // template's first clean build checked them, and a kept value is dropped once the
+        // assets are loaded again.
+        void setInto(void* object, LoadContext&) const override {
+            T* t = static_cast<T*>(static_cast<Base*>(object));
+            static_cast<Owner&>(*t).*member = value;
+        }
+        M Owner::*member;
+        M value;
+    };
     bool refusedAfterSeal(const char* what, const std::string& name) {
         if (!m_readOnly) return false;
         if (m_info.cppType == typeid(void)) return true;  // a refused type: reported once already

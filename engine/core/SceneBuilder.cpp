@@ -1,9 +1,11 @@
 #include "engine/core/SceneBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneTemplate.h"
 #include "engine/core/World.h"
@@ -243,7 +245,9 @@ TemplatePlan::Object SceneBuilder::planObject(const Json& j, const std::string& 
                 const std::string fieldsPath = joinPath(cPath, "fields");
                 for (const auto& [key, value] : cj["fields"].items()) {
                     const auto index = static_cast<std::size_t>(c.type->field(key) - c.type->fields.data());
-                    c.fields.push_back({index, {&value, joinPath(fieldsPath, key)}});
+                    TemplatePlan::Field& f = c.fields.emplace_back();
+                    f.index = index;
+                    f.value = {&value, joinPath(fieldsPath, key)};
                 }
             }
             p.components.push_back(std::move(c));
@@ -257,6 +261,10 @@ TemplatePlan::Object SceneBuilder::planObject(const Json& j, const std::string& 
     }
     return p;
 }
+
+// A plan keeps its values from its second build on: a kitchen makes many of its own objects
+// from a template once or twice as it starts, and keeping costs about a read.
+constexpr unsigned kBuildsBeforeKeeping = 2;
 
 // The same reads, in the same order, as the document's own build, from what its plan kept.
 std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Object& p, LoadContext& ctx) {
@@ -273,14 +281,27 @@ std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Obje
         o = std::make_unique<GameObject>(m_world, *p.name);
     }
     applyTransform(p.transform, *o, ctx);
+    const std::uint64_t assetsRevision = ctx.assets ? ctx.assets->revision() : 0;
+    const bool keepValues = ++p.builds >= kBuildsBeforeKeeping;
     for (const TemplatePlan::Component& pc : p.components) {
         Component* c = o->addComponent(pc.type->makeComponent(), pc.type);
         if (pc.enabled.json) {
             bool enabled = true;
             if (FieldCodec<bool>::read(*pc.enabled.json, enabled, ctx, pc.enabled.path)) c->setEnabled(enabled);
         }
-        for (const TemplatePlan::Field& f : pc.fields)
-            pc.type->fields[f.index].read(static_cast<void*>(c), *f.value.json, ctx, f.value.path);
+        for (const TemplatePlan::Field& f : pc.fields) {
+            if (f.kept && f.keptWith == assetsRevision) {
+                f.kept->setInto(static_cast<void*>(c), ctx);
+                continue;
+            }
+            const FieldInfo& field = pc.type->fields[f.index];
+            const std::size_t errorsBefore = ctx.errors.size();
+            if (field.read(static_cast<void*>(c), *f.value.json, ctx, f.value.path) && keepValues && field.keep &&
+                ctx.errors.size() == errorsBefore) {
+                f.kept = field.keep(static_cast<const void*>(c));
+                f.keptWith = assetsRevision;
+            }
+        }
     }
     for (const TemplatePlan::Object& child : p.children)
         if (auto c = buildFromPlan(child, ctx)) o->adoptBuiltChild(std::move(c));

@@ -4,8 +4,11 @@
 // its plan, so making another instance (a dish, a customer, an ingredient in the middle of a
 // level) reads the values again without checking a key, looking a type or field up by name or
 // building a path string. The values stay in the template's own document; the plan points
-// into it and lives as long as the template.
+// into it and lives as long as the template. A value that depends on nothing but what is
+// written (a number, a text, a picture, an asset) is read once more and then kept as it was
+// read, so later instances only copy it.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 namespace motor {
 
 struct TypeInfo;
+struct KeptFieldValue;
 
 struct TemplatePlan {
     // A value as written, or none when the file leaves it out.
@@ -30,6 +34,11 @@ struct TemplatePlan {
     struct Field {
         std::size_t index = 0;  // in the type's fields
         Value value;
+        // What reading `value` gave, for a field that keeps its value (FieldInfo::keep), from
+        // a build made from the plan; valid while the world's assets are the ones it was read
+        // with (AssetDatabase::revision).
+        mutable std::shared_ptr<const KeptFieldValue> kept;
+        mutable std::uint64_t keptWith = 0;
     };
     struct Component {
         const TypeInfo* type = nullptr;
@@ -44,6 +53,7 @@ struct TemplatePlan {
         Transform transform;
         std::vector<Component> components;
         std::vector<Object> children;
+        mutable unsigned builds = 0;  // made from the plan so far
     };
     Object root;
 };

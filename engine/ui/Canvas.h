@@ -21,6 +21,7 @@ struct ReferenceResolution {
 
 template <>
 struct FieldCodec<ReferenceResolution> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, ReferenceResolution& out, LoadContext& ctx, const std::string& path);
     static Json write(const ReferenceResolution& v) { return FieldCodec<Vec2>::write(v.size); }
 };

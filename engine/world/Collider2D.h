@@ -88,6 +88,7 @@ struct PolygonPoints {
 
 template <>
 struct FieldCodec<PolygonPoints> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, PolygonPoints& out, LoadContext& ctx, const std::string& path);
     static Json write(const PolygonPoints& v) { return FieldCodec<std::vector<Vec2>>::write(v.points); }
 };

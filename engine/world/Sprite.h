@@ -169,6 +169,7 @@ bool isSafeContentPicturePath(const std::string& path, std::string& reason);
 
 template <>
 struct FieldCodec<SpriteRef> {
+    static constexpr bool kKeepsItsValue = true;
     static bool read(const Json& j, SpriteRef& out, LoadContext& ctx, const std::string& path);
     static Json write(const SpriteRef& v);
 };

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
+#include "engine/world/Sprite.h"
 #include "support/TempContent.h"
 #include "support/TestComponents.h"
 
@@ -262,6 +264,98 @@ TEST_F(Loading, EveryInstanceOfATemplateIsBuiltAsTheFirstWas) {
         EXPECT_FLOAT_EQ(o->transform().localRotation(), 30.f);
         r->onValue.invoke(3);
         EXPECT_EQ(r->peer->calls, (std::vector<std::string>{"Take 3"}));
+    }
+}
+
+namespace {
+// What a kitchen's templates hold that the plan keeps once read: numbers, texts, colours,
+// places, an enumeration, pictures and assets, one by one and in lists.
+struct KeptShelf : Asset {
+    int count = 0;
+};
+enum class KeptTaste { Dulce, Salado };
+struct KeptPantry : Component {
+    std::string label;
+    Color tint;
+    Vec2 spot;
+    Vec3 place;
+    KeptTaste sabor = KeptTaste::Dulce;
+    float weight = 0.f;
+    std::vector<std::string> names;
+    SpriteRef look;
+    std::shared_ptr<const KeptShelf> shelf;
+    std::vector<std::shared_ptr<const KeptShelf>> shelves;
+};
+}  // namespace
+
+// A template's later instances copy the values the plan kept from one read: each instance
+// gets its own copy (changing one changes no other), and once the assets are loaded again,
+// later instances get the new ones.
+TEST_F(Loading, ATemplatesKeptValuesAreEachInstancesOwnAndFollowTheAssetsLoadedAgain) {
+    auto& r = Registry::instance();
+    r.asset<KeptShelf>("KeptShelf").field("count", &KeptShelf::count);
+    r.enumeration<KeptTaste>("KeptTaste", {{"Dulce", KeptTaste::Dulce}, {"Salado", KeptTaste::Salado}});
+    r.component<KeptPantry>("KeptPantry")
+        .field("label", &KeptPantry::label)
+        .field("tint", &KeptPantry::tint)
+        .field("spot", &KeptPantry::spot)
+        .field("place", &KeptPantry::place)
+        .field("sabor", &KeptPantry::sabor)
+        .field("weight", &KeptPantry::weight, Range{0, 10})
+        .field("names", &KeptPantry::names)
+        .field("look", &KeptPantry::look)
+        .field("shelf", &KeptPantry::shelf)
+        .field("shelves", &KeptPantry::shelves);
+    const auto shelfAsset = [](const char* id, int count) {
+        return std::pair<std::string, json>{"assets/shelves.json",
+                                            {{"type", "KeptShelf"}, {"id", id}, {"fields", {{"count", count}}}}};
+    };
+    ASSERT_TRUE(world.assets().loadDocuments({shelfAsset("alacena", 1)}, &world.templates()));
+    ASSERT_TRUE(world.assets().loadDocuments({shelfAsset("nevera", 5)}, &world.templates()));
+    TemplateRef t =
+        world.templates().add("Despensa", {{"name", "Despensa"},
+                                           {"components", json::array({{{"type", "KeptPantry"},
+                                                                        {"fields",
+                                                                         {{"label", "¡Ajiaco!"},
+                                                                          {"tint", "#FF8000"},
+                                                                          {"spot", {1, 2}},
+                                                                          {"place", {3, 4, 5}},
+                                                                          {"sabor", "Salado"},
+                                                                          {"weight", 2.5},
+                                                                          {"names", {"papa", "pollo"}},
+                                                                          {"look", "sprites/dishes/ajiaco/cocinado.svg"},
+                                                                          {"shelf", "alacena"},
+                                                                          {"shelves", {"nevera", "alacena"}}}}}})}});
+    const auto shelfCount = [&](const std::shared_ptr<const KeptShelf>& s) { return s ? s->count : -1; };
+    SpriteRef firstLook;
+    for (int i = 0; i < 5; ++i) {
+        if (i == 3) {  // the assets read anew, as the content check does
+            world.assets().clear();
+            ASSERT_TRUE(world.assets().loadDocuments({shelfAsset("alacena", 2), shelfAsset("nevera", 5)}, &world.templates()));
+        }
+        GameObject* o = world.instantiate(*t);
+        ASSERT_NE(o, nullptr) << i;
+        KeptPantry* p = o->getComponent<KeptPantry>();
+        const int alacena = i < 3 ? 1 : 2;
+        EXPECT_EQ(p->label, "¡Ajiaco!") << i;
+        EXPECT_FLOAT_EQ(p->tint.g, 128.f / 255.f) << i;
+        EXPECT_FLOAT_EQ(p->spot.y, 2.f) << i;
+        EXPECT_FLOAT_EQ(p->place.z, 5.f) << i;
+        EXPECT_EQ(p->sabor, KeptTaste::Salado) << i;
+        EXPECT_FLOAT_EQ(p->weight, 2.5f) << i;
+        EXPECT_EQ(p->names, (std::vector<std::string>{"papa", "pollo"})) << i;
+        ASSERT_TRUE(p->look) << i;
+        if (i == 0) firstLook = p->look;
+        EXPECT_EQ(p->look, firstLook) << "the picture is the library's one sprite";
+        EXPECT_EQ(shelfCount(p->shelf), alacena) << i;
+        ASSERT_EQ(p->shelves.size(), 2u) << i;
+        EXPECT_EQ(shelfCount(p->shelves[0]), 5) << i;
+        EXPECT_EQ(shelfCount(p->shelves[1]), alacena) << i;
+        // What this instance does to its own values reaches no later one.
+        p->label += " frío";
+        p->names.push_back("mazorca");
+        p->shelves.clear();
+        p->sabor = KeptTaste::Dulce;
     }
 }
 
