@@ -4,6 +4,7 @@
 // this over its mixer library; headless runs use HeadlessAudioBackend, which plays nothing and
 // records every call.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     virtual void setGain(VoiceId voice, float gain) = 0;
     // False once a voice has ended, was stopped or never existed.
     virtual bool isPlaying(VoiceId voice) const = 0;
+    // Game time before which a voice that is not stopped surely still plays, so its source
+    // need not ask isPlaying every frame (infinity for a loop that only a stop ends). The
+    // default, minus infinity, has it asked every frame: a device may end a voice any time.
+    virtual double playsSurelyUntil(VoiceId) const { return -kForever; }
+    static constexpr double kForever = std::numeric_limits<double>::infinity();
     // Once a frame, after every source has been looked at.
     virtual void update() {}
 };
@@ -45,6 +51,8 @@ public:
     void stop(VoiceId voice) override;
     void setGain(VoiceId voice, float gain) override;
     bool isPlaying(VoiceId voice) const override;
+    // A voice plays for its clip's length in game time: nothing but a stop ends it sooner.
+    double playsSurelyUntil(VoiceId voice) const override;
 
     const std::vector<Call>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }

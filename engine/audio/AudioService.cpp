@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 
 namespace motor {
 
@@ -29,12 +30,27 @@ void AudioService::add(AudioSource& source) {
 
 void AudioService::remove(AudioSource& source) {
     m_sources.erase(std::remove(m_sources.begin(), m_sources.end(), &source), m_sources.end());
+    m_sounding.erase(std::remove(m_sounding.begin(), m_sounding.end(), &source), m_sounding.end());
+}
+
+void AudioService::sounding(AudioSource& source) {
+    if (std::find(m_sounding.begin(), m_sounding.end(), &source) != m_sounding.end()) return;
+    // Made again from the enabled ones (a source starts sounding a few times a level): the
+    // frame looks at them in the order it always has.
+    m_sounding.clear();
+    for (AudioSource* s : m_sources)
+        if (s == &source || s->maySound()) m_sounding.push_back(s);
 }
 
 void AudioService::onPhase(World&, FramePhase phase) {
     if (phase != FramePhase::AfterUpdate) return;
-    for (AudioSource* s : m_sources)
-        if (s->maySound()) s->refresh(*m_backend);
+    bool silent = false;
+    const double now = Time::time();
+    for (AudioSource* s : m_sounding) {
+        if (s->maySound() && !s->steadyAt(now)) s->refresh(*m_backend);
+        silent = silent || !s->maySound();
+    }
+    if (silent) std::erase_if(m_sounding, [](const AudioSource* s) { return !s->maySound(); });
     m_backend->update();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 
 namespace motor {
 
@@ -23,6 +24,8 @@ void AudioSource::registerType() {
 }
 
 AudioBackend* AudioSource::backend() const { return &AudioService::of(world()).backend(); }
+
+void AudioSource::startedVoice() { AudioService::of(world()).sounding(*this); }
 
 void AudioSource::setVolume(float volume) { m_volume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f); }
 
@@ -48,6 +51,8 @@ void AudioSource::play() {
     m_voice = 0;
     syncGain(*b);
     m_voice = b->play(*m_clip, m_loop, m_sentGain);
+    m_voiceSurelyUntil = b->playsSurelyUntil(m_voice);
+    if (m_voice) startedVoice();
 }
 
 void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
@@ -68,9 +73,11 @@ void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
     if (m_oneShots[slot].voice) b->stop(m_oneShots[slot].voice);
     m_oneShots[slot] = {};
     syncGain(*b);
-    m_oneShots[slot] = {b->play(*clip, false, m_sentGain * scale), scale};
+    const VoiceId voice = b->play(*clip, false, m_sentGain * scale);
+    m_oneShots[slot] = {voice, scale, b->playsSurelyUntil(voice)};
     m_oneShotsMayPlay = true;
     m_nextOneShot = (slot + 1) % kMaxOneShots;
+    startedVoice();
 }
 
 void AudioSource::stop() {
@@ -103,12 +110,14 @@ void AudioSource::onDisable() {
 }
 
 void AudioSource::refresh(AudioBackend& b) {
-    if (m_voice && !b.isPlaying(m_voice)) m_voice = 0;
+    // The music loops for ever on most backends: it is asked about only once it may have ended.
+    const double now = Time::time();
+    if (m_voice && !(now < m_voiceSurelyUntil) && !b.isPlaying(m_voice)) m_voice = 0;
     bool any = m_voice != 0;
     if (m_oneShotsMayPlay) {
         bool shots = false;
         for (auto& o : m_oneShots) {
-            if (o.voice && !b.isPlaying(o.voice)) o = {};
+            if (o.voice && !(now < o.surelyUntil) && !b.isPlaying(o.voice)) o = {};
             shots = shots || o.voice != 0;
         }
         m_oneShotsMayPlay = shots;

@@ -52,11 +52,15 @@ public:
     void refresh(AudioBackend& backend);
     // Could a voice of this source still be sounding? (Most sources are silent most frames.)
     bool maySound() const { return m_voice != 0 || m_oneShotsMayPlay; }
+    // Only its own voice plays, surely still at game time `now`, at the gain it was given, and
+    // nothing that gain is made of changed: a refresh would do nothing (the music, most frames).
+    bool steadyAt(double now) const { return !m_oneShotsMayPlay && m_voice && now < m_voiceSurelyUntil && gainAsSent(); }
     // The backend was replaced: its voices are gone.
     void forgetVoices();
 
 private:
     AudioBackend* backend() const;
+    void startedVoice();
     void syncGain(AudioBackend& backend);
     // effectiveGain(), worked out again only when the volume, the group or its mixer's levels changed.
     float currentGain();
@@ -68,9 +72,12 @@ private:
     AudioMixerGroupRef m_output;
 
     VoiceId m_voice = 0;
+    // Until this game time the voice surely plays (the backend says so): not asked before.
+    double m_voiceSurelyUntil = 0.0;
     struct OneShot {
         VoiceId voice = 0;
         float scale = 1.f;
+        double surelyUntil = 0.0;
     };
     std::array<OneShot, kMaxOneShots> m_oneShots{};
     std::size_t m_nextOneShot = 0;
@@ -85,6 +92,12 @@ private:
     };
     GainMadeOf m_gainMadeOf;
     float m_gain = 0.f;
+    // The voices were given the gain worked out last, and nothing it is made of changed since.
+    bool gainAsSent() const {
+        const AudioMixer* mixer = m_output.mixer().get();
+        return m_gain == m_sentGain &&
+               GainMadeOf{m_volume, mixer, m_output.index(), mixer ? mixer->revision() : 0} == m_gainMadeOf;
+    }
 };
 
 }  // namespace motor

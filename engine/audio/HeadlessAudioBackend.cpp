@@ -30,10 +30,14 @@ void HeadlessAudioBackend::setGain(VoiceId voice, float gain) {
 }
 
 bool HeadlessAudioBackend::isPlaying(VoiceId voice) const {
-    const Voice* v = find(voice);
-    if (!v || v->stopped) return false;
     // Game time, so a paused game (time scale 0) holds a sound where it is.
-    return v->loop || Time::time() < v->start + v->length - kTimeEpsilon;
+    return Time::time() < playsSurelyUntil(voice);
+}
+
+double HeadlessAudioBackend::playsSurelyUntil(VoiceId voice) const {
+    const Voice* v = find(voice);
+    if (!v || v->stopped) return -kForever;
+    return v->loop ? kForever : v->start + v->length - kTimeEpsilon;
 }
 
 std::size_t HeadlessAudioBackend::playCount(const std::string& clipPath) const {

@@ -492,3 +492,110 @@ TEST_F(Audio, WindowBackendSwapsInAndOldSoundsStop) {
     EXPECT_EQ(second.plays, 1);
     EXPECT_TRUE(s->isPlaying());
 }
+
+// A source asks the backend whether a voice still plays only once it may have ended (a loop on
+// the headless backend never, before its stop). Every way a voice ends must still be noticed
+// in the frame it ends: the source then sends it no gain and falls silent.
+TEST_F(Audio, AnEndedVoiceIsForgottenInTheFrameItEnds) {
+    struct Case {
+        const char* what;
+        bool oneShot;      // the half-second clip once over the source, else as its own clip
+        bool loopBelow;    // the source's own clip loops beneath (and keeps it sounding)
+        int pausedFrames;  // frames with the game paused after the tenth
+    };
+    const Case cases[] = {
+        {"its own clip, once", false, false, 0},
+        {"a one-shot", true, false, 0},
+        {"a one-shot over its own loop", true, true, 0},
+        {"its own clip with the game paused a while", false, false, 45},
+        {"a one-shot with the game paused a while", true, false, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioSource* s = source();
+        if (c.loopBelow) {
+            s->setClip(clip("sounds/uno.wav"));
+            s->setLoop(true);
+            s->play();
+        }
+        if (c.oneShot) {
+            s->playOneShot(clip("sounds/medio.wav"));
+        } else {
+            s->setClip(clip("sounds/medio.wav"));
+            s->play();
+        }
+        const VoiceId voice = backend().calls().back().voice;
+        step(10);
+        Time::setTimeScale(0.f);
+        step(c.pausedFrames);
+        Time::setTimeScale(1.f);
+        step(18);  // 28 frames of the half second played
+        s->setVolume(0.8f);
+        step();  // the 29th: still heard, and given its new gain
+        EXPECT_NEAR(backend().gainOf(voice), 0.8f, 1e-5);
+        s->setVolume(0.6f);
+        step();  // the 30th ends it before the gain is looked at
+        EXPECT_NEAR(backend().gainOf(voice), 0.8f, 1e-5) << "a gain sent to a voice that has ended";
+        EXPECT_EQ(s->maySound(), c.loopBelow);
+        s->stop();
+        world.destroy(&s->gameObject());
+        step();
+    }
+    // A device may end a voice whenever it likes (a loop included): it is asked every frame.
+    DeviceLog device;
+    AudioService::of(world).setBackend(std::make_unique<CountingBackend>(device));
+    AudioSource* s = source();
+    s->setClip(clip("sounds/uno.wav"));
+    s->setLoop(true);
+    s->play();
+    step(5);
+    EXPECT_TRUE(s->maySound());
+    device.stopped.push_back(1);  // the device lost it
+    step();
+    EXPECT_FALSE(s->maySound());
+}
+
+// The frame looks only at the sources that may sound; a source that starts sounding again
+// must be looked at again, and all of them in the order they were switched on, as before:
+// a mixer level change reaches their voices in that order.
+TEST_F(Audio, SourcesThatSoundAgainAreFollowedInTheOrderTheyWereSwitchedOn) {
+    ASSERT_TRUE(loadAssets(mixer())) << world.assets().errors()[0];
+    auto m = world.assets().get<AudioMixer>("mezcla");
+    AudioSource* a = source("A");
+    AudioSource* b = source("B");
+    AudioSource* c = source("C");
+    for (AudioSource* s : {a, b, c}) {
+        s->setOutputAudioMixerGroup(AudioMixerGroupRef(m, m->findGroup("Musica")));
+        s->setClip(clip("sounds/uno.wav"));
+        s->setLoop(true);
+    }
+    const auto gainOrder = [&](float db) {
+        backend().clearCalls();
+        m->setFloat("Volume", db);
+        step();
+        std::vector<VoiceId> order;
+        for (const auto& call : backend().calls())
+            if (call.kind == Kind::SetGain) order.push_back(call.voice);
+        return order;
+    };
+    const auto lastVoice = [&] { return backend().calls().back().voice; };
+    c->play();
+    const VoiceId vc = lastVoice();
+    step(3);
+    a->play();
+    const VoiceId va = lastVoice();
+    step(3);
+    b->playOneShot(clip("sounds/medio.wav"));
+    const VoiceId vb = lastVoice();
+    EXPECT_EQ(gainOrder(-6.f), (std::vector<VoiceId>{va, vb, vc}));
+    a->stop();
+    step(40);  // B's one-shot is over
+    EXPECT_EQ(gainOrder(-3.f), (std::vector<VoiceId>{vc}));
+    b->playOneShot(clip("sounds/medio.wav"));
+    const VoiceId vb2 = lastVoice();
+    a->play();
+    const VoiceId va2 = lastVoice();
+    EXPECT_EQ(gainOrder(-9.f), (std::vector<VoiceId>{va2, vb2, vc}));
+    c->gameObject().setActive(false);  // switched off: stopped and no longer looked at
+    EXPECT_EQ(gainOrder(-1.f), (std::vector<VoiceId>{va2, vb2}));
+}

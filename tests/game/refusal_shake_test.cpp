@@ -83,6 +83,23 @@ TEST_F(Shake, NothingAndADestroyedObjectAreHarmless) {
     world.step(1.0 / 60.0);
 }
 
+// Frames in which nothing shakes look at no slot; each way back to shaking must still sway.
+TEST_F(Shake, AfterQuietFramesEveryNewRefusalShakesAgain) {
+    shake->Sacudir(cosa(1));
+    widest(1, 40, 1.f);  // ended: nothing shakes now
+    ASSERT_FALSE(shake->Sacudiendo(cosa(1)));
+    widest(1, 30, 1.f);
+    shake->Sacudir(cosa(2));
+    shake->Sacudir(cosa(3));
+    world.step(1.0 / 60.0);
+    world.destroy(cosa(3));  // gone mid-shake: the other goes on
+    EXPECT_GT(widest(2, 10, 2.f), 0.03f);
+    widest(2, 30, 2.f);
+    EXPECT_EQ(x(2), 2.f);
+    shake->Sacudir(cosa(1));  // and again once everything rested
+    EXPECT_GT(widest(1, 10, 1.f), 0.03f);
+}
+
 // ---- in a real kitchen
 
 class KitchenShake : public zampira_test::RealKitchenTest {

@@ -40,6 +40,7 @@ void SacudidaDeRechazo::Sacudir(motor::GameObject* objeto) {
     libre->objeto = objeto;
     libre->origen = objeto->transform().localPosition();
     libre->transcurrido = 0.f;
+    m_alguna = true;
 }
 
 bool SacudidaDeRechazo::Sacudiendo(const motor::GameObject* objeto) const {
@@ -49,7 +50,9 @@ bool SacudidaDeRechazo::Sacudiendo(const motor::GameObject* objeto) const {
 }
 
 void SacudidaDeRechazo::update() {
+    if (!m_alguna) return;
     const float dt = motor::Time::deltaTime();
+    m_alguna = false;
     for (Sacudida& s : m_sacudidas) {
         motor::GameObject* o = s.objeto.get();
         if (!o) {
@@ -64,6 +67,7 @@ void SacudidaDeRechazo::update() {
         const float t = s.transcurrido / duracion;
         const float desplazamiento = amplitud * (1.f - t) * std::sin(t * oscilaciones * 2.f * std::numbers::pi_v<float>);
         o->transform().setLocalPosition({s.origen.x + desplazamiento, s.origen.y, s.origen.z});
+        m_alguna = true;
     }
 }
 

@@ -41,6 +41,8 @@ private:
     void terminar(Sacudida& s);
     // Fixed room: a refusal never allocates, and a fifth object at once takes the oldest slot.
     std::array<Sacudida, kMaxSacudidas> m_sacudidas{};
+    // Some slot may hold an object: most frames nothing shakes, and the frame looks at no slot.
+    bool m_alguna = false;
 };
 
 }  // namespace Presentation::Common
