@@ -5,6 +5,21 @@
 
 namespace motor {
 namespace detail {
+
+// A binding as written, read once: what resolving it in a built tree needs.
+struct BindingSpec {
+    std::string at;  // the binding's JSON path, for errors
+    std::string objectPath, componentType, opName;
+    bool hasConstant = false;
+    std::type_index constType = typeid(void);
+    BindingConstant constant;                  // an empty reference for an object or component constant
+    std::string constantObject, constantType;  // what a reference constant names
+};
+
+struct BoundOperation {
+    const OperationInfo* op = nullptr;
+    bool passEventArgs = true;
+};
 namespace {
 
 std::string describeParams(const std::vector<std::type_index>& params) {
@@ -31,7 +46,7 @@ std::string describeParams(const std::vector<std::type_index>& params) {
 
 // Reads {"int": 3} / {"float": 0.5} / {"bool": true} / {"string": "x"} /
 // {"object": "path"} / {"component": {"object": "path", "type": "T"}}.
-bool readConstant(const Json& j, Binding& b, std::type_index& type, LoadContext& ctx, const std::string& path) {
+bool readConstant(const Json& j, BindingSpec& b, LoadContext& ctx, const std::string& path) {
     if (!j.is_object() || j.size() != 1) {
         ctx.error(path, "expected one typed constant like {\"int\": 3}, got " + describeJson(j));
         return false;
@@ -41,22 +56,25 @@ bool readConstant(const Json& j, Binding& b, std::type_index& type, LoadContext&
     const Json& value = first.value();
     if (kind == "int" && value.is_number_integer()) {
         b.constant = value.get<int>();
-        type = typeid(int);
+        b.constType = typeid(int);
     } else if (kind == "float" && value.is_number()) {
         b.constant = value.get<float>();
-        type = typeid(float);
+        b.constType = typeid(float);
     } else if (kind == "bool" && value.is_boolean()) {
         b.constant = value.get<bool>();
-        type = typeid(bool);
+        b.constType = typeid(bool);
     } else if (kind == "string" && value.is_string()) {
         b.constant = value.get<std::string>();
-        type = typeid(std::string);
+        b.constType = typeid(std::string);
     } else if (kind == "object" && value.is_string()) {
-        type = typeid(Ref<GameObject>);
+        b.constType = typeid(Ref<GameObject>);
         b.constant = Ref<GameObject>();
+        b.constantObject = value.get<std::string>();
     } else if (kind == "component" && value.is_object() && value.contains("object") && value.contains("type")) {
-        type = typeid(Ref<Component>);
+        b.constType = typeid(Ref<Component>);
         b.constant = Ref<Component>();
+        b.constantObject = value["object"].get<std::string>();
+        b.constantType = value["type"].get<std::string>();
     } else {
         ctx.error(joinPath(path, kind),
                   "expected an int, float, bool, string, object or component constant, got " + describeJson(value));
@@ -65,7 +83,88 @@ bool readConstant(const Json& j, Binding& b, std::type_index& type, LoadContext&
     return true;
 }
 
+// One authored binding read into `b`; false with errors when it cannot be.
+bool readSpec(const Json& item, BindingSpec& b, LoadContext& ctx) {
+    if (!item.is_object() || !item.contains("object") || !item.contains("component") || !item.contains("operation") ||
+        !item["object"].is_string() || !item["component"].is_string() || !item["operation"].is_string()) {
+        ctx.error(b.at, "expected a binding {\"object\", \"component\", \"operation\"[, \"argument\"]}");
+        return false;
+    }
+    for (const auto& [key, v] : item.items())
+        if (key != "object" && key != "component" && key != "operation" && key != "argument" && key != "comment")
+            ctx.error(joinPath(b.at, key), "unknown key \"" + key + "\" in a binding");
+    b.objectPath = item["object"].get<std::string>();
+    b.componentType = item["component"].get<std::string>();
+    b.opName = item["operation"].get<std::string>();
+    b.hasConstant = item.contains("argument");
+    return !b.hasConstant || readConstant(item["argument"], b, ctx, joinPath(b.at, "argument"));
+}
+
+const TypeInfo* componentTypeOf(const BindingSpec& b) {
+    const TypeInfo* type = Registry::instance().find(b.componentType);
+    return type && type->kind == TypeKind::Component ? type : nullptr;
+}
+
+// The operation a binding calls: the one taking its constant, or the event's arguments, or
+// nothing.
+BoundOperation operationOf(const TypeInfo& type, const BindingSpec& b, const std::vector<std::type_index>& eventArgs) {
+    if (b.hasConstant) return {type.operation(b.opName, {b.constType}), false};
+    if (const OperationInfo* op = type.operation(b.opName, eventArgs)) return {op, true};
+    return {type.operation(b.opName, {}), false};
+}
+
+// The binding's target component in the built tree, or null with the error.
+Component* targetOf(const BindingSpec& b, LoadContext& ctx) {
+    GameObject* o = ctx.resolveObject(b.objectPath);
+    if (!o) {
+        ctx.error(joinPath(b.at, "object"), "no object \"" + b.objectPath + "\" in this file");
+        return nullptr;
+    }
+    Component* target = o->getComponent(b.componentType);
+    if (!target)
+        ctx.error(joinPath(b.at, "component"), "object \"" + b.objectPath + "\" has no " + b.componentType + " component");
+    return target;
+}
+
+// A reference constant found in the built tree; false with the error.
+bool resolveConstant(const BindingSpec& b, Binding& slot, LoadContext& ctx) {
+    if (b.constType == typeid(Ref<GameObject>)) {
+        GameObject* ref = ctx.resolveObject(b.constantObject);
+        if (!ref) {
+            ctx.error(joinPath(joinPath(b.at, "argument"), "object"), "no object \"" + b.constantObject + "\" in this file");
+            return false;
+        }
+        slot.constant = Ref<GameObject>(ref);
+    } else if (b.constType == typeid(Ref<Component>)) {
+        GameObject* ref = ctx.resolveObject(b.constantObject);
+        Component* c = ref ? ref->getComponent(b.constantType) : nullptr;
+        if (!c) {
+            ctx.error(joinPath(joinPath(b.at, "argument"), "component"),
+                      "no " + b.constantType + " component on object \"" + b.constantObject + "\" in this file");
+            return false;
+        }
+        slot.constant = Ref<Component>(c);
+    }
+    return true;
+}
+
+void copyAuthored(const BindingSpec& b, Binding& slot) {
+    slot.objectPath = b.objectPath;
+    slot.componentType = b.componentType;
+    slot.constant = b.constant;
+}
+
 }  // namespace
+
+// A template's bindings as read once, with their component types and operations looked up:
+// an instance only finds its own targets.
+struct KeptBindings {
+    struct One {
+        BindingSpec spec;
+        BoundOperation operation;
+    };
+    std::vector<One> bindings;
+};
 
 bool readBindings(const Json& j, std::vector<Binding>& out, const std::vector<std::type_index>& eventArgs, LoadContext& ctx,
                   const std::string& path) {
@@ -77,91 +176,74 @@ bool readBindings(const Json& j, std::vector<Binding>& out, const std::vector<st
     out.resize(j.size());
     bool ok = true;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        const std::string at = joinPath(path, i);
-        const Json& item = j[i];
-        if (!item.is_object() || !item.contains("object") || !item.contains("component") || !item.contains("operation") ||
-            !item["object"].is_string() || !item["component"].is_string() || !item["operation"].is_string()) {
-            ctx.error(at, "expected a binding {\"object\", \"component\", \"operation\"[, \"argument\"]}");
+        BindingSpec spec;
+        spec.at = joinPath(path, i);
+        if (!readSpec(j[i], spec, ctx)) {
             ok = false;
             continue;
         }
-        for (const auto& [key, v] : item.items())
-            if (key != "object" && key != "component" && key != "operation" && key != "argument" && key != "comment")
-                ctx.error(joinPath(at, key), "unknown key \"" + key + "\" in a binding");
-        Binding& b = out[i];
-        b.objectPath = item["object"].get<std::string>();
-        b.componentType = item["component"].get<std::string>();
-        const std::string opName = item["operation"].get<std::string>();
-        std::type_index constType = typeid(void);
-        const bool hasConstant = item.contains("argument");
-        if (hasConstant && !readConstant(item["argument"], b, constType, ctx, joinPath(at, "argument"))) {
-            ok = false;
-            continue;
-        }
-        const Json constant = hasConstant ? item["argument"] : Json();
-        Binding* slot = &b;
-        ctx.deferred.push_back([slot, at, opName, hasConstant, constType, constant, eventArgs, &ctx] {
-            const TypeInfo* type = Registry::instance().find(slot->componentType);
-            if (!type || type->kind != TypeKind::Component) {
-                ctx.error(joinPath(at, "component"), "unknown component type \"" + slot->componentType + "\"");
+        Binding* slot = &out[i];
+        copyAuthored(spec, *slot);
+        ctx.deferred.push_back([slot, spec = std::move(spec), eventArgs, &ctx] {
+            const TypeInfo* type = componentTypeOf(spec);
+            if (!type) {
+                ctx.error(joinPath(spec.at, "component"), "unknown component type \"" + spec.componentType + "\"");
                 return;
             }
-            GameObject* o = ctx.resolveObject(slot->objectPath);
-            if (!o) {
-                ctx.error(joinPath(at, "object"), "no object \"" + slot->objectPath + "\" in this file");
+            Component* target = targetOf(spec, ctx);
+            if (!target) return;
+            const BoundOperation bound = operationOf(*type, spec, eventArgs);
+            slot->passEventArgs = bound.passEventArgs;
+            if (!bound.op) {
+                const std::string wanted = spec.hasConstant ? describeParams({spec.constType}) : describeParams(eventArgs);
+                ctx.error(joinPath(spec.at, "operation"),
+                          type->hasOperation(spec.opName)
+                              ? "operation \"" + spec.opName + "\" of " + spec.componentType + " does not take " + wanted
+                              : "no operation \"" + spec.opName + "\" on " + spec.componentType);
                 return;
             }
-            Component* target = o->getComponent(slot->componentType);
-            if (!target) {
-                ctx.error(joinPath(at, "component"),
-                          "object \"" + slot->objectPath + "\" has no " + slot->componentType + " component");
-                return;
-            }
-            const OperationInfo* op = nullptr;
-            if (hasConstant) {
-                op = type->operation(opName, {constType});
-                slot->passEventArgs = false;
-            } else {
-                op = type->operation(opName, eventArgs);
-                slot->passEventArgs = true;
-                if (!op) {
-                    op = type->operation(opName, {});
-                    slot->passEventArgs = false;
-                }
-            }
-            if (!op) {
-                const std::string wanted = hasConstant ? describeParams({constType}) : describeParams(eventArgs);
-                ctx.error(joinPath(at, "operation"),
-                          type->hasOperation(opName)
-                              ? "operation \"" + opName + "\" of " + slot->componentType + " does not take " + wanted
-                              : "no operation \"" + opName + "\" on " + slot->componentType);
-                return;
-            }
-            if (hasConstant && constType == typeid(Ref<GameObject>)) {
-                const std::string p = constant["object"].get<std::string>();
-                GameObject* ref = ctx.resolveObject(p);
-                if (!ref) {
-                    ctx.error(joinPath(joinPath(at, "argument"), "object"), "no object \"" + p + "\" in this file");
-                    return;
-                }
-                slot->constant = Ref<GameObject>(ref);
-            } else if (hasConstant && constType == typeid(Ref<Component>)) {
-                const std::string p = constant["component"]["object"].get<std::string>();
-                const std::string t = constant["component"]["type"].get<std::string>();
-                GameObject* ref = ctx.resolveObject(p);
-                Component* c = ref ? ref->getComponent(t) : nullptr;
-                if (!c) {
-                    ctx.error(joinPath(joinPath(at, "argument"), "component"),
-                              "no " + t + " component on object \"" + p + "\" in this file");
-                    return;
-                }
-                slot->constant = Ref<Component>(c);
-            }
+            if (!resolveConstant(spec, *slot, ctx)) return;
             slot->target = Ref<Component>(target);
-            slot->operation = op;
+            slot->operation = bound.op;
         });
     }
     return ok;
+}
+
+std::shared_ptr<const KeptBindings> keepBindings(const Json& j, const std::vector<std::type_index>& eventArgs,
+                                                 const std::string& path) {
+    if (!j.is_array()) return nullptr;
+    auto kept = std::make_shared<KeptBindings>();
+    kept->bindings.resize(j.size());
+    LoadContext quiet;  // a binding this cannot read is not kept (its errors come from reading it)
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        KeptBindings::One& one = kept->bindings[i];
+        one.spec.at = joinPath(path, i);
+        if (!readSpec(j[i], one.spec, quiet) || !quiet.ok()) return nullptr;
+        const TypeInfo* type = componentTypeOf(one.spec);
+        if (!type) return nullptr;
+        one.operation = operationOf(*type, one.spec, eventArgs);
+        if (!one.operation.op) return nullptr;
+    }
+    return kept;
+}
+
+void setKeptBindings(const std::shared_ptr<const KeptBindings>& kept, std::vector<Binding>& out, LoadContext& ctx) {
+    out.clear();
+    out.resize(kept->bindings.size());
+    for (std::size_t i = 0; i < out.size(); ++i) copyAuthored(kept->bindings[i].spec, out[i]);
+    // One step resolves them all: the targets are in this instance's own tree.
+    ctx.deferred.push_back([kept, bindings = &out, &ctx] {
+        for (std::size_t i = 0; i < kept->bindings.size(); ++i) {
+            const KeptBindings::One& one = kept->bindings[i];
+            Binding& slot = (*bindings)[i];
+            Component* target = targetOf(one.spec, ctx);
+            if (!target || !resolveConstant(one.spec, slot, ctx)) continue;
+            slot.passEventArgs = one.operation.passEventArgs;
+            slot.target = Ref<Component>(target);
+            slot.operation = one.operation.op;
+        }
+    });
 }
 
 Json writeBindings(const std::vector<Binding>& bindings) {

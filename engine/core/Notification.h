@@ -12,6 +12,7 @@
 // read from a file is in NotificationField.h (the registry includes it).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <variant>
@@ -47,6 +48,12 @@ void invokeBinding(const Binding& b, void* const* eventArgs);
 bool readBindings(const nlohmann::json& j, std::vector<Binding>& out, const std::vector<std::type_index>& eventArgs,
                   LoadContext& ctx, const std::string& path);
 nlohmann::json writeBindings(const std::vector<Binding>& bindings);
+// What a template's plan keeps of its bindings (TemplatePlan.h): read and looked up once, so
+// an instance only finds its targets. Null when they do not read cleanly.
+struct KeptBindings;
+std::shared_ptr<const KeptBindings> keepBindings(const nlohmann::json& j, const std::vector<std::type_index>& eventArgs,
+                                                 const std::string& path);
+void setKeptBindings(const std::shared_ptr<const KeptBindings>& kept, std::vector<Binding>& out, LoadContext& ctx);
 }  // namespace detail
 
 template <class... Args>

@@ -12,6 +12,13 @@ struct FieldCodec<Notification<Args...>> {
         return detail::readBindings(j, out.bindings, Notification<Args...>::argTypes(), ctx, path);
     }
     static Json write(const Notification<Args...>& v) { return detail::writeBindings(v.bindings); }
+    // What a template's plan keeps instead of reading the bindings again (Registry.h).
+    static std::shared_ptr<const detail::KeptBindings> keepAuthored(const Json& j, const std::string& path) {
+        return detail::keepBindings(j, Notification<Args...>::argTypes(), path);
+    }
+    static void setKept(const std::shared_ptr<const detail::KeptBindings>& kept, Notification<Args...>& out, LoadContext& ctx) {
+        detail::setKeptBindings(kept, out.bindings, ctx);
+    }
 };
 
 }  // namespace motor

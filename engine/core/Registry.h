@@ -41,9 +41,10 @@ struct FieldInfo {
     // `object` is the Component* or Asset* of the registered type.
     std::function<bool(void* object, const Json& value, LoadContext& ctx, const std::string& path)> read;
     std::function<Json(const void* object)> write;
-    // The value the object's field holds now, to keep: only for fields whose read depends on
-    // nothing but what is written (kFieldKeepsItsValue), else null.
-    std::function<std::shared_ptr<const KeptFieldValue>(const void* object)> keep;
+    // What to keep after `read` gave the object's field its value from `value`: the value
+    // itself for a field whose read depends on nothing but what is written
+    // (kFieldKeepsItsValue), what the codec keeps of it for some others (bindings), else null.
+    std::function<std::shared_ptr<const KeptFieldValue>(const void* object, const Json& value, const std::string& path)> keep;
 };
 
 struct OperationInfo {
@@ -150,9 +151,15 @@ public:
             return FieldCodec<M>::write(static_cast<const Owner&>(*t).*member);
         };
         if constexpr (kFieldKeepsItsValue<M>) {
-            f.keep = [member](const void* object) -> std::shared_ptr<const KeptFieldValue> {
+            f.keep = [member](const void* object, const Json&, const std::string&) -> std::shared_ptr<const KeptFieldValue> {
                 const T* t = static_cast<const T*>(static_cast<const Base*>(object));
                 return std::make_shared<const Kept<M, Owner>>(member, static_cast<const Owner&>(*t).*member);
+            };
+        } else if constexpr (requires(const Json& j, const std::string& p) { FieldCodec<M>::keepAuthored(j, p); }) {
+            f.keep = [member](const void*, const Json& value, const std::string& path) -> std::shared_ptr<const KeptFieldValue> {
+                auto authored = FieldCodec<M>::keepAuthored(value, path);
+                if (!authored) return nullptr;
+                return std::make_shared<const KeptAuthored<M, Owner, decltype(authored)>>(member, std::move(authored));
             };
         }
         m_info.fields.push_back(std::move(f));
@@ -207,6 +214,17 @@ private:
         }
         M Owner::*member;
         M value;
+    };
+    // What the field's codec keeps of a read (its bindings, for an event), set by the codec.
+    template <class M, class Owner, class K>
+    struct KeptAuthored final : KeptFieldValue {
+        KeptAuthored(M Owner::*m, K k) : member(m), kept(std::move(k)) {}
+        void setInto(void* object, LoadContext& ctx) const override {
+            T* t = static_cast<T*>(static_cast<Base*>(object));
+            FieldCodec<M>::setKept(kept, static_cast<Owner&>(*t).*member, ctx);
+        }
+        M Owner::*member;
+        K kept;
     };
     bool refusedAfterSeal(const char* what, const std::string& name) {
         if (!m_readOnly) return false;

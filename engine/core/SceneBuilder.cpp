@@ -298,7 +298,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Obje
             const std::size_t errorsBefore = ctx.errors.size();
             if (field.read(static_cast<void*>(c), *f.value.json, ctx, f.value.path) && keepValues && field.keep &&
                 ctx.errors.size() == errorsBefore) {
-                f.kept = field.keep(static_cast<const void*>(c));
+                f.kept = field.keep(static_cast<const void*>(c), *f.value.json, f.value.path);
                 f.keptWith = assetsRevision;
             }
         }

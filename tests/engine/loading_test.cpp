@@ -267,6 +267,43 @@ TEST_F(Loading, EveryInstanceOfATemplateIsBuiltAsTheFirstWas) {
     }
 }
 
+// An event's bindings in every later instance of a template call that instance's own
+// objects, with the event's value, with no argument, or with each kind of constant.
+TEST_F(Loading, EveryInstancesBindingsCallItsOwnObjects) {
+    const auto binding = [](const char* object, const char* operation, json argument = nullptr) {
+        json b = {{"object", object}, {"component", "Receiver"}, {"operation", operation}};
+        if (!argument.is_null()) b["argument"] = std::move(argument);
+        return b;
+    };
+    TemplateRef t = world.templates().add(
+        "Mesa",
+        {{"name", "Mesa"},
+         {"children", json::array({{{"name", "Plato"},
+                                    {"components", json::array({{{"type", "Receiver"}}})},
+                                    {"children", json::array({{{"name", "Queso"}}})}}})},
+         {"components",
+          json::array(
+              {{{"type", "Receiver"},
+                {"fields",
+                 {{"onValue",
+                   json::array({binding("Plato", "Take"), binding("Plato", "Ping"), binding(".", "Say", {{"string", "hola"}}),
+                                binding("Plato", "Take", {{"int", 9}}), binding("Plato", "Point", {{"object", "Plato/Queso"}}),
+                                binding(".", "Meet", {{"component", {{"object", "Plato"}, {"type", "Receiver"}}}})})}}}}})}});
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 4; ++i) made.push_back(world.instantiate(*t));
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        ASSERT_NE(made[i], nullptr) << i;
+        Receiver* mesa = made[i]->getComponent<Receiver>();
+        Receiver* plato = made[i]->findChild("Plato")->getComponent<Receiver>();
+        mesa->onValue.invoke(3);
+        EXPECT_EQ(plato->calls, (std::vector<std::string>{"Take 3", "Ping", "Take 9", "Point Queso"})) << i;
+        EXPECT_EQ(mesa->calls, (std::vector<std::string>{"Say hola", "Meet Plato"})) << i;
+        EXPECT_EQ(plato->pointed.get(), made[i]->findChild("Plato/Queso")) << i;
+        EXPECT_EQ(mesa->met.get(), plato) << i;
+    }
+    EXPECT_EQ(world.dump()["objects"][3], world.dump()["objects"][0]) << "the bindings are written out as authored";
+}
+
 namespace {
 // What a kitchen's templates hold that the plan keeps once read: numbers, texts, colours,
 // places, an enumeration, pictures and assets, one by one and in lists.

@@ -50,6 +50,16 @@ struct Receiver : motor::Component {
     void Take(int v) { calls.push_back("Take " + std::to_string(v)); }
     void Say(std::string s) { calls.push_back("Say " + s); }
     void Fail(int) { throw std::runtime_error("listener failed"); }
+    motor::Ref<motor::GameObject> pointed;
+    motor::Ref<motor::Component> met;
+    void Point(motor::Ref<motor::GameObject> o) {
+        pointed = o;
+        calls.push_back("Point " + (o ? o->name() : std::string("-")));
+    }
+    void Meet(motor::Ref<motor::Component> c) {
+        met = c;
+        calls.push_back("Meet " + (c ? c->name() : std::string("-")));
+    }
 };
 
 inline void registerTestTypes() {
@@ -68,7 +78,9 @@ inline void registerTestTypes() {
         .operation("Ping", &Receiver::Ping)
         .operation("Take", &Receiver::Take)
         .operation("Say", &Receiver::Say)
-        .operation("Fail", &Receiver::Fail);
+        .operation("Fail", &Receiver::Fail)
+        .operation("Point", &Receiver::Point)
+        .operation("Meet", &Receiver::Meet);
 }
 
 }  // namespace enginetest
