@@ -329,6 +329,7 @@ struct KeptPantry : Component {
 // gets its own copy (changing one changes no other), and once the assets are loaded again,
 // later instances get the new ones.
 TEST_F(Loading, ATemplatesKeptValuesAreEachInstancesOwnAndFollowTheAssetsLoadedAgain) {
+    ContentFolder::setPath(ZAMPIRA_DEFAULT_CONTENT_DIR);  // the picture is the game's own, whatever ran before
     auto& r = Registry::instance();
     r.asset<KeptShelf>("KeptShelf").field("count", &KeptShelf::count);
     r.enumeration<KeptTaste>("KeptTaste", {{"Dulce", KeptTaste::Dulce}, {"Salado", KeptTaste::Salado}});
@@ -371,7 +372,7 @@ TEST_F(Loading, ATemplatesKeptValuesAreEachInstancesOwnAndFollowTheAssetsLoadedA
             ASSERT_TRUE(world.assets().loadDocuments({shelfAsset("alacena", 2), shelfAsset("nevera", 5)}, &world.templates()));
         }
         GameObject* o = world.instantiate(*t);
-        ASSERT_NE(o, nullptr) << i;
+        ASSERT_NE(o, nullptr) << i << ": " << (log.entries().empty() ? "" : std::string(log.entries().back().text));
         KeptPantry* p = o->getComponent<KeptPantry>();
         const int alacena = i < 3 ? 1 : 2;
         EXPECT_EQ(p->label, "¡Ajiaco!") << i;
