@@ -254,8 +254,11 @@ void EstufaUI::ActualizarIngredienteCocinando(int indice) {
     // keeps the look it has.
     const Domain::IngredienteEntity& ing = *_ingredienteEntities[static_cast<std::size_t>(indice)];
     if (ing.TiempoCocinado < ing.tiempoCoccionMULT * kParteCruda) return;
-    if (!tieneLook(indice, EstadoIngrediente::Cocinando)) return;
-    mostrarEstado(indice, EstadoIngrediente::Cocinando);
+    // Shown already (so its asset has that look): most frames of the cooking end here.
+    if (!lookVigente(indice, EstadoIngrediente::Cocinando)) {
+        if (!tieneLook(indice, EstadoIngrediente::Cocinando)) return;
+        mostrarEstado(indice, EstadoIngrediente::Cocinando);
+    }
     mostrarVapor(indice);
 }
 
@@ -264,31 +267,37 @@ void EstufaUI::ActualizarIngredienteCocinado(int indice) {
     mostrarVapor(indice);
 }
 
-EstufaUI::LookMostrado& EstufaUI::vaporesDe(int indice) {
+EstufaUI::LookMostrado& EstufaUI::lookDelUtensilio(int indice) {
     LookMostrado& look = m_looks[static_cast<std::size_t>(indice)];
-    motor::GameObject* utensilio = _utensiliosEnEstufa[static_cast<std::size_t>(indice)].get();
-    if (look.utensilio.get() != utensilio) {
-        look.utensilio = motor::Ref<motor::GameObject>(utensilio);
+    // The same handle: the same utensil (or the same gone one), with the steam found on it.
+    if (const motor::Ref<motor::GameObject>& utensilio = _utensiliosEnEstufa[static_cast<std::size_t>(indice)];
+        !(look.utensilio == utensilio)) {
+        look.utensilio = utensilio;
         look.vaporCocinado = {};
         look.vaporQuemado = {};
-    }
-    if (utensilio) {
-        // Looked for again while missing (or gone): an utensil without steam keeps asking.
-        if (!look.vaporCocinado) look.vaporCocinado = motor::Ref<motor::GameObject>(utensilio->findChild("VaporCocinado"));
-        if (!look.vaporQuemado) look.vaporQuemado = motor::Ref<motor::GameObject>(utensilio->findChild("VaporQuemado"));
     }
     return look;
 }
 
+motor::GameObject* EstufaUI::vaporDe(int indice, motor::Ref<motor::GameObject> LookMostrado::*cual, const char* nombre) {
+    LookMostrado& look = lookDelUtensilio(indice);
+    if (motor::GameObject* vapor = (look.*cual).get()) return vapor;
+    // Looked for again while missing (or gone): an utensil without steam keeps asking.
+    motor::GameObject* utensilio = look.utensilio.get();
+    if (!utensilio) return nullptr;
+    look.*cual = motor::Ref<motor::GameObject>(utensilio->findChild(nombre));
+    return (look.*cual).get();
+}
+
 void EstufaUI::mostrarVapor(int indice) {
-    if (motor::GameObject* vapor = vaporesDe(indice).vaporCocinado.get(); vapor && !vapor->activeSelf()) vapor->setActive(true);
+    if (motor::GameObject* vapor = vaporDe(indice, &LookMostrado::vaporCocinado, "VaporCocinado"); vapor && !vapor->activeSelf())
+        vapor->setActive(true);
 }
 
 void EstufaUI::ActualizarIngredienteQuemado(int indice) {
     mostrarEstado(indice, EstadoIngrediente::Quemado);
-    LookMostrado& look = vaporesDe(indice);
-    if (motor::GameObject* vapor = look.vaporCocinado.get()) vapor->setActive(false);
-    if (motor::GameObject* humo = look.vaporQuemado.get()) humo->setActive(true);
+    if (motor::GameObject* vapor = vaporDe(indice, &LookMostrado::vaporCocinado, "VaporCocinado")) vapor->setActive(false);
+    if (motor::GameObject* humo = vaporDe(indice, &LookMostrado::vaporQuemado, "VaporQuemado")) humo->setActive(true);
 }
 
 bool EstufaUI::tieneLook(int indice, EstadoIngrediente estado) const {
@@ -296,12 +305,21 @@ bool EstufaUI::tieneLook(int indice, EstadoIngrediente estado) const {
     return so && std::find(so->estados.begin(), so->estados.end(), estado) != so->estados.end();
 }
 
+bool EstufaUI::lookVigente(int indice, EstadoIngrediente estado) const {
+    const std::size_t i = static_cast<std::size_t>(indice);
+    const LookMostrado& look = m_looks[i];
+    if (look.estado != static_cast<int>(estado) || look.asset != m_assetsEnEstufa[i].get()) return false;
+    // The same live dish (one handle test), and nothing changed its renderer since.
+    if (!(look.plato == _ingredientesEnEstufa[i]) || !look.plato) return false;
+    const motor::SpriteRenderer* r = look.renderer.get();
+    return r && r->changeCount() == look.cambios;
+}
+
 void EstufaUI::mostrarEstado(int indice, EstadoIngrediente estado) {
+    if (lookVigente(indice, estado)) return;
     const std::size_t i = static_cast<std::size_t>(indice);
     LookMostrado& look = m_looks[i];
     motor::GameObject* plato = _ingredientesEnEstufa[i].get();
-    if (look.estado == static_cast<int>(estado) && plato && look.plato.get() == plato && look.asset == m_assetsEnEstufa[i].get())
-        if (const motor::SpriteRenderer* r = look.renderer.get(); r && r->changeCount() == look.cambios) return;
     look.estado = -1;
     if (!tieneLook(indice, estado)) {
         // Reported once when the dish enters the state, not every frame it stays there.

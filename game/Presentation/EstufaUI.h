@@ -82,8 +82,12 @@ private:
     void ActualizarIngredienteQuemado(int indice);
     void mostrarVapor(int indice);
     struct LookMostrado;
-    // The slot's memo with its utensil's steam objects (found by name once per utensil).
-    LookMostrado& vaporesDe(int indice);
+    // The slot's memo, whose steam objects are those of the slot's utensil now.
+    LookMostrado& lookDelUtensilio(int indice);
+    // One of the utensil's two steam objects (found by name once per utensil), or null.
+    motor::GameObject* vaporDe(int indice, motor::Ref<motor::GameObject> LookMostrado::*cual, const char* nombre);
+    // The look of `estado` is on slot i's dish as it was last written, untouched since.
+    bool lookVigente(int indice, Domain::EstadoIngrediente estado) const;
 
     bool slotValido(int index) const { return index >= 0 && static_cast<std::size_t>(index) < _ingredienteEntities.size(); }
     motor::GameObject* posicionReloj(int index) const;

@@ -10,6 +10,7 @@
 #include "Domain/Ingrediente/EstadoIngrediente.h"
 #include "Infraestructure/Content/IngredienteSO.h"
 #include "Presentation/MesaBtnIngredienteUI.h"
+#include "Presentation/Operations.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "support/StoveKitchen.h"
@@ -307,6 +308,25 @@ TEST_F(StoveStation, TheStoveShowsADishsLookAndSteamAgainAfterSomethingElseChang
         EXPECT_EQ(steam->activeSelf(), c.steam) << c.change;
         EXPECT_EQ(smoke->activeSelf(), c.smoke) << c.change;
     }
+}
+
+// The stove finds the steam on the slot's utensil as it is now: another pan put in its place
+// (the first one left standing) shows its own steam, not the first one's.
+TEST_F(StoveStation, AnotherPanInTheSlotShowsItsOwnSteam) {
+    load();
+    const double placed = motor::Time::time();
+    press("BtnCarne");
+    motor::GameObject* first = estufa1->_utensiliosEnEstufa[0].get();
+    ASSERT_TRUE(first && estufa1->sarten);
+    runUntil(placed + 5.0);  // cooked: the pan steams
+    ASSERT_TRUE(first->findChild("VaporCocinado")->activeSelf());
+    motor::GameObject* second =
+        Presentation::Operations::InstanciarUtensilio(*estufa1->sarten, *estufa1->_posicionesEstufa[0].get());
+    ASSERT_TRUE(second && second != first);
+    ASSERT_FALSE(second->findChild("VaporCocinado")->activeSelf());
+    estufa1->_utensiliosEnEstufa[0] = motor::Ref<motor::GameObject>(second);
+    step();
+    EXPECT_TRUE(second->findChild("VaporCocinado")->activeSelf());
 }
 
 TEST_F(StoveStation, WhilePausedNothingCooks) {
