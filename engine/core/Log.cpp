@@ -1,11 +1,16 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 
 #include "engine/core/LogMarkup.h"
+
+#if !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
 
 namespace motor {
 namespace {
@@ -45,6 +50,21 @@ const char* prefix(LogSeverity severity) {
         default: return "";
     }
 }
+// stderr takes no buffer, so stdio would write the line out at once as well: straight to the
+// descriptor costs the same system call without stdio's own work on every line.
+void writeToStderr(std::string_view line) {
+#if defined(__EMSCRIPTEN__)
+    std::fwrite(line.data(), 1, line.size(), stderr);
+#else
+    while (!line.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // nowhere to show it: the capture still has the line
+        line.remove_prefix(static_cast<std::size_t>(written));
+    }
+#endif
+}
+
 void writeLine(LogSeverity severity, std::string_view text, const std::string_view* plain) {
     auto& s = state();
     const std::lock_guard lock(s.mutex);
@@ -57,7 +77,7 @@ void writeLine(LogSeverity severity, std::string_view text, const std::string_vi
         else
             renderMarkup(text, s.output, echoed);
         echoed += '\n';
-        std::fwrite(echoed.data(), 1, echoed.size(), stderr);
+        writeToStderr(echoed);
     }
 }
 }  // namespace

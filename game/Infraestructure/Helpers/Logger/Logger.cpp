@@ -80,8 +80,16 @@ std::string_view callerOf(const LogOrigin& origin) {
     return site.caller;
 }
 
-void appendTo(std::string& out, std::initializer_list<std::string_view> pieces) {
-    for (std::string_view p : pieces) out.append(p.data(), p.size());
+// `out` becomes the pieces one after another: sized once, then copied in.
+void assignPieces(std::string& out, std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view p : pieces) size += p.size();
+    out.resize(size);
+    char* at = out.data();
+    for (std::string_view p : pieces) {
+        std::memcpy(at, p.data(), p.size());
+        at += p.size();
+    }
 }
 }  // namespace
 
@@ -102,18 +110,14 @@ void Logger::Log(std::string_view level, std::string_view message, std::string_v
     // "[stamp] [LEVEL] [Class] message": the file's line, and the engine line's text once its
     // colours are taken out.
     std::string& fileLine = buffers.fileLine;
-    fileLine.clear();
-    appendTo(fileLine, {"[", stamp, "] [", level, "] [", caller, "] "});
-    const std::size_t heading = fileLine.size();
-    fileLine.append(message.data(), message.size());
-    fileLine += '\n';
+    assignPieces(fileLine, {"[", stamp, "] [", level, "] [", caller, "] ", message, "\n"});
+    const std::size_t heading = fileLine.size() - message.size() - 1;
 
     std::string& line = buffers.engineLine;
-    line.clear();
-    appendTo(line, {"<color=#00FFFFFF>[", stamp, "]</color> <color=", levelColor, ">[", level, "]</color> <color=#FF00FF>[",
-                    caller, "]</color> <color=white>"});
-    const std::size_t messageStart = line.size();
-    appendTo(line, {message, "</color>"});
+    constexpr std::string_view kLineEnd = "</color>";
+    assignPieces(line, {"<color=#00FFFFFF>[", stamp, "]</color> <color=", levelColor, ">[", level, "]</color> <color=#FF00FF>[",
+                        caller, "]</color> <color=white>", message, kLineEnd});
+    const std::size_t messageStart = line.size() - message.size() - kLineEnd.size();
     // The heading's tags are all whole and its texts hold no '<', so the plain line is the
     // plain heading and the message read as markup up to the end of the line.
     std::string_view plain(fileLine.data(), fileLine.size() - 1);
