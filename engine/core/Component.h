@@ -101,6 +101,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class FrameList;
+    friend class Scheduler;
     template <class T>
     friend T* componentAs(Component* c);
     GameObject* m_object = nullptr;
@@ -110,6 +111,7 @@ private:
     std::uint8_t m_frameHooks = kEveryFrameHook;  // until its type says otherwise
     ComponentState m_state = ComponentState::Created;
     bool m_enabled = true;
+    bool m_startedSequences = false;  // ever: a component that never did has none to stop
 };
 
 // The component as a T, or null: one table read per concrete type once it has been asked,

@@ -60,6 +60,7 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
     Entry& e = m_entries[slot];
     e.coroutine = h;
     e.owner = owner.handleId();
+    owner.m_startedSequences = true;
     e.order = ++m_nextOrder;
     e.live = true;
     e.running = false;
@@ -93,6 +94,8 @@ void Scheduler::stop(SequenceHandle handle) {
 }
 
 void Scheduler::stopAll(const Component& owner) {
+    // Most components that go away never started a sequence: nothing to look through then.
+    if (!owner.m_startedSequences) return;
     const HandleId id = owner.handleId();
     for (std::uint32_t slot = 0; slot < m_entries.size(); ++slot) {
         const Entry& e = m_entries[slot];
@@ -125,7 +128,7 @@ void Scheduler::park(std::uint32_t slot) {
     const Entry& e = m_entries[slot];
     if (e.order < m_frameWaitersLastOrder) m_frameWaitersInOrder = false;
     m_frameWaitersLastOrder = e.order;
-    m_frameWaiters.push({e.order, {slot, e.generation}});
+    m_frameWaiters->push({e.order, {slot, e.generation}});
     m_frameWaitsBegunBy = std::max(m_frameWaitsBegunBy, e.coroutine.promise().frame);
 }
 
@@ -207,15 +210,15 @@ void Scheduler::wakeWaitersOf(SequenceHandle ended) {
 // Those of the frame waits that began before this frame; says whether they came in start order.
 bool Scheduler::collectFrameWaiters(std::uint64_t frame) {
     std::size_t kept = 0;
-    for (const ReadyTicket r : m_frameWaiters) {
+    for (const ReadyTicket r : *m_frameWaiters) {
         if (!parkedAs(r.ticket, WaitKind::NextFrame)) continue;
         if (m_entries[r.ticket.slot].coroutine.promise().frame < frame)
-            m_ready.push(r);
+            m_ready->push(r);
         else
-            m_frameWaiters[kept++] = r;  // began waiting in this frame
+            (*m_frameWaiters)[kept++] = r;  // began waiting in this frame
     }
-    m_frameWaiters.shrinkTo(kept);
-    m_frameWaitersLastOrder = kept ? m_frameWaiters[kept - 1].order : 0;
+    m_frameWaiters->shrinkTo(kept);
+    m_frameWaitersLastOrder = kept ? (*m_frameWaiters)[kept - 1].order : 0;
     return m_frameWaitersInOrder;  // what is kept and what is taken both keep the order they had
 }
 
@@ -228,7 +231,7 @@ void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
         m_timeWaiters.pop_back();
         if (!parkedAs(tt.ticket, WaitKind::Seconds)) continue;
         if (m_entries[tt.ticket.slot].coroutine.promise().frame < frame)
-            m_ready.push({tt.order, tt.ticket});
+            m_ready->push({tt.order, tt.ticket});
         else
             m_notThisFrame.push_back(tt);  // a wait of zero seconds still takes a frame
     }
@@ -240,27 +243,27 @@ void Scheduler::collectTimeWaiters(std::uint64_t frame, double now) {
 
 // Whether any wait for a sequence that ended without waking it (never the case today) ends now.
 bool Scheduler::collectOrphanedWaiters() {
-    const std::size_t before = m_ready.size();
+    const std::size_t before = m_ready->size();
     std::size_t kept = 0;
     for (const Ticket t : m_sequenceWaiters) {
         if (!parkedAs(t, WaitKind::Sequence)) continue;
         if (!isRunning(m_entries[t.slot].coroutine.promise().target))
-            m_ready.push({m_entries[t.slot].order, t});
+            m_ready->push({m_entries[t.slot].order, t});
         else
             m_sequenceWaiters[kept++] = t;
     }
     m_sequenceWaiters.resize(kept);
-    return m_ready.size() != before;
+    return m_ready->size() != before;
 }
 
 void Scheduler::resumeReady() {
     const Clock& clock = Time::clock();
     const std::uint64_t frame = clock.frame;
-    m_ready.clear();
+    m_ready->clear();
     bool inOrder;
     if (m_frameWaitsBegunBy < frame) {
         // Every frame wait began in an earlier frame: all of them are ready, as filed.
-        m_ready.swap(m_frameWaiters);
+        std::swap(m_ready, m_frameWaiters);
         inOrder = m_frameWaitersInOrder;
         m_frameWaitersInOrder = true;
         m_frameWaitersLastOrder = 0;
@@ -269,24 +272,24 @@ void Scheduler::resumeReady() {
     }
     // Most frames no time wait is over: the soonest one says so.
     if (!m_timeWaiters.empty() && m_timeWaiters.front().until - kTimeEpsilon <= clock.time) {
-        const std::size_t before = m_ready.size();
+        const std::size_t before = m_ready->size();
         collectTimeWaiters(frame, clock.time);
-        if (m_ready.size() != before) inOrder = false;
+        if (m_ready->size() != before) inOrder = false;
     }
     if (m_aSequenceEnded) {
         m_aSequenceEnded = false;
         if (!m_sequenceWaiters.empty() && collectOrphanedWaiters()) inOrder = false;
     }
-    if (!inOrder && m_ready.size() > 1)
-        std::sort(m_ready.begin(), m_ready.end(), [](const ReadyTicket& a, const ReadyTicket& b) { return a.order < b.order; });
+    if (!inOrder && m_ready->size() > 1)
+        std::sort(m_ready->begin(), m_ready->end(), [](const ReadyTicket& a, const ReadyTicket& b) { return a.order < b.order; });
     // Each resume may stop or start others; a ticket whose sequence moved on (ended, or its
     // slot taken by a newer one) is skipped.
-    for (std::size_t i = 0; i < m_ready.size(); ++i) {
-        const ReadyTicket r = m_ready[i];
+    for (std::size_t i = 0; i < m_ready->size(); ++i) {
+        const ReadyTicket r = (*m_ready)[i];
         const Entry& e = m_entries[r.ticket.slot];
         if (e.live && e.generation == r.ticket.generation && !e.running) resume(r.ticket.slot);
     }
-    m_ready.clear();
+    m_ready->clear();
 }
 
 void Scheduler::clear() {
@@ -296,13 +299,13 @@ void Scheduler::clear() {
         if (e.live && ++e.generation == 0) e.generation = 1;
         e.live = false;
     }
-    m_frameWaiters.clear();
+    m_frameWaiters->clear();
     m_frameWaitersInOrder = true;
     m_frameWaitersLastOrder = 0;
     m_aSequenceEnded = false;
     m_timeWaiters.clear();
     m_sequenceWaiters.clear();
-    m_ready.clear();
+    m_ready->clear();
     m_free.clear();
     for (std::uint32_t i = 0; i < m_entries.size(); ++i) m_free.push_back(i);
 }

@@ -177,10 +177,6 @@ private:
         ReadyTicket& operator[](std::size_t i) { return m_items[i]; }
         ReadyTicket* begin() { return m_items.data(); }
         ReadyTicket* end() { return m_items.data() + m_count; }
-        void swap(TicketRow& other) noexcept {
-            m_items.swap(other.m_items);
-            std::swap(m_count, other.m_count);
-        }
 
     private:
         void grow();
@@ -208,7 +204,9 @@ private:
     // resumes in start order and each files its next wait as it goes): in a frame where all of
     // them began earlier and none came out of order, they are this frame's ready list as they
     // stand, with nothing looked at, copied or sorted.
-    TicketRow m_frameWaiters;
+    // Two rows, the frame waits and this frame's ready ones, which trade places each frame.
+    TicketRow m_rows[2];
+    TicketRow* m_frameWaiters = &m_rows[0];
     std::uint64_t m_frameWaitsBegunBy = 0;      // the latest frame in which one of them began
     bool m_frameWaitersInOrder = true;          // filed in start order
     std::uint64_t m_frameWaitersLastOrder = 0;  // the start order of the last one filed
@@ -217,7 +215,7 @@ private:
     // A wait for another sequence can only be left without a wake when a sequence ends, so
     // those waits are looked over only after one did.
     bool m_aSequenceEnded = false;
-    TicketRow m_ready;                       // this frame's, sorted to start order
+    TicketRow* m_ready = &m_rows[1];         // this frame's, sorted to start order
     std::vector<TimeTicket> m_notThisFrame;  // time waits begun in this very frame
 };
 

@@ -34,6 +34,16 @@ namespace {
 // What the player reads when the level cannot run, instead of a kitchen that never moves.
 constexpr const char* kMensajeNivelNoDisponible = "No se pudo iniciar este nivel.\nVuelve al mapa e inténtalo de nuevo.";
 
+// The level clock, "mm:ss". It changes every second of every level: from 00:00 to 99:59 its five
+// characters are put together directly, the same text the general format gives.
+std::string TextoDelReloj(int segundos) {
+    if (segundos < 0 || segundos >= 100 * 60) return fmt::format("{:02}:{:02}", segundos / 60, segundos % 60);
+    const int m = segundos / 60;
+    const int s = segundos % 60;
+    return {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), ':', static_cast<char>('0' + s / 10),
+            static_cast<char>('0' + s % 10)};
+}
+
 // The whole text must be a number: "3" is a level, "3a", "" and "tres" are not.
 std::optional<int> leerNumero(const std::string& texto) {
     int valor = 0;
@@ -166,7 +176,7 @@ float GameManager::TiempoEsperaEfectivo() {
 int GameManager::PuntajeActual() const { return scoreController ? scoreController->GetScore() : 0; }
 
 void GameManager::MostrarTiempo(int segundos) {
-    if (timerTexto) timerTexto->setText(fmt::format("{:02}:{:02}", segundos / 60, segundos % 60));
+    if (timerTexto) timerTexto->setText(TextoDelReloj(segundos));
 }
 
 motor::Sequence GameManager::StartTimer() {
