@@ -5,6 +5,7 @@
 #include "Presentation/Common/AlTerminar.h"
 #include "Presentation/Common/Deslizamiento.h"
 #include "Presentation/MesaUI.h"
+#include "engine/core/ParentSpace.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -50,10 +51,11 @@ motor::Sequence MesaUI::MovimientoIngredientesEnMesa(motor::Ref<motor::GameObjec
     motor::GameObject* guia = platoObj ? platoObj.get() : servido.get();
     const motor::Vec3 inicio = guia ? guia->transform().position() : motor::Vec3{};
     const motor::Vec3 fin = (destino ? destino->transform().position() : inicio) + kSobreElCliente;
+    motor::ParentSpace espacioPlato, espacioServido;  // worked out once a move
     for (float t = 0.f; t < duracion; t += motor::Time::deltaTime()) {
         const motor::Vec3 pos = Common::PosicionDeslizada(inicio, fin, t, duracion);
-        if (platoObj) platoObj->transform().setPosition(pos);
-        if (servido) servido->transform().setPosition(pos);
+        if (motor::GameObject* o = platoObj.get()) espacioPlato.place(o->transform(), pos);
+        if (motor::GameObject* o = servido.get()) espacioServido.place(o->transform(), pos);
         co_await motor::nextFrame();
     }
     if (platoObj) platoObj->transform().setPosition(fin);
@@ -110,9 +112,11 @@ motor::Sequence MesaUI::DesecharIngrediente(motor::Ref<motor::GameObject> objeto
     if (!objeto) co_return;
     const motor::Vec3 inicio = objeto->transform().position();
     const motor::Vec3 fin = Basura->transform().position() + kDentroDeLaBasura;
+    motor::ParentSpace espacio;  // worked out once a slide
     for (float t = 0.f; t < duracion; t += motor::Time::deltaTime()) {
-        if (!objeto) co_return;  // it left the table another way
-        objeto->transform().setPosition(Common::PosicionDeslizada(inicio, fin, t, duracion));
+        motor::GameObject* o = objeto.get();
+        if (!o) co_return;  // it left the table another way
+        espacio.place(o->transform(), Common::PosicionDeslizada(inicio, fin, t, duracion));
         co_await motor::nextFrame();
     }
     if (objeto) objeto->transform().setPosition(fin);

@@ -11,6 +11,7 @@
 #include "Presentation/MesaUI.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParentSpace.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -108,9 +109,11 @@ motor::Sequence MesaUI::MovimientoJugosEnMesa(motor::Ref<motor::GameObject> dest
 
     const motor::Vec3 inicio = vaso->transform().position();
     const motor::Vec3 fin = (destino ? destino->transform().position() : inicio) + kSobreElCliente;
+    motor::ParentSpace espacio;  // worked out once a move
     for (float t = 0.f; t < duracion; t += motor::Time::deltaTime()) {
-        if (!vaso) co_return;
-        vaso->transform().setPosition(Common::PosicionDeslizada(inicio, fin, t, duracion));
+        motor::GameObject* o = vaso.get();
+        if (!o) co_return;
+        espacio.place(o->transform(), Common::PosicionDeslizada(inicio, fin, t, duracion));
         co_await motor::nextFrame();
     }
     if (!vaso) co_return;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParentSpace.h"
 #include "engine/core/Time.h"
 
 namespace Presentation {
@@ -18,11 +19,13 @@ motor::Sequence NPCBehavior::Movimiento(const motor::Transform& destino, float d
     // Summed in double and compared with the engine's tolerance, like every wait: a 3 s walk
     // ends in the same frame as a 3 s wait started with it.
     double transcurrido = 0.0;
+    // The seat's space is worked out once a walk, and again only if something above it moves.
+    motor::ParentSpace espacio;
     while (transcurrido < duracion - motor::kTimeEpsilon) {
         const float t = static_cast<float>(transcurrido / duracion);
         motor::Vec3 p = motor::lerp(inicio, fin, std::clamp(t, 0.f, 1.f));
         p.y += std::sin(t * 2.f * std::numbers::pi_v<float> * kBalanceosPorCamino) * kAmplitudBalanceo;
-        transform().setPosition(p);
+        espacio.place(transform(), p);
         transcurrido += motor::Time::deltaTimeExact();
         co_await motor::nextFrame();
     }
