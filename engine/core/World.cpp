@@ -66,6 +66,11 @@ std::size_t detail::nextServiceId() {
     return next++;
 }
 
+std::size_t detail::nextLookupId() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 World::World() : m_templates(this) {
     m_random = Random::generator();  // a seed set before the world is made is its seed
     makeCurrent();
@@ -130,8 +135,14 @@ void World::callHook(Component* c, void (Component::*hook)(), const char* hookNa
 
 void World::componentAdded(Component* c) {
     markLayoutChanged();
+    if (c->m_serial != 0) {
+        // Known already: added by an awake to an object it made inside the tree being made
+        // live, which the walk of that tree meets again. It keeps its place.
+        wake(*c);
+        return;
+    }
     c->m_serial = ++m_nextSerial;
-    m_components.push_back(c);
+    m_components.push_back({c->m_serial, c});
     wake(*c);
 }
 
@@ -333,11 +344,23 @@ void World::attachRoot(std::unique_ptr<GameObject> o) {
     (o->m_persistent ? m_persistentRoots : m_sceneRoots).push_back(std::move(o));
 }
 
-void World::forgetComponents() {
-    // Drop every destroyed component from the frame lists before its memory goes.
-    const auto gone = [](Component* c) { return c == nullptr || c->isDestroyed(); };
-    std::erase_if(m_components, gone);
-    std::erase_if(m_startQueue, gone);
+// A component about to be freed leaves the world's list (found by its serial).
+void World::forget(const Component& c) {
+    const auto at = std::lower_bound(m_components.begin(), m_components.end(), c.m_serial,
+                                     [](const KnownComponent& k, std::uint64_t s) { return k.serial < s; });
+    if (at == m_components.end() || at->serial != c.m_serial || !at->component) return;
+    at->component = nullptr;
+    ++m_freedComponents;
+}
+
+// After a batch of forget(): the start queue drops whatever is destroyed, and the list closes
+// up once half of it is empty.
+void World::forgetFinish() {
+    std::erase_if(m_startQueue, [](Component* c) { return c == nullptr || c->isDestroyed(); });
+    if (m_freedComponents * 2 > m_components.size()) {
+        std::erase_if(m_components, [](const KnownComponent& k) { return k.component == nullptr; });
+        m_freedComponents = 0;
+    }
 }
 
 void World::releaseTree(GameObject* o) {
@@ -353,7 +376,10 @@ void World::releaseTree(GameObject* o) {
         for (std::size_t i = 0; i < x->m_components.size(); ++i) bury(*x->m_components[i]);
     for (GameObject* x : all)
         for (std::size_t i = 0; i < x->m_components.size(); ++i) buryFinally(*x->m_components[i]);
-    forgetComponents();
+    // Their memory goes with the tree below.
+    for (GameObject* x : all)
+        for (const auto& c : x->m_components) forget(*c);
+    forgetFinish();
     m_spareTree = std::move(all);
     std::unique_ptr<GameObject> owned = detach(o);
 }
@@ -369,7 +395,10 @@ void World::flushDestroyed() {
             bury(*c);
             buryFinally(*c);
         }
-        if (!comps.empty()) forgetComponents();
+        if (!comps.empty()) {
+            for (Component* c : comps) forget(*c);
+            forgetFinish();
+        }
         for (Component* c : comps) {
             auto& list = c->gameObject().m_components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -586,7 +615,7 @@ void World::step(double realSeconds) {
     m_scheduler.resumeReady();
     runSystems(FramePhase::AfterUpdate);
     m_lateUpdaters.forEach([](Component* c) { runFrameHook<&Component::lateUpdate>(c, "lateUpdate"); });
-    flushDestroyed();
+    if (!m_destroyedObjects.empty() || !m_destroyedComponents.empty()) flushDestroyed();
     if (!m_pendingScene.empty()) {
         const std::string name = std::exchange(m_pendingScene, {});
         if (!loadSceneNow(name) && m_onRefusedScene) m_onRefusedScene(name);

@@ -148,7 +148,8 @@ private:
     void makeLive(GameObject* root);
     void markDestroyed(GameObject* o);
     void releaseTree(GameObject* o);
-    void forgetComponents();
+    void forget(const Component& c);
+    void forgetFinish();
     bool replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const std::string& name);
     void runSystems(FramePhase phase);
     GameObject* instantiateImpl(const Template& t, GameObject* parent, const Vec3* worldPosition);
@@ -160,7 +161,22 @@ private:
     RandomState m_random;
     std::vector<std::unique_ptr<GameObject>> m_sceneRoots;
     std::vector<std::unique_ptr<GameObject>> m_persistentRoots;
-    std::vector<Component*> m_components;  // creation order; null once freed
+    // Every component of the world in creation order (serials ascending); an entry is emptied
+    // when its component is freed and the list is closed up once half of it is empty, so a
+    // destroy costs a search, not a pass over the whole world.
+    struct KnownComponent {
+        std::uint64_t serial;
+        Component* component;
+    };
+    std::vector<KnownComponent> m_components;
+    std::size_t m_freedComponents = 0;  // emptied entries in m_components
+    // What findComponent<T>(true) found, by T: the component, or none while no component has
+    // been added since the search (m_nextSerial as it was then).
+    struct FirstFound {
+        Ref<Component> hit;
+        std::uint64_t noneUpTo = ~std::uint64_t{0};
+    };
+    mutable std::vector<FirstFound> m_firstFound;
     std::vector<Component*> m_startQueue;
     FrameList m_updaters;       // Running components whose type has an update
     FrameList m_lateUpdaters;   // ... and a lateUpdate
@@ -187,18 +203,42 @@ private:
     std::vector<std::shared_ptr<void>> m_services;
 };
 
+namespace detail {
+std::size_t nextLookupId();
+template <class T>
+std::size_t lookupId() {
+    static const std::size_t id = nextLookupId();
+    return id;
+}
+}  // namespace detail
+
 template <class T>
 T* World::findComponent(bool includeInactive) const {
-    for (Component* c : m_components)
-        if (c && !c->isDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-            if (auto* t = componentAs<T>(c)) return t;
+    // Counting hidden ones too, the first T stays the first until it is destroyed (later ones
+    // come after it), and a search that found none stays right until a component is added:
+    // such lookups (the game asks them for every tap) are remembered.
+    FirstFound* memo = nullptr;
+    if (includeInactive) {
+        const std::size_t id = detail::lookupId<T>();
+        if (id >= m_firstFound.size()) m_firstFound.resize(id + 1);
+        memo = &m_firstFound[id];
+        if (Component* c = memo->hit.get()) return componentAs<T>(c);
+        if (memo->noneUpTo == m_nextSerial) return nullptr;
+    }
+    for (const KnownComponent& k : m_components)
+        if (Component* c = k.component; c && !c->isDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = componentAs<T>(c)) {
+                if (memo) memo->hit = c;
+                return t;
+            }
+    if (memo) memo->noneUpTo = m_nextSerial;
     return nullptr;
 }
 
 template <class T>
 void World::findComponents(std::vector<T*>& out, bool includeInactive) const {
-    for (Component* c : m_components)
-        if (c && !c->isDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+    for (const KnownComponent& k : m_components)
+        if (Component* c = k.component; c && !c->isDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
             if (auto* t = componentAs<T>(c)) out.push_back(t);
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Time.h"
 #include "support/TestComponents.h"
 
@@ -152,4 +157,90 @@ TEST_F(Lifecycle, SetParentKeepsWorldPosition) {
     b->setParent(nullptr, false);
     EXPECT_NEAR(b->transform().position().x, 1.5f, 1e-5);
     EXPECT_EQ(world.sceneRoots().size(), 2u);
+}
+
+namespace {
+// Its awake makes a child with a Recorder: inside a scene being loaded, the walk over the new
+// objects meets that child again.
+struct MakesAChild : Component {
+    void awake() override {
+        GameObject* child = world().createObject("Hijo", &gameObject());
+        child->addComponent<Recorder>()->tag = "hijo";
+    }
+};
+
+std::vector<std::string> recordersOf(const World& world) {
+    std::vector<Recorder*> found;
+    world.findComponents(found, true);
+    std::vector<std::string> tags;
+    for (const Recorder* r : found) tags.push_back(r->tag);
+    return tags;
+}
+}  // namespace
+
+// The world's list of its components, which the lookups by type walk, follows them as they
+// come and go, in creation order, each once, never one whose memory has gone.
+TEST_F(Lifecycle, TheLookupsByTypeFollowComponentsAsTheyComeAndGo) {
+    Registry::instance().component<MakesAChild>("MakesAChild");
+    ASSERT_TRUE(world.loadSceneFromJson(nlohmann::json::parse(R"({"objects": [
+        {"name": "S", "components": [{"type": "MakesAChild"}]},
+        {"name": "A", "components": [{"type": "Recorder", "fields": {"tag": "a"}}]}]})"),
+                                        "scenes/T.json", "T"));
+    std::map<std::string, GameObject*> objects;
+    const auto make = [&](const std::string& tag, GameObject* parent = nullptr) {
+        GameObject* o = world.createObject(tag, parent);
+        o->addComponent<Recorder>()->tag = tag;
+        objects[tag] = o;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {"a scene whose awake makes a child", [] {}, {"hijo", "a"}},
+        {"objects made one by one",
+         [&] {
+             for (const char* t : {"b", "c"}) make(t);
+             make("c1", objects["c"]);
+             for (const char* t : {"d", "e", "f"}) make(t);
+         },
+         {"hijo", "a", "b", "c", "c1", "d", "e", "f"}},
+        {"one component destroyed",
+         [&] { world.destroy(objects["b"]->getComponent<Recorder>()); },
+         {"hijo", "a", "c", "c1", "d", "e", "f"}},
+        {"an object and its child", [&] { world.destroy(objects["c"]); }, {"hijo", "a", "d", "e", "f"}},
+        {"most of the rest in one frame",
+         [&] {
+             for (const char* t : {"d", "e", "f"}) world.destroy(objects[t]);
+         },
+         {"hijo", "a"}},
+        {"a newcomer after the list closed up", [&] { make("g"); }, {"hijo", "a", "g"}},
+        {"the object that made the child", [&] { world.destroy(world.find("S")); }, {"a", "g"}},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        step();
+        EXPECT_EQ(recordersOf(world), s.expected) << s.what;
+        // The first one, counting hidden ones (asked twice: the second answer is remembered).
+        for (int ask = 0; ask < 2; ++ask) {
+            const Recorder* first = world.findComponent<Recorder>(true);
+            ASSERT_NE(first, nullptr) << s.what;
+            EXPECT_EQ(first->tag, s.expected.front()) << s.what;
+        }
+    }
+    // None found stays none only until one is added; a hidden one counts only when asked.
+    EXPECT_EQ(world.findComponent<MakesAChild>(true), nullptr);
+    EXPECT_EQ(world.findComponent<MakesAChild>(true), nullptr);
+    auto* maker = objects["g"]->addComponent<MakesAChild>();
+    EXPECT_EQ(world.findComponent<MakesAChild>(true), maker);
+    objects["a"] = world.find("A");
+    objects["a"]->setActive(false);
+    EXPECT_EQ(world.findComponent<Recorder>()->tag, "g");
+    EXPECT_EQ(world.findComponent<Recorder>(true)->tag, "a");
+    objects["a"]->setActive(true);
+    // Each took one update a frame: "a" lived through every frame.
+    ASSERT_NE(world.findComponent<Recorder>(true), nullptr);
+    EXPECT_EQ(world.findComponent<Recorder>(true)->tag, "a");
+    EXPECT_EQ(world.findComponent<Recorder>(true)->updates, static_cast<int>(std::size(steps)));
 }
