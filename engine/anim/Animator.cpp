@@ -41,7 +41,7 @@ void Animator::setController(std::shared_ptr<AnimatorController> controller) {
 void Animator::setSpeed(float speed) { m_speed = std::isnan(speed) ? 0.f : std::max(0.f, speed); }
 
 void Animator::setTrigger(std::string_view trigger) {
-    m_restingAt = kAwake;
+    unrest();
     if (!m_controller) return;
     const int t = m_controller->findTrigger(trigger);
     if (t < 0) {
@@ -184,8 +184,14 @@ void Animator::rest() {
     m_restingAt = *m_system->watchedChanges();
 }
 
-void Animator::wake() {
+void Animator::unrest() {
+    if (m_restingAt == kAwake) return;
     m_restingAt = kAwake;
+    if (m_system) m_system->playerWoke();
+}
+
+void Animator::wake() {
+    unrest();
     if (!m_watching) return;
     m_watching = false;
     const StateBindings& range = m_stateBindings[static_cast<std::size_t>(m_state)];

@@ -103,6 +103,8 @@ private:
     // Watches the current state's things while its values are in place (and stops watching).
     void rest();
     void wake();
+    // Out of its rest: the animation system looks at every player in its next walk.
+    void unrest();
     const AnimatorController::State* state() const {
         if (!m_controller || m_state < 0) return nullptr;
         return &m_controller->stateList()[static_cast<std::size_t>(m_state)];

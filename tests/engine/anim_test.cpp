@@ -349,6 +349,64 @@ TEST_F(Anim, AHeldFrameLeftAloneWakesForEverythingThatWouldHaveMovedIt) {
     EXPECT_LT(hand->transform().localRotation(), 20.f);
 }
 
+// While nothing could wake a resting player, the frame looks only at the awake ones; every
+// way a player joins or wakes must still have it evaluated in the frame it would have been.
+TEST_F(Anim, TheFrameLeavesOutRestingPlayersOnlyWhileNothingCouldWakeThem) {
+    ASSERT_TRUE(world.assets().loadDocuments(
+        {{"assets/anim/eco.json",
+          {{"assets",
+            json::array({clipAsset("eco-quieto", {{"name", "Eco"},
+                                                  {"length", 0.5},
+                                                  {"tracks", json::array({track("", "localPosition", {key(0, {7, 0})})})}}),
+                         {{"type", "AnimatorController"},
+                          {"id", "eco"},
+                          {"fields", {{"states", json::array({{{"name", "Eco"}, {"clip", "eco-quieto"}}})}}}}})}}}}))
+        << world.assets().errors()[0];
+    struct Case {
+        const char* way;
+        std::function<void(Anim&)> before;  // once every player rests
+        int frames;                         // then stepped
+        float glowX;                        // where the glow's own player has put it by then
+        float clockX;
+    };
+    const Case cases[] = {
+        {"nothing", [](Anim&) {}, 3, 0.f, 3.f},
+        {"shown by another player's active track in the walk",
+         [](Anim& t) {
+             t.animator->play("Girar");
+             t.animator->setTrigger("Brillar");
+         },
+         31, 7.f, 3.f},
+        {"switched on by game code", [](Anim& t) { t.glow->setActive(true); }, 1, 7.f, 3.f},
+        {"a held value moved by game code",
+         [](Anim& t) {
+             t.clock->transform().setLocalPosition({9, 9, 0});
+         },
+         1, 0.f, 3.f},
+        {"another resting player destroyed", [](Anim& t) { t.world.destroy(t.world.find("Otro")); }, 1, 0.f, 3.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        glow->setActive(false);
+        glow->transform().setLocalPosition({0, 0, 0});
+        if (!glow->getComponent<Animator>())
+            glow->addComponent<Animator>()->setController(world.assets().get<AnimatorController>("eco"));
+        GameObject* other = world.createObject("Otro");
+        world.createObject("Aguja", other);
+        other->addComponent<Animator>()->setController(world.assets().get<AnimatorController>("reloj"));
+        other->getComponent<Animator>()->play("Asentar");
+        animator->play("Asentar");
+        step(60);  // both held and resting
+        ASSERT_NEAR(clock->transform().localPosition().x, 3.f, 1e-4);
+        c.before(*this);
+        step(c.frames);
+        EXPECT_NEAR(glow->transform().localPosition().x, c.glowX, 1e-4);
+        EXPECT_NEAR(clock->transform().localPosition().x, c.clockX, 1e-4);
+        if (GameObject* o = world.find("Otro")) world.destroy(o);
+        step();
+    }
+}
+
 // A glass pours: inside a frame the speed is set and the trigger fired; one frame later the
 // length of the current state is read and waited for.
 struct Pourer : Component {
