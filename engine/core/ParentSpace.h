@@ -17,15 +17,16 @@ namespace motor {
 
 class ParentSpace {
 public:
-    // The local position that puts `t` at `world` under its parents as they are now.
-    Vec3 localFor(const Transform& t, Vec3 world) {
+    // The local position that puts `t` at `world` under its parents as they are now. Inline:
+    // it runs in every frame of every walk.
+    [[gnu::always_inline]] Vec3 localFor(const Transform& t, Vec3 world) {
         const GameObject* parent = t.gameObject().parent();
         if (!parent) return world;
         if (!sameAsKept(parent)) keep(parent);
         return m_inverse.apply(world);
     }
     // Puts `t` at `world`, as t.setPosition(world) does.
-    void place(Transform& t, Vec3 world) { t.setLocalPosition(localFor(t, world)); }
+    [[gnu::always_inline]] void place(Transform& t, Vec3 world) { t.setLocalPosition(localFor(t, world)); }
 
 private:
     // A chain deeper than this is worked out again at every call.
@@ -35,7 +36,7 @@ private:
         std::uint32_t changes = 0;
     };
 
-    bool sameAsKept(const GameObject* p) const {
+    [[gnu::always_inline]] bool sameAsKept(const GameObject* p) const {
         std::size_t n = 0;
         for (; p; p = p->parent(), ++n) {
             if (n == m_count) return false;
@@ -44,7 +45,7 @@ private:
         }
         return n == m_count;
     }
-    void keep(const GameObject* parent) {
+    [[gnu::noinline]] void keep(const GameObject* parent) {
         m_inverse = parent->transform().worldMatrix().inverse();
         m_count = 0;
         for (const GameObject* p = parent; p; p = p->parent()) {
