@@ -45,6 +45,7 @@ const char* usageText() {
            "               [--input-script FILE] [--record FILE] [--dump-scene FILE] [--report FILE]\n"
            "               [--screenshot FILE [--at SECONDS]] (window only)\n"
            "               [--software] [--fullscreen] [--size WxH] (window only)\n"
+           "               [--max-frame-rate N] (window only: at most N drawn frames a second)\n"
            "               [--safe-area L,T,R,B] (the screen's safe-area insets in pixels)\n"
            "               [--left-handed] (the kitchen mirrored for the left hand, this run only)\n";
 }
@@ -121,6 +122,16 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
                 error = std::string("--size expects WIDTHxHEIGHT (64 to 16384 each), got \"") + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--max-frame-rate") {
+            const char* v = value("--max-frame-rate");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || end == v || n < 1 || n > 1000) {
+                error = std::string("--max-frame-rate expects frames a second from 1 to 1000, got \"") + v + "\"";
+                return std::nullopt;
+            }
+            o.maxFrameRate = static_cast<int>(n);
         } else if (a == "--safe-area") {
             const char* v = value("--safe-area");
             if (!v) return std::nullopt;

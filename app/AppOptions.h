@@ -28,6 +28,7 @@ struct AppOptions {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    int maxFrameRate = 0;  // --max-frame-rate: drawn frames a second at most (0: the game's pace)
     // Insets of the screen's safe area in pixels (left, top, right, bottom), as a notched phone has.
     std::optional<std::array<int, 4>> safeArea;
     bool leftHanded = false;        // --left-handed: the kitchen mirrored for this run only

@@ -244,6 +244,7 @@ int runWindow(const AppOptions& options) {
         motor::sdl::WindowRunOptions r;
         r.seconds = options.seconds;
         r.step = options.step;
+        r.maxFramesPerSecond = options.maxFrameRate;
 #if defined(__EMSCRIPTEN__)
         WindowSession* page = session.release();  // lives as long as the page
         static zampira::web::PageProbe probe(page->world);

@@ -19,7 +19,8 @@ FramePacer::Clock::time_point FramePacer::nextDue(Clock::time_point due, Clock::
     return next + period < now ? now : next;
 }
 
-PacingPlan FramePacer::plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync) {
+namespace {
+PacingPlan gamesPlan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync) {
     const int refresh = refreshRate > 0 ? refreshRate : 60;
     if (vSyncCount <= 0) return {false, targetFrameRate > 0 ? targetFrameRate : 0};
     // Presenting waits for the display; the loose cap only stops a spin where the driver
@@ -27,6 +28,14 @@ PacingPlan FramePacer::plan(int targetFrameRate, int vSyncCount, int refreshRate
     if (vSyncCount == 1 && canVSync) return {true, refresh * 3 / 2};
     // Every second refresh, or no real vertical sync: the loop keeps the display's pace itself.
     return {canVSync, std::max(1, refresh / vSyncCount)};
+}
+}  // namespace
+
+PacingPlan FramePacer::plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync, int maxFramesPerSecond) {
+    PacingPlan p = gamesPlan(targetFrameRate, vSyncCount, refreshRate, canVSync);
+    if (maxFramesPerSecond > 0 && (p.framesPerSecond <= 0 || p.framesPerSecond > maxFramesPerSecond))
+        p.framesPerSecond = maxFramesPerSecond;
+    return p;
 }
 
 double FramePacer::beginFrame() {

@@ -22,7 +22,9 @@ public:
     // cannot wait for the display (the software renderer), the loop's own cap does it, and a
     // loose cap (1.5 x refresh) guards against drivers that accept vertical sync but never wait.
     // vSyncCount 0: the target rate, or no cap for -1.
-    static PacingPlan plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync);
+    // maxFramesPerSecond above 0 lowers the loop's cap to it whatever the game asks (a scripted
+    // run that looks only at some frames); 0 leaves the plan as the game's settings make it.
+    static PacingPlan plan(int targetFrameRate, int vSyncCount, int refreshRate, bool canVSync, int maxFramesPerSecond = 0);
 
     // The due time of the frame after one that was due at `due` and ended at `now`.
     static Clock::time_point nextDue(Clock::time_point due, Clock::time_point now, Clock::duration period);

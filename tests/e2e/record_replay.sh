@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A recorded window run replays headless to the same game. The automatic cook plays a busy
 # Caribbean level headless and writes its taps; the window plays them at 1920x1080 (fixed
-# steps, whatever its frame rate) and records what was tapped; the recording, played headless,
-# ends with the same score, stars, customers and money, and all three runs agree. A replay with
-# another seed says so on one line and plays anyway.
+# steps, whatever its frame rate: it draws at most 10 frames a second) and records what was
+# tapped; the recording, played headless, ends with the same score, stars, customers and money,
+# and all three runs agree. A replay with another seed says so on one line and plays anyway.
 # usage: record_replay.sh BINARY SOURCE_DIR
 set -euo pipefail
 bin="$1"; src="$2"
@@ -32,7 +32,7 @@ PY
 common=(--content-dir "$src/content" --seed 11 --scene Caribe --level "$level" --seconds "$seconds")
 set +e
 XVFB_SCREEN=1920x1080x24 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-  "$here/support/with_xvfb.sh" "$bin" "${common[@]}" --data-dir "$tmp/win" --size 1920x1080 \
+  "$here/support/with_xvfb.sh" "$bin" "${common[@]}" --data-dir "$tmp/win" --size 1920x1080 --max-frame-rate 10 \
   --input-script "$tmp/script.json" --record "$tmp/recorded.json" --report "$tmp/window.json" 2> "$tmp/window.log"
 rc=$?
 set -e

@@ -2,7 +2,8 @@
 # Every phone shape: a kitchen in a window at 20:9, 16:9, 4:3, a small 5:3, a 21:9 and a large
 # 3200x1440, with a notch's safe area, and turned to portrait. From each run's --dump-scene and
 # its camera, every stove, the table, the trash, every shown tile and the three seats are in
-# view, and the HUD's corner elements inside the usable screen (screen_fit_check.py).
+# view, and the HUD's corner elements inside the usable screen (screen_fit_check.py). The
+# windows draw at most 10 frames a second: the checks read the world, which steps as always.
 # usage: screen_shapes.sh BINARY SOURCE_DIR   (exit 77: no X server could start, skipped)
 set -uo pipefail
 bin="$1"; src="$2"
@@ -19,7 +20,7 @@ shape() {  # SCENE LEVEL WxH [L,T,R,B]
   local extra=()
   [ -n "$insets" ] && extra=(--safe-area "$insets")
   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy XVFB_SCREEN="${size}x24" \
-    "$here/support/with_xvfb.sh" "$bin" --software --size "$size" --scene "$scene" --level "$level" \
+    "$here/support/with_xvfb.sh" "$bin" --software --max-frame-rate 10 --size "$size" --scene "$scene" --level "$level" \
     --content-dir "$src/content" --data-dir "$tmp/data" --seconds 1 --dump-scene "$dump" "${extra[@]}" \
     >"$tmp/out.txt" 2>&1
   local rc=$?

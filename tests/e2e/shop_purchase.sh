@@ -3,7 +3,8 @@
 # first level of "Sartén rápida" in a window under Xvfb and leaves. The save file, read with
 # the sqlite3 command, holds the upgrade at level 1 and the money less the price; the next
 # kitchen cooks its pan dish in three quarters of the time. Screenshots of the shop, the panel
-# and the shop after the purchase are checked where a player would look.
+# and the shop after the purchase are checked where a player would look (the window draws at
+# most 10 frames a second; each screenshot is drawn on the step it is due).
 # usage: shop_purchase.sh BINARY SOURCE_DIR
 set -euo pipefail
 bin="$1"; src="$2"
@@ -31,7 +32,7 @@ cat > "$tmp/script.json" <<EOF
  {"at": 4.6, "screenshot": "$tmp/bought.png"}]
 EOF
 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-  "$here/support/with_xvfb.sh" "$bin" --content-dir "$src/content" --data-dir "$data" --software \
+  "$here/support/with_xvfb.sh" "$bin" --content-dir "$src/content" --data-dir "$data" --software --max-frame-rate 10 \
   --seconds 5 --input-script "$tmp/script.json" --report "$tmp/report.json" > "$tmp/window.log" 2>&1 \
   || { echo "FAIL: the window run failed"; tail -20 "$tmp/window.log"; exit 1; }
 python3 - "$tmp/report.json" <<'PY'

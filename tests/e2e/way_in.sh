@@ -8,7 +8,9 @@
 # Caribbean's level 2 is now open: its record is in the save and its spot shows the open sign.
 # The software run plays at 1280x720; the default renderer's (Mesa's software OpenGL on Xvfb,
 # which fills every pixel on the processor) at 640x360, the same taps and checks at half the
-# size, so the two cost about the same.
+# size, so the two cost about the same. Each window draws at most 10 frames a second: the world
+# still takes every step (a frame runs the steps real time asks for), a screenshot is drawn on
+# the step it is due, and the checks are on those pictures, the report and the save.
 # usage: way_in.sh BINARY SOURCE_DIR   (WAY_IN_KEEP=DIR keeps the screenshots there)
 set -euo pipefail
 bin="$1"; src="$2"
@@ -71,7 +73,8 @@ run() {  # $1: a name for the run; $2: the screen, WIDTHxHEIGHT; the rest: optio
   (cd "$tmp/$name" && sed "s#$tmp/#$tmp/$name/#g" "$tmp/script.json" > script.json)
   XVFB_SCREEN="${screen}x24" SDL_AUDIODRIVER=dummy "$here/support/with_xvfb.sh" "$bin" --content-dir "$src/content" \
     --data-dir "$tmp/$name/data" --size "$screen" --seed 7 --seconds "$(cat "$tmp/seconds")" \
-    --input-script "$tmp/$name/script.json" --report "$tmp/$name/report.json" "$@" > "$tmp/$name/out.txt" 2>&1
+    --input-script "$tmp/$name/script.json" --report "$tmp/$name/report.json" --max-frame-rate 10 "$@" \
+    > "$tmp/$name/out.txt" 2>&1
 }
 
 # Both renderers side by side, each on its own display. Under the sanitizer, the default

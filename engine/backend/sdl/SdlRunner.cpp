@@ -115,7 +115,8 @@ void SdlRunner::applyPacing() {
     SDL_DisplayMode mode{};
     int refresh = 0;
     if (SDL_GetWindowDisplayMode(m_window->window(), &mode) == 0) refresh = mode.refresh_rate;
-    const PacingPlan plan = FramePacer::plan(screen.targetFrameRate(), screen.vSyncCount(), refresh, !m_window->isSoftware());
+    const PacingPlan plan =
+        FramePacer::plan(screen.targetFrameRate(), screen.vSyncCount(), refresh, !m_window->isSoftware(), m_maxFramesPerSecond);
     if (plan.rendererVSync != m_window->vsync()) m_window->setVSync(plan.rendererVSync);
     m_plan = plan;
 }
@@ -170,6 +171,7 @@ std::uint64_t SdlRunner::run(const WindowRunOptions& options, const std::functio
     const std::uint64_t before = m_stepsRun;
     m_quit = false;
     setStep(options.step);
+    m_maxFramesPerSecond = options.maxFramesPerSecond;
     applyPacing();
     // Like the headless runner, unscaled game time decides the end, so a paused game still
     // ends, after exactly as many steps as a headless run of the same seconds.
@@ -177,6 +179,7 @@ std::uint64_t SdlRunner::run(const WindowRunOptions& options, const std::functio
     while (options.seconds <= 0.0 || Time::unscaledTime() - start < options.seconds - kTimeEpsilon)
         if (!frame(afterDraw, afterStep)) break;
     m_endAtUnscaled = -1.0;
+    m_maxFramesPerSecond = 0;
     return m_stepsRun - before;
 }
 

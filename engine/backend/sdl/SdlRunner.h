@@ -28,6 +28,9 @@ namespace motor::sdl {
 struct WindowRunOptions {
     double seconds = 0.0;      // game seconds to run (unscaled, like the headless runner); 0: until closed
     double step = 1.0 / 60.0;  // seconds of one world step
+    // Drawn frames a second at most, whatever the game asks (0: the game's pacing). The world
+    // still takes every step real time asks for, so fewer frames draw the same game.
+    int maxFramesPerSecond = 0;
 };
 
 class SdlRunner {
@@ -97,6 +100,7 @@ private:
     std::uint64_t m_stepsRun = 0;
     std::uint64_t m_framesDrawn = 0;
     double m_endAtUnscaled = -1.0;  // run(): no step past this unscaled time (negative: none)
+    int m_maxFramesPerSecond = 0;   // run(): WindowRunOptions::maxFramesPerSecond
     PacingPlan m_plan;
     FramePacer::Clock::time_point m_opened;
     double m_firstFrameMs = -1.0;

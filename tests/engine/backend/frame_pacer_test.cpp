@@ -53,16 +53,21 @@ TEST(FramePacer, PlanFollowsTheGamesSettings) {
         const char* label;
         int target, vsync, refresh;
         bool canVSync;
+        int max;  // the run's cap on drawn frames (0: none)
         PacingPlan plan;
     };
     const Case cases[] = {
-        {"vsync on a display that can", -1, 1, 60, true, {true, 90}},
-        {"vsync in software keeps the display's pace", -1, 1, 60, false, {false, 60}},
-        {"every second refresh", -1, 2, 120, true, {true, 60}},
-        {"refresh unknown counts as 60", -1, 1, 0, false, {false, 60}},
-        {"no vsync, a target", 30, 0, 60, true, {false, 30}},
-        {"no vsync, no target: as fast as it goes", -1, 0, 60, true, {false, 0}},
+        {"vsync on a display that can", -1, 1, 60, true, 0, {true, 90}},
+        {"vsync in software keeps the display's pace", -1, 1, 60, false, 0, {false, 60}},
+        {"every second refresh", -1, 2, 120, true, 0, {true, 60}},
+        {"refresh unknown counts as 60", -1, 1, 0, false, 0, {false, 60}},
+        {"no vsync, a target", 30, 0, 60, true, 0, {false, 30}},
+        {"no vsync, no target: as fast as it goes", -1, 0, 60, true, 0, {false, 0}},
+        {"a run's cap below the game's target", 120, 0, 60, true, 12, {false, 12}},
+        {"a run's cap where the game sets none", -1, 0, 60, true, 12, {false, 12}},
+        {"a run's cap above the game's target leaves it", 30, 0, 60, true, 50, {false, 30}},
+        {"a run's cap below the display's pace keeps vsync", -1, 1, 60, true, 10, {true, 10}},
     };
-    for (const auto& c : cases) EXPECT_EQ(FramePacer::plan(c.target, c.vsync, c.refresh, c.canVSync), c.plan) << c.label;
+    for (const auto& c : cases) EXPECT_EQ(FramePacer::plan(c.target, c.vsync, c.refresh, c.canVSync, c.max), c.plan) << c.label;
 }
 }  // namespace
