@@ -67,6 +67,10 @@ void Input::applyFrame() {
         m_held = m_anyBegan = m_pressedThisFrame = m_releasedThisFrame = false;
         return;
     }
+    applyEvents();
+}
+
+void Input::applyEvents() {
     const bool wasHeld = m_held;
     // Touches that ended last frame leave; the others stand still until an event moves them.
     for (int i = m_count - 1; i >= 0; --i) {

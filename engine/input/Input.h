@@ -80,6 +80,8 @@ private:
     // False when the event must wait for the next frame.
     bool apply(const Event& e);
     void removeTouch(int index);
+    // applyFrame's work in a frame with a finger down or something fed.
+    [[gnu::noinline]] void applyEvents();
 
     std::array<Touch, kMaxTouches> m_touches{};
     int m_count = 0;

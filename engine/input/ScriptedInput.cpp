@@ -266,6 +266,10 @@ void ScriptedInput::onPhase(World& world, FramePhase phase) {
     const double now = Time::time();
     // Most frames no scripted finger is down and the next step is not due.
     if (m_active.empty() && (m_next >= m_steps.size() || m_steps[m_next].at > now + kTimeEpsilon)) return;
+    feed(world, now);
+}
+
+void ScriptedInput::feed(World& world, double now) {
     Input& input = Input::of(world);
     // Touches already down move on, or end one frame after their last position.
     for (std::size_t i = 0; i < m_active.size();) {

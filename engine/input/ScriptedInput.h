@@ -94,6 +94,9 @@ private:
         bool reachedEnd;
     };
     void start(World& world, std::size_t index);
+    // The frame's work once a finger is down or a step is due (apart, so the quiet frames'
+    // test stays a few instructions).
+    [[gnu::noinline]] void feed(World& world, double now);
     std::vector<InputStep> m_steps;
     std::size_t m_next = 0;
     std::vector<Active> m_active;

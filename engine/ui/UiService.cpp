@@ -117,8 +117,14 @@ Graphic* UiService::raycast(Vec2 screen) const {
 
 void UiService::onPhase(World& world, FramePhase phase) {
     // Twice a frame, and most frames nothing moved and no finger is down: only compares here.
-    if (m_world != &world) [[unlikely]]
-        attach(world);
+    if (m_world == &world && m_layoutPasses != 0 && m_laidOutRevision == world.layoutRevision() &&
+        m_laidOutScreen == m_screen->revision() && (phase != FramePhase::Input || (m_input->touchCount() == 0 && !m_pressing)))
+        return;
+    phaseWork(world, phase);
+}
+
+void UiService::phaseWork(World& world, FramePhase phase) {
+    if (m_world != &world) attach(world);
     if (m_layoutPasses == 0 || m_laidOutRevision != world.layoutRevision() || m_laidOutScreen != m_screen->revision()) layout();
     if (phase == FramePhase::Input && (m_input->touchCount() > 0 || m_pressing)) dispatchPointers();
 }

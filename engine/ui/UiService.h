@@ -75,6 +75,8 @@ private:
     };
 
     void visit(GameObject& o, const RectTransform* parent, Vec2 parentSize);
+    // onPhase's work when something moved or a finger is down.
+    [[gnu::noinline]] void phaseWork(World& world, FramePhase phase);
     void dispatchPointers();
     void dispatchTouch(const Touch& touch);
     void beginPress(Press& press, const Touch& touch);
