@@ -208,6 +208,16 @@ void Animator::evaluate(double deltaSeconds) {
         enter(m_controller ? m_controller->defaultStateIndex() : -1);
         if (m_state < 0) return;
     }
+    // The steam between two keys: the time moves on within the clip and no key is reached,
+    // which is all advance() and a sample would do (the same sum, the same test of the end).
+    if (m_quiet && m_quietClipEnd > 0.0 && !m_holding && !m_fresh && !m_triggers) {
+        const double seconds = deltaSeconds * m_speed * m_quietStateSpeed;
+        const double time = seconds > 0.0 ? m_time + seconds : m_time;
+        if (time < m_quietClipEnd && quietAt(time)) {
+            m_time = time;
+            return;
+        }
+    }
     // A held state with no trigger waiting only writes its last frame again: most players in
     // a kitchen are there, so this is the frame's usual path.
     if (!m_holding || m_fresh || m_triggers) {
@@ -360,6 +370,10 @@ void Animator::noteQuietKeys(const StateBindings& range) {
     m_quiet = true;
     m_quietFrom = from;
     m_quietUntil = until;
+    // What advance() reads of the state: the state's speed, and where its clip ends (0: none).
+    const AnimatorController::State* s = state();
+    m_quietStateSpeed = s->speed;
+    m_quietClipEnd = s->clip ? s->clip->length() - kEndEpsilon : 0.0;
 }
 
 }  // namespace motor

@@ -123,6 +123,8 @@ private:
     // noteQuietKeys' window (m_quiet is cleared by every state entered and every bind).
     bool m_quiet = false;
     double m_quietFrom = 0.0, m_quietUntil = 0.0;
+    float m_quietStateSpeed = 1.f;
+    double m_quietClipEnd = 0.0;
     // Held, and the last sample left every value written where its thing counts changes: a
     // frame then only asks whether anything changed them (untouched).
     bool m_heldInPlace = false;

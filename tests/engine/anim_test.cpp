@@ -868,14 +868,28 @@ TEST_F(ComponentTracks, APictureLoopShowsInEveryFrameWhatItsKeysSay) {
                 bGone = true;
             }
             c.before(frame, *p, *a, bGone ? *a : *b);
-            if (p->currentStateName() != stateBefore || p->currentStateTime() < timeBefore) shownState.clear();
+            const bool entered = p->currentStateName() != stateBefore || p->currentStateTime() < timeBefore;
+            if (entered) shownState.clear();
             if (!a->sprite()) expected[0] = nullptr;
+            const double timeAtStep = p->currentStateTime();
             world.step(1.0 / 60.0);
+            const bool sameState = !entered && p->currentStateName() == shownState;
             if (p->currentStateName() != shownState) {
                 shownState = p->currentStateName();
                 lastKey[0] = lastKey[1] = SIZE_MAX;
             }
             const AnimationClip& clip = *controller->stateList()[shownState == "Vapor" ? 0 : 1].clip;
+            if (sameState && timeAtStep > 0.0) {
+                // The state's time moved exactly as one frame's sum moves it (both states run at
+                // speed 1), wrapping at the clip's end (a state just entered shows its start).
+                double t = timeAtStep;
+                if (const double seconds = Time::deltaTimeExact() * p->speed() * 1.f; seconds > 0.0) t += seconds;
+                if (!(t < clip.length() - 1e-6)) {
+                    t = std::fmod(t, clip.length());
+                    if (t > clip.length() - 1e-6) t = 0.0;
+                }
+                EXPECT_EQ(p->currentStateTime(), t);
+            }
             for (std::size_t t = 0; t < clip.trackList().size(); ++t) {
                 std::size_t hint = 0;
                 AnimSample s;
