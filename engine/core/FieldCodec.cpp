@@ -72,6 +72,12 @@ bool readObjectPath(const Json& j, LoadContext& ctx, const std::string& path, st
     return true;
 }
 
+std::shared_ptr<const KeptObjectPath> keepObjectPath(const Json& j, const std::string& path) {
+    if (j.is_null()) return std::make_shared<const KeptObjectPath>(KeptObjectPath{true, {}, path});
+    if (!j.is_string()) return nullptr;
+    return std::make_shared<const KeptObjectPath>(KeptObjectPath{false, j.get<std::string>(), path});
+}
+
 bool FieldCodec<Ref<GameObject>>::read(const Json& j, Ref<GameObject>& out, LoadContext& ctx, const std::string& path) {
     out.reset();
     Ref<GameObject>* slot = &out;

@@ -192,11 +192,42 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// What a template's plan keeps of an object path (Registry.h): the path as written and where,
+// so an instance only finds its own object.
+struct KeptObjectPath {
+    bool none = false;  // written as null
+    std::string target;
+    std::string path;
+};
+// Null when `j` is neither a path nor null (then it is read, and refused, every time).
+std::shared_ptr<const KeptObjectPath> keepObjectPath(const Json& j, const std::string& path);
+
+// Calls `found` with the kept path's object once the whole tree exists; the same error as a
+// read when there is none.
+template <class F>
+void findKeptObject(const std::shared_ptr<const KeptObjectPath>& kept, LoadContext& ctx, F found) {
+    if (kept->none) return;
+    ctx.deferred.push_back([kept, &ctx, found] {
+        if (GameObject* o = ctx.resolveObject(kept->target))
+            found(*o);
+        else
+            ctx.error(kept->path, "no object \"" + kept->target + "\" in this file");
+    });
+}
+
 // Another object of the same file, by path; resolved once the whole tree exists.
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static bool read(const Json& j, Ref<GameObject>& out, LoadContext& ctx, const std::string& path);
     static Json write(const Ref<GameObject>& v);
+    static std::shared_ptr<const KeptObjectPath> keepAuthored(const Json& j, const std::string& path) {
+        return keepObjectPath(j, path);
+    }
+    static void setKept(const std::shared_ptr<const KeptObjectPath>& kept, Ref<GameObject>& out, LoadContext& ctx) {
+        out.reset();
+        Ref<GameObject>* slot = &out;
+        findKeptObject(kept, ctx, [slot](GameObject& o) { *slot = Ref<GameObject>(&o); });
+    }
 };
 
 // A component of another object, by the object's path; the field's type picks the component.
@@ -215,6 +246,19 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static Json write(const Ref<T>& v) {
         T* c = v.get();
         return c ? Json(c->gameObject().path()) : Json(nullptr);
+    }
+    static std::shared_ptr<const KeptObjectPath> keepAuthored(const Json& j, const std::string& path) {
+        return keepObjectPath(j, path);
+    }
+    static void setKept(const std::shared_ptr<const KeptObjectPath>& kept, Ref<T>& out, LoadContext& ctx) {
+        out.reset();
+        Ref<T>* slot = &out;
+        findKeptObject(kept, ctx, [slot, at = kept.get(), &ctx](GameObject& o) {
+            if (T* c = o.getComponent<T>())
+                *slot = Ref<T>(c);
+            else
+                ctx.error(at->path, "object \"" + o.name() + "\" has no " + registeredTypeName(typeid(T)) + " component");
+        });
     }
 };
 

@@ -45,6 +45,9 @@ struct FieldInfo {
     // itself for a field whose read depends on nothing but what is written
     // (kFieldKeepsItsValue), what the codec keeps of it for some others (bindings), else null.
     std::function<std::shared_ptr<const KeptFieldValue>(const void* object, const Json& value, const std::string& path)> keep;
+    // The codec keeps what is written rather than the value read (bindings, object paths):
+    // kept before any read, then set as any later instance's is.
+    bool keepsWhatIsWritten = false;
 };
 
 struct OperationInfo {
@@ -161,6 +164,7 @@ public:
                 if (!authored) return nullptr;
                 return std::make_shared<const KeptAuthored<M, Owner, decltype(authored)>>(member, std::move(authored));
             };
+            f.keepsWhatIsWritten = true;
         }
         m_info.fields.push_back(std::move(f));
         return *this;

@@ -295,9 +295,17 @@ std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Obje
                 continue;
             }
             const FieldInfo& field = pc.type->fields[f.index];
+            if (keepValues && field.keepsWhatIsWritten) {
+                if (auto kept = field.keep(static_cast<const void*>(c), *f.value.json, f.value.path)) {
+                    kept->setInto(static_cast<void*>(c), ctx);
+                    f.kept = std::move(kept);
+                    f.keptWith = assetsRevision;
+                    continue;
+                }
+            }
             const std::size_t errorsBefore = ctx.errors.size();
             if (field.read(static_cast<void*>(c), *f.value.json, ctx, f.value.path) && keepValues && field.keep &&
-                ctx.errors.size() == errorsBefore) {
+                !field.keepsWhatIsWritten && ctx.errors.size() == errorsBefore) {
                 f.kept = field.keep(static_cast<const void*>(c), *f.value.json, f.value.path);
                 f.keptWith = assetsRevision;
             }

@@ -216,10 +216,11 @@ TEST_F(Loading, TemplatesInstantiateAsClonesWithHooksInsideTheCall) {
     EXPECT_EQ(b->parent(), nullptr);
 }
 
-// The first instance of a template is read from its file; the later ones from what that first
-// build kept. Both must make the same tree: names, what is active and enabled, transforms,
-// every field, a nested template renamed and moved, and references into the instance's own
-// objects (each instance's, not the first one's).
+// The first instance of a template is read from its file; the next from what that first
+// build found, and the later ones from the values its plan kept. All must make the same
+// tree: names, what is active and enabled, transforms, every field, a nested template renamed
+// and moved, and references into the instance's own objects (each instance's, not the first
+// one's).
 TEST_F(Loading, EveryInstanceOfATemplateIsBuiltAsTheFirstWas) {
     world.templates().add("Queso", {{"name", "Queso"},
                                     {"scale", {2, 2, 1}},
@@ -244,7 +245,7 @@ TEST_F(Loading, EveryInstanceOfATemplateIsBuiltAsTheFirstWas) {
                        {{"type", "Recorder"}, {"enabled", false}, {"fields", {{"tag", "p"}}}}})}});
     std::vector<GameObject*> made;
     std::vector<json> dumps;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         GameObject* o = world.instantiate(*t);
         ASSERT_NE(o, nullptr) << i;
         made.push_back(o);
@@ -254,6 +255,7 @@ TEST_F(Loading, EveryInstanceOfATemplateIsBuiltAsTheFirstWas) {
     EXPECT_EQ(dumps[0]["children"][1]["name"], "Encima");
     EXPECT_EQ(dumps[1], dumps[0]);
     EXPECT_EQ(dumps[2], dumps[0]);
+    EXPECT_EQ(dumps[3], dumps[0]);
     for (GameObject* o : made) {
         Receiver* r = o->getComponent<Receiver>();
         EXPECT_EQ(r->other.get(), o->findChild("Borde"));
