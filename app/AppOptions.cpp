@@ -11,6 +11,15 @@ bool parseNumber(const char* text, double& out) {
     return end && *end == '\0' && end != text && out == out;  // rejects NaN
 }
 
+// A whole number from 1 to 1000 (a level, a frame rate), nothing after it.
+bool parseWholeFrom1To1000(const char* text, int& out) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (!end || *end || end == text || n < 1 || n > 1000) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
 // "1280x720"
 bool parseSize(const char* text, int& w, int& h) {
     char* end = nullptr;
@@ -84,13 +93,12 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
         } else if (a == "--level") {
             const char* v = value("--level");
             if (!v) return std::nullopt;
-            char* end = nullptr;
-            const long n = std::strtol(v, &end, 10);
-            if (!end || *end || end == v || n < 1 || n > 1000) {
+            int n = 0;
+            if (!parseWholeFrom1To1000(v, n)) {
                 error = std::string("--level expects a level number from 1, got \"") + v + "\"";
                 return std::nullopt;
             }
-            o.level = static_cast<int>(n);
+            o.level = n;
         } else if (a == "--seconds" || a == "--step" || a == "--at") {
             const char* v = value(argv[i]);
             double d = 0.0;
@@ -125,13 +133,10 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
         } else if (a == "--max-frame-rate") {
             const char* v = value("--max-frame-rate");
             if (!v) return std::nullopt;
-            char* end = nullptr;
-            const long n = std::strtol(v, &end, 10);
-            if (!end || *end || end == v || n < 1 || n > 1000) {
+            if (!parseWholeFrom1To1000(v, o.maxFrameRate)) {
                 error = std::string("--max-frame-rate expects frames a second from 1 to 1000, got \"") + v + "\"";
                 return std::nullopt;
             }
-            o.maxFrameRate = static_cast<int>(n);
         } else if (a == "--safe-area") {
             const char* v = value("--safe-area");
             if (!v) return std::nullopt;

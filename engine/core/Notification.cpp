@@ -7,7 +7,7 @@ namespace motor {
 namespace detail {
 
 // A binding as written, read once: what resolving it in a built tree needs.
-struct BindingSpec {
+struct WrittenBinding {
     std::string at;  // the binding's JSON path, for errors
     std::string objectPath, componentType, opName;
     bool hasConstant = false;
@@ -46,7 +46,7 @@ std::string describeParams(const std::vector<std::type_index>& params) {
 
 // Reads {"int": 3} / {"float": 0.5} / {"bool": true} / {"string": "x"} /
 // {"object": "path"} / {"component": {"object": "path", "type": "T"}}.
-bool readConstant(const Json& j, BindingSpec& b, LoadContext& ctx, const std::string& path) {
+bool readConstant(const Json& j, WrittenBinding& b, LoadContext& ctx, const std::string& path) {
     if (!j.is_object() || j.size() != 1) {
         ctx.error(path, "expected one typed constant like {\"int\": 3}, got " + describeJson(j));
         return false;
@@ -84,7 +84,7 @@ bool readConstant(const Json& j, BindingSpec& b, LoadContext& ctx, const std::st
 }
 
 // One authored binding read into `b`; false with errors when it cannot be.
-bool readSpec(const Json& item, BindingSpec& b, LoadContext& ctx) {
+bool readWrittenBinding(const Json& item, WrittenBinding& b, LoadContext& ctx) {
     if (!item.is_object() || !item.contains("object") || !item.contains("component") || !item.contains("operation") ||
         !item["object"].is_string() || !item["component"].is_string() || !item["operation"].is_string()) {
         ctx.error(b.at, "expected a binding {\"object\", \"component\", \"operation\"[, \"argument\"]}");
@@ -100,21 +100,21 @@ bool readSpec(const Json& item, BindingSpec& b, LoadContext& ctx) {
     return !b.hasConstant || readConstant(item["argument"], b, ctx, joinPath(b.at, "argument"));
 }
 
-const TypeInfo* componentTypeOf(const BindingSpec& b) {
+const TypeInfo* componentTypeOf(const WrittenBinding& b) {
     const TypeInfo* type = Registry::instance().find(b.componentType);
     return type && type->kind == TypeKind::Component ? type : nullptr;
 }
 
 // The operation a binding calls: the one taking its constant, or the event's arguments, or
 // nothing.
-BoundOperation operationOf(const TypeInfo& type, const BindingSpec& b, const std::vector<std::type_index>& eventArgs) {
+BoundOperation operationOf(const TypeInfo& type, const WrittenBinding& b, const std::vector<std::type_index>& eventArgs) {
     if (b.hasConstant) return {type.operation(b.opName, {b.constType}), false};
     if (const OperationInfo* op = type.operation(b.opName, eventArgs)) return {op, true};
     return {type.operation(b.opName, {}), false};
 }
 
 // The binding's target component in the built tree, or null with the error.
-Component* targetOf(const BindingSpec& b, LoadContext& ctx) {
+Component* targetOf(const WrittenBinding& b, LoadContext& ctx) {
     GameObject* o = ctx.resolveObject(b.objectPath);
     if (!o) {
         ctx.error(joinPath(b.at, "object"), "no object \"" + b.objectPath + "\" in this file");
@@ -127,7 +127,7 @@ Component* targetOf(const BindingSpec& b, LoadContext& ctx) {
 }
 
 // A reference constant found in the built tree; false with the error.
-bool resolveConstant(const BindingSpec& b, Binding& slot, LoadContext& ctx) {
+bool resolveConstant(const WrittenBinding& b, Binding& slot, LoadContext& ctx) {
     if (b.constType == typeid(Ref<GameObject>)) {
         GameObject* ref = ctx.resolveObject(b.constantObject);
         if (!ref) {
@@ -148,7 +148,7 @@ bool resolveConstant(const BindingSpec& b, Binding& slot, LoadContext& ctx) {
     return true;
 }
 
-void copyAuthored(const BindingSpec& b, Binding& slot) {
+void copyAuthored(const WrittenBinding& b, Binding& slot) {
     slot.objectPath = b.objectPath;
     slot.componentType = b.componentType;
     slot.constant = b.constant;
@@ -160,7 +160,7 @@ void copyAuthored(const BindingSpec& b, Binding& slot) {
 // an instance only finds its own targets.
 struct KeptBindings {
     struct One {
-        BindingSpec spec;
+        WrittenBinding written;
         BoundOperation operation;
     };
     std::vector<One> bindings;
@@ -176,33 +176,33 @@ bool readBindings(const Json& j, std::vector<Binding>& out, const std::vector<st
     out.resize(j.size());
     bool ok = true;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        BindingSpec spec;
-        spec.at = joinPath(path, i);
-        if (!readSpec(j[i], spec, ctx)) {
+        WrittenBinding written;
+        written.at = joinPath(path, i);
+        if (!readWrittenBinding(j[i], written, ctx)) {
             ok = false;
             continue;
         }
         Binding* slot = &out[i];
-        copyAuthored(spec, *slot);
-        ctx.deferred.push_back([slot, spec = std::move(spec), eventArgs, &ctx] {
-            const TypeInfo* type = componentTypeOf(spec);
+        copyAuthored(written, *slot);
+        ctx.deferred.push_back([slot, written = std::move(written), eventArgs, &ctx] {
+            const TypeInfo* type = componentTypeOf(written);
             if (!type) {
-                ctx.error(joinPath(spec.at, "component"), "unknown component type \"" + spec.componentType + "\"");
+                ctx.error(joinPath(written.at, "component"), "unknown component type \"" + written.componentType + "\"");
                 return;
             }
-            Component* target = targetOf(spec, ctx);
+            Component* target = targetOf(written, ctx);
             if (!target) return;
-            const BoundOperation bound = operationOf(*type, spec, eventArgs);
+            const BoundOperation bound = operationOf(*type, written, eventArgs);
             slot->passEventArgs = bound.passEventArgs;
             if (!bound.op) {
-                const std::string wanted = spec.hasConstant ? describeParams({spec.constType}) : describeParams(eventArgs);
-                ctx.error(joinPath(spec.at, "operation"),
-                          type->hasOperation(spec.opName)
-                              ? "operation \"" + spec.opName + "\" of " + spec.componentType + " does not take " + wanted
-                              : "no operation \"" + spec.opName + "\" on " + spec.componentType);
+                const std::string wanted = written.hasConstant ? describeParams({written.constType}) : describeParams(eventArgs);
+                ctx.error(joinPath(written.at, "operation"),
+                          type->hasOperation(written.opName)
+                              ? "operation \"" + written.opName + "\" of " + written.componentType + " does not take " + wanted
+                              : "no operation \"" + written.opName + "\" on " + written.componentType);
                 return;
             }
-            if (!resolveConstant(spec, *slot, ctx)) return;
+            if (!resolveConstant(written, *slot, ctx)) return;
             slot->target = Ref<Component>(target);
             slot->operation = bound.op;
         });
@@ -218,11 +218,11 @@ std::shared_ptr<const KeptBindings> keepBindings(const Json& j, const std::vecto
     LoadContext quiet;  // a binding this cannot read is not kept (its errors come from reading it)
     for (std::size_t i = 0; i < j.size(); ++i) {
         KeptBindings::One& one = kept->bindings[i];
-        one.spec.at = joinPath(path, i);
-        if (!readSpec(j[i], one.spec, quiet) || !quiet.ok()) return nullptr;
-        const TypeInfo* type = componentTypeOf(one.spec);
+        one.written.at = joinPath(path, i);
+        if (!readWrittenBinding(j[i], one.written, quiet) || !quiet.ok()) return nullptr;
+        const TypeInfo* type = componentTypeOf(one.written);
         if (!type) return nullptr;
-        one.operation = operationOf(*type, one.spec, eventArgs);
+        one.operation = operationOf(*type, one.written, eventArgs);
         if (!one.operation.op) return nullptr;
     }
     return kept;
@@ -231,14 +231,14 @@ std::shared_ptr<const KeptBindings> keepBindings(const Json& j, const std::vecto
 void setKeptBindings(const std::shared_ptr<const KeptBindings>& kept, std::vector<Binding>& out, LoadContext& ctx) {
     out.clear();
     out.resize(kept->bindings.size());
-    for (std::size_t i = 0; i < out.size(); ++i) copyAuthored(kept->bindings[i].spec, out[i]);
+    for (std::size_t i = 0; i < out.size(); ++i) copyAuthored(kept->bindings[i].written, out[i]);
     // One step resolves them all: the targets are in this instance's own tree.
     ctx.deferred.push_back([kept, bindings = &out, &ctx] {
         for (std::size_t i = 0; i < kept->bindings.size(); ++i) {
             const KeptBindings::One& one = kept->bindings[i];
             Binding& slot = (*bindings)[i];
-            Component* target = targetOf(one.spec, ctx);
-            if (!target || !resolveConstant(one.spec, slot, ctx)) continue;
+            Component* target = targetOf(one.written, ctx);
+            if (!target || !resolveConstant(one.written, slot, ctx)) continue;
             slot.passEventArgs = one.operation.passEventArgs;
             slot.target = Ref<Component>(target);
             slot.operation = one.operation.op;
