@@ -19,6 +19,9 @@ struct PrefsState {
     std::recursive_mutex mutex;
     bool loaded = false;
     std::map<std::string, float> values;
+    // The file that holds exactly `values` (read or written last), empty when none does: a
+    // save with nothing changed since leaves it as it is.
+    std::filesystem::path sameAsFile;
 };
 PrefsState& state() {
     static PrefsState s;
@@ -31,6 +34,7 @@ PrefsState& loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     s.values.clear();
+    s.sameAsFile.clear();
     std::error_code ec;
     if (!std::filesystem::exists(prefsFile(), ec)) return s;
     nlohmann::json doc;
@@ -43,10 +47,15 @@ PrefsState& loaded() {
         return s;
     }
     // A value a float cannot hold is not a setting anyone chose: it is skipped, the default stands.
+    // A file with anything else in it is written again at the next save, as the game would write it.
+    bool asWritten = true;
     for (const auto& [key, value] : doc.items())
         if (value.is_number() && std::isfinite(value.get<double>()) &&
             std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
             s.values[key] = value.get<float>();
+        else
+            asWritten = false;
+    if (asWritten) s.sameAsFile = prefsFile();
     return s;
 }
 }  // namespace
@@ -60,7 +69,10 @@ float Prefs::getFloat(const std::string& key, float fallback) {
 
 void Prefs::setFloat(const std::string& key, float value) {
     const std::lock_guard lock(state().mutex);
-    loaded().values[key] = value;
+    auto& s = loaded();
+    const auto [it, added] = s.values.try_emplace(key, value);
+    if (added || !(it->second == value)) s.sameAsFile.clear();
+    it->second = value;
 }
 
 bool Prefs::hasKey(const std::string& key) {
@@ -69,17 +81,22 @@ bool Prefs::hasKey(const std::string& key) {
 }
 
 bool Prefs::save() {
+    const std::lock_guard lock(state().mutex);
+    auto& s = loaded();
+    const std::filesystem::path file = prefsFile();
+    // Every volume slider stores its value as its panel starts: when the file already holds
+    // those values, it is left as it is (written again only if it has gone).
+    std::error_code ec;
+    if (!s.sameAsFile.empty() && s.sameAsFile == file && std::filesystem::exists(file, ec)) return true;
     nlohmann::json doc = nlohmann::json::object();
-    {
-        const std::lock_guard lock(state().mutex);
-        for (const auto& [key, value] : loaded().values) doc[key] = value;
-    }
+    for (const auto& [key, value] : s.values) doc[key] = value;
     if (!DataFolder::ensureExists()) return false;
-    const std::string err = writeFileAtomically(prefsFile(), doc.dump(2));
+    const std::string err = writeFileAtomically(file, doc.dump(2));
     if (!err.empty()) {
-        Log::error("Cannot save preferences to " + prefsFile().string() + ": " + err);
+        Log::error("Cannot save preferences to " + file.string() + ": " + err);
         return false;
     }
+    s.sameAsFile = file;
     browser::persistDataSoon();
     return true;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Platform.h"
 #include "engine/core/Prefs.h"
@@ -35,6 +38,44 @@ TEST_F(TempDataFolder, PrefsSurviveARestart) {
     Prefs::reload();  // as if the game started again
     EXPECT_FLOAT_EQ(Prefs::getFloat("Volume", 0.75f), 0.3f);
     EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+}
+
+// Each volume slider stores its value as it starts: the file is written only when what it
+// would hold differs from what it holds. Before each step the file gets a trailing space by
+// hand, which only a write by the game takes away.
+TEST_F(TempDataFolder, PrefsAreWrittenOnlyWhenTheFileWouldChange) {
+    ASSERT_TRUE(DataFolder::ensureExists());
+    const auto file = dir / "prefs.json";
+    ASSERT_EQ(writeFileAtomically(file, "{\"Volume\":0.5,\"VolumeMusica\":1}"), "");
+    const auto text = [&] {
+        std::string t;
+        return readTextFile(file, t) ? t : std::string();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool rewritten;
+    };
+    const std::vector<Step> steps = {
+        {"the same value stored again", [] { Prefs::setFloat("Volume", 0.5f); }, false},
+        {"a value read from the file stored again", [] { Prefs::setFloat("VolumeMusica", 1.f); }, false},
+        {"another value", [] { Prefs::setFloat("Volume", 0.25f); }, true},
+        {"a new key", [] { Prefs::setFloat("VolumeEfectos", 0.f); }, true},
+        {"nothing changed since the game wrote it", [] {}, false},
+        {"the file gone", [&] { fs::remove(file); }, true},
+        {"read again from the file", [] { Prefs::reload(); }, false},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(writeFileAtomically(file, text() + " "), "") << step.what;
+        step.change();
+        ASSERT_TRUE(Prefs::save()) << step.what;
+        const std::string now = text();
+        ASSERT_FALSE(now.empty()) << step.what;
+        EXPECT_EQ(now.back() != ' ', step.rewritten) << step.what << ": " << now;
+    }
+    Prefs::reload();
+    EXPECT_FLOAT_EQ(Prefs::getFloat("Volume", 0.75f), 0.25f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("VolumeEfectos", 0.75f), 0.f);
 }
 
 TEST_F(TempDataFolder, AppendExtendsAndNeverTruncates) {
