@@ -65,6 +65,11 @@ public:
 
     // Used while a file is built, before anything is live.
     void adoptBuiltChild(std::unique_ptr<GameObject> child);
+    // Room for what a plan says the object will hold, taken once instead of grown.
+    void reserveBuilt(std::size_t components, std::size_t children) {
+        m_components.reserve(components);
+        m_children.reserve(children);
+    }
 
 private:
     friend class World;

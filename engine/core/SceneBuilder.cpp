@@ -87,8 +87,10 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::
     ctx.assets = &m_world.assets();
     ctx.templates = &m_world.templates();
     const std::shared_ptr<const TemplatePlan> plan = t.plan;  // kept while it builds
+    if (plan) ctx.deferred.reserve(plan->deferredWork);
     std::unique_ptr<GameObject> root = plan ? buildFromPlan(plan->root, ctx) : buildObject(t.object, "", ctx);
     ctx.pathRoot = root.get();
+    if (plan) plan->deferredWork = ctx.deferred.size();
     if (root) {
         ctx.runDeferred();
         checkNamedAssetsTemplates(m_world, ctx);
@@ -280,6 +282,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Obje
     } else {
         o = std::make_unique<GameObject>(m_world, *p.name);
     }
+    o->reserveBuilt(o->components().size() + p.components.size(), o->childCount() + p.children.size());
     applyTransform(p.transform, *o, ctx);
     const std::uint64_t assetsRevision = ctx.assets ? ctx.assets->revision() : 0;
     const bool keepValues = ++p.builds >= kBuildsBeforeKeeping;

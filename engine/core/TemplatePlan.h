@@ -56,6 +56,9 @@ struct TemplatePlan {
         mutable unsigned builds = 0;  // made from the plan so far
     };
     Object root;
+    // How much work waited for the whole tree in the last build (references, bindings): the
+    // next build takes that room at once.
+    mutable std::size_t deferredWork = 0;
 };
 
 }  // namespace motor

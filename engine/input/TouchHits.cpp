@@ -10,12 +10,25 @@ namespace motor {
 TouchHits& TouchHits::of(World& world) {
     TouchHits& t = world.service<TouchHits>();
     t.m_world = &world;
+    if (!t.m_input) t.m_input = &Input::of(world);  // a service lives as long as its world
     return t;
 }
 
 GameObject* TouchHits::objectUnder(int touchIndex) {
-    const Input& input = Input::of(*m_world);
-    if (touchIndex < 0 || touchIndex >= input.touchCount()) return nullptr;
+    if (touchIndex < 0 || touchIndex >= m_input->touchCount()) return nullptr;
+    return hitOf(touchIndex);
+}
+
+bool TouchHits::beganOn(const GameObject& object) {
+    const Input& input = *m_input;
+    for (int i = 0; i < input.touchCount(); ++i) {
+        if (input.touch(i).phase != TouchPhase::Began) continue;
+        if (hitOf(i) == &object) return true;
+    }
+    return false;
+}
+
+GameObject* TouchHits::hitOf(int touchIndex) {
     if (m_frame != Time::frameCount()) {
         m_frame = Time::frameCount();
         m_asked.fill(false);
@@ -25,7 +38,7 @@ GameObject* TouchHits::objectUnder(int touchIndex) {
         m_asked[i] = true;
         m_hits[i].reset();
         if (const Camera* camera = Camera::main(*m_world)) {
-            const Ray ray = camera->screenPointToRay(input.touch(touchIndex).position);
+            const Ray ray = camera->screenPointToRay(m_input->touch(touchIndex).position);
             if (const RaycastHit2D hit = Physics2D::of(*m_world).raycast(ray.origin.xy(), ray.direction.xy()))
                 m_hits[i] = hit.gameObject();
         }

@@ -22,9 +22,16 @@ public:
     // The object whose collider the touch at that index (as Input counts them) landed on,
     // or null: outside the touches, without a main camera, or under the interface.
     GameObject* objectUnder(int touchIndex);
+    // Did a touch that began this frame land on `object`? The touches are asked in order, each
+    // ray cast the first time anyone asks for it, as objectUnder does: what a tap reader asks
+    // each frame a finger lands.
+    bool beganOn(const GameObject& object);
 
 private:
+    // This frame's answer for a touch that exists, its ray cast now if nobody asked yet.
+    GameObject* hitOf(int touchIndex);
     World* m_world = nullptr;
+    const Input* m_input = nullptr;
     std::uint64_t m_frame = ~std::uint64_t{0};  // the frame the answers below are for
     std::array<Ref<GameObject>, Input::kMaxTouches> m_hits{};
     std::array<bool, Input::kMaxTouches> m_asked{};

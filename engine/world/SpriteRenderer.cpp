@@ -51,16 +51,27 @@ void SpriteDrawList::add(SpriteRenderer& r) {
     m_renderers.insert(at, &r);
 }
 
+namespace {
+// Back to front: by sorting order, then by when each was listed.
+bool drawnBefore(const SpriteRenderer* a, const SpriteRenderer* b) { return b->drawsAbove(*a); }
+}  // namespace
+
 void SpriteDrawList::remove(SpriteRenderer& r) {
     if (!r.m_listed) return;
     r.m_listed = false;
-    std::erase(m_renderers, &r);
+    // A dish leaving the kitchen is found where its order and sequence put it, not by a walk
+    // of every sprite; a renderer whose order was written behind the list's back is still
+    // found by the walk.
+    const auto at = std::lower_bound(m_renderers.begin(), m_renderers.end(), &r, drawnBefore);
+    if (at != m_renderers.end() && *at == &r)
+        m_renderers.erase(at);
+    else
+        std::erase(m_renderers, &r);
 }
 
 void SpriteDrawList::reorder(SpriteRenderer& r) {
     std::erase(m_renderers, &r);
-    const auto at = std::upper_bound(m_renderers.begin(), m_renderers.end(), &r,
-                                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return b->drawsAbove(*a); });
+    const auto at = std::upper_bound(m_renderers.begin(), m_renderers.end(), &r, drawnBefore);
     m_renderers.insert(at, &r);
 }
 

@@ -14,18 +14,12 @@
 namespace Presentation {
 
 bool tappableObject::tappedThisFrame() {
-    const motor::Input& input = *m_input;
     // Every finger is its own tap: a thumb on the fish button and another on a juice in the
     // same frame both count, and neither hides the other. Each touch's ray is cast once a frame
     // and shared by every tappable object; the ray test reports no hit where an interface
     // element covers the point, so a tap on a button never also reaches the kitchen behind it.
-    motor::TouchHits* hits = nullptr;
-    for (int i = 0; i < input.touchCount(); ++i) {
-        if (input.touch(i).phase != motor::TouchPhase::Began) continue;
-        if (!hits) hits = &motor::TouchHits::of(world());
-        if (hits->objectUnder(i) == &gameObject()) return true;
-    }
-    return false;
+    if (!m_hits) m_hits = &motor::TouchHits::of(world());
+    return m_hits->beganOn(gameObject());
 }
 
 void tappableObject::update() {

@@ -17,7 +17,8 @@
 
 namespace motor {
 class Input;
-}
+class TouchHits;
+}  // namespace motor
 
 namespace Presentation {
 
@@ -59,6 +60,7 @@ private:
     // The world's touches, found once: every tap reader asks every frame. A service lives as
     // long as its world, and the component never leaves it.
     const motor::Input* m_input = nullptr;
+    motor::TouchHits* m_hits = nullptr;
 };
 
 }  // namespace Presentation

@@ -339,6 +339,13 @@ TEST_F(SpriteRendererTest, TheDrawListStaysInSortingOrderThenEnableOrder) {
     world.destroy(&d->gameObject());
     step();
     EXPECT_EQ(names(), "cba");
+    // One leaving from the middle of its order takes only its own place.
+    auto* e = make("e", 5);
+    make("f", 5);
+    e->setEnabled(false);
+    EXPECT_EQ(names(), "cbfa");
+    b->gameObject().setActive(false);
+    EXPECT_EQ(names(), "cfa");
 }
 
 // ---------------------------------------------------------------- colliders

@@ -184,6 +184,18 @@ TEST_F(TapInput, TwoFingersLandingOnOneDishInOneFrameAreOneTapNeverADoubleTap) {
     EXPECT_EQ(probe->kinds(), "s");
 }
 
+TEST_F(TapInput, TwoFingersLandingOnTwoDishesInOneFrameTapEachOfThem) {
+    // Every finger is its own tap. The pan's finger lands first, so the pot (whose reader asks
+    // first) finds its own touch second.
+    load({tappable("Olla", {2, 1}, false), tappable("Sarten", {-2, 1}, false)});
+    runUntil(1.0);
+    tapAt(1.0, "Sarten");
+    tapAt(1.0, "Olla");
+    runFor(1.0);
+    ASSERT_EQ(probe->kinds(), "ss");
+    EXPECT_EQ(probe->calls[0].frame, probe->calls[1].frame);
+}
+
 TEST_F(TapInput, ASqueezeGrowsTheObjectGreyAndGivesBackItsScaleAndColour) {
     json olla = tappable("Olla", {2, 1}, false, 0,
                          {{{"object", "Olla"},
