@@ -29,6 +29,18 @@ SequenceHandle Component::startSequence(Sequence sequence) {
     return world().sequences().start(*this, std::move(sequence));
 }
 
+void Component::restFromFrames() {
+    if (m_restsFromFrames) return;
+    m_restsFromFrames = true;
+    if (m_object) world().restFromFrames(*this);
+}
+
+void Component::resumeFrames() {
+    if (!m_restsFromFrames) return;
+    m_restsFromFrames = false;
+    if (m_object) world().resumeFrames(*this);
+}
+
 void Component::stopSequence(SequenceHandle handle) { world().sequences().stop(handle); }
 void Component::stopAllSequences() { world().sequences().stopAll(*this); }
 

@@ -77,6 +77,15 @@ public:
     void stopSequence(SequenceHandle handle);
     void stopAllSequences();
 
+    // A component whose per-frame hooks have nothing to do until something it follows changes
+    // (the screen's size, a dish put on a stove) leaves the frame walks with restFromFrames and
+    // comes back with resumeFrames, in its place by creation order: in the same frame while
+    // the walk has not reached it yet. Whatever it follows must call resumeFrames when it
+    // changes. Disabling and enabling it keep the choice; its start runs as ever.
+    void restFromFrames();
+    void resumeFrames();
+    bool restsFromFrames() const { return m_restsFromFrames; }
+
     // The per-frame hooks type T overrides, seen from its declarations. A hook T declares
     // where this cannot see it (private) counts as overridden: asking too often is harmless.
     template <class T>
@@ -111,6 +120,7 @@ private:
     std::uint8_t m_frameHooks = kEveryFrameHook;  // until its type says otherwise
     ComponentState m_state = ComponentState::Created;
     bool m_enabled = true;
+    bool m_restsFromFrames = false;   // out of the frame walks until resumeFrames
     bool m_startedSequences = false;  // ever: a component that never did has none to stop
 };
 

@@ -181,6 +181,18 @@ void World::sleep(Component& c) {
 
 void World::setRunning(Component& c) {
     c.m_state = ComponentState::Running;
+    if (!c.m_restsFromFrames) joinFrameLists(c);
+}
+
+void World::restFromFrames(Component& c) {
+    if (c.m_state == ComponentState::Running) leaveFrameLists(c);
+}
+
+void World::resumeFrames(Component& c) {
+    if (c.m_state == ComponentState::Running) joinFrameLists(c);
+}
+
+void World::joinFrameLists(Component& c) {
     if (c.m_frameHooks & kUpdateHook) m_updaters.add(c);
     if (c.m_frameHooks & kLateUpdateHook) m_lateUpdaters.add(c);
     if (c.m_frameHooks & kTouchUpdateHook) {

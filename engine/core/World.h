@@ -115,6 +115,9 @@ public:
     void callHook(Component* c, void (Component::*hook)(), const char* hookName);
     void onActivationChanged(GameObject& object, bool nowActive);
     void componentEnabledChanged(Component& c);
+    // A running component leaves its frame lists, or joins them again (Component::restFromFrames).
+    void restFromFrames(Component& c);
+    void resumeFrames(Component& c);
     std::unique_ptr<GameObject> detach(GameObject* o);
     // A detached object becomes a root again: persistent if it was kept alive.
     void attachRoot(std::unique_ptr<GameObject> o);
@@ -140,6 +143,7 @@ private:
     void wake(Component& c);
     void sleep(Component& c);
     void setRunning(Component& c);
+    void joinFrameLists(Component& c);
     void leaveFrameLists(const Component& c);
     void doom(Component& c);
     void bury(Component& c);

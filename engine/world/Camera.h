@@ -42,6 +42,8 @@ public:
     float aspect() const;
     void setAspect(float aspect) { m_aspectOverride = aspect; }
     void resetAspect() { m_aspectOverride = 0.f; }
+    // The aspect set with setAspect; 0 while it follows the screen.
+    float aspectOverride() const { return m_aspectOverride; }
     Vec2 pixelSize() const;  // the screen it draws to, in pixels
 
     Vec3 screenToWorldPoint(Vec3 screen) const;

@@ -10,7 +10,7 @@ void Screen::setSize(int width, int height) {
     m_width = width < 1 ? 1 : width;
     m_height = height < 1 ? 1 : height;
     if (m_hasInsets) setSafeAreaInsets(m_insets[0], m_insets[1], m_insets[2], m_insets[3]);
-    ++m_revision;
+    changed();
 }
 
 void Screen::setSafeAreaInsets(float left, float top, float right, float bottom) {
@@ -36,7 +36,7 @@ void Screen::setSafeArea(Rect area) {
     m_safeArea = Rect::fromMinMax({x0, y0}, {x1, y1});
     m_hasSafeArea = true;
     m_hasInsets = false;
-    ++m_revision;
+    changed();
 }
 
 }  // namespace motor

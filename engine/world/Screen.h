@@ -6,6 +6,7 @@
 // window backend flips its window's top-left y when it feeds touches and draws).
 #include <cstdint>
 
+#include "engine/core/RestingList.h"
 #include "engine/world/Geometry.h"
 
 namespace motor {
@@ -43,8 +44,15 @@ public:
 
     // Bumped on every size or safe-area change, so layout and backends notice cheaply.
     std::uint32_t revision() const { return m_revision; }
+    // A component that only follows the screen rests from the frame walks until the next change
+    // of size or safe area, which brings it back (in that frame, while its walk is still ahead).
+    void restUntilChanged(Component& c) { m_resting.add(c); }
 
 private:
+    void changed() {
+        ++m_revision;
+        m_resting.resumeAll();
+    }
     int m_width = 1280;
     int m_height = 720;
     Rect m_safeArea{};
@@ -54,6 +62,7 @@ private:
     int m_vSyncCount = 1;
     int m_targetFrameRate = -1;
     std::uint32_t m_revision = 0;
+    RestingList m_resting;
 };
 
 }  // namespace motor

@@ -155,6 +155,7 @@ void EstufaUI::CrearIngredienteYUtensilio(const Domain::IngredienteRef& ing, int
 
     _ingredientesEnEstufa[i] = Operations::InstanciarIngrediente(asset, *posicion);
     _ingredienteEntities[i] = ing;
+    resumeFrames();  // the slot cooks from this frame's update on, if the walk has not passed the stove
     m_assetsEnEstufa[i] = ing->ingredienteSO();
     m_estadoSinLookAvisado[i] = -1;
 
@@ -235,8 +236,15 @@ motor::GameObject* EstufaUI::posicionReloj(int index) const {
 void EstufaUI::update() { ActualizarEstadosIngredientes(); }
 
 void EstufaUI::ActualizarEstadosIngredientes() {
+    bool cocina = false;
     for (std::size_t i = 0; i < _ingredienteEntities.size(); ++i)
-        if (_ingredienteEntities[i]) ActualizarEstadoIngrediente(static_cast<int>(i));
+        if (_ingredienteEntities[i]) {
+            cocina = true;
+            ActualizarEstadoIngrediente(static_cast<int>(i));
+        }
+    // An empty stove has nothing to cook or show until a dish is put on it, which brings the
+    // frames back (CrearIngredienteYUtensilio).
+    if (!cocina) restFromFrames();
 }
 
 void EstufaUI::ActualizarEstadoIngrediente(int indice) {

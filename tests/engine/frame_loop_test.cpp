@@ -3,8 +3,14 @@
 // interfaces as before.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/world/Screen.h"
 #include "support/TestComponents.h"
 
 using namespace motor;
@@ -43,6 +49,23 @@ struct TouchTagger : Tagger {
 };
 struct TouchTaggerWithLate : TouchTagger {
     void lateUpdate() override {}
+};
+
+// Logs "tag" in its update and "tag'" in its lateUpdate; in its update it may resume another
+// one, then rest (by itself, or until the screen changes).
+struct Rester : Component {
+    std::string tag;
+    Ref<Component> resume;
+    bool restNow = false;
+    bool restForTheScreen = false;
+    void update() override {
+        hookLog().push_back(tag);
+        if (Component* other = resume.get()) other->resumeFrames();
+        resume.reset();
+        if (std::exchange(restForTheScreen, false)) Screen::of(world()).restUntilChanged(*this);
+        if (std::exchange(restNow, false)) restFromFrames();
+    }
+    void lateUpdate() override { hookLog().push_back(tag + "'"); }
 };
 
 struct Clickable {
@@ -224,6 +247,100 @@ TEST(FrameLoopTouches, AReaderStartedOrDestroyedInATouchFrameIsTreatedAsAnyOther
     hookLog().clear();
     w.step(1.0 / 60.0);
     EXPECT_EQ(hookLog(), (std::vector<std::string>{"t0", "fresh"}));
+}
+
+TEST_F(FrameLoop, ARestingComponentMissesBothWalksUntilItIsResumedInItsPlace) {
+    GameObject* o = world.createObject("O");
+    Rester* r[3];
+    for (int i = 0; i < 3; ++i) {
+        r[i] = o->addComponent<Rester>();
+        r[i]->tag = std::string(1, static_cast<char>('a' + i));
+    }
+    Rester *a = r[0], *b = r[1], *c = r[2];
+    using Frame = std::vector<std::string>;
+    const Frame all{"a", "b", "c", "a'", "b'", "c'"};
+    const Frame withoutB{"a", "c", "a'", "c'"};
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        Frame frame;
+    };
+    const Step steps[] = {
+        {"every hook runs", [] {}, all},
+        {"b rests in its update: from its lateUpdate on", [&] { b->restNow = true; }, {"a", "b", "c", "a'", "c'"}},
+        {"resting", [] {}, withoutB},
+        {"switched off and on again, it still rests", [&] { b->setEnabled(false), b->setEnabled(true); }, withoutB},
+        {"resumed by a later update: its lateUpdate in this frame", [&] { c->resume = b; }, {"a", "c", "a'", "b'", "c'"}},
+        {"and its update from the next frame", [] {}, all},
+        {"rests again", [&] { b->restNow = true; }, {"a", "b", "c", "a'", "c'"}},
+        {"resumed by an earlier update: in this very walk", [&] { a->resume = b; }, all},
+        {"rests again", [&] { b->restNow = true; }, {"a", "b", "c", "a'", "c'"}},
+        {"resumed between frames", [&] { b->resumeFrames(); }, all},
+        {"rests again", [&] { b->restNow = true; }, {"a", "b", "c", "a'", "c'"}},
+        {"resumed while switched off: nothing yet", [&] { b->setEnabled(false), b->resumeFrames(); }, withoutB},
+        {"switched on: back", [&] { b->setEnabled(true); }, all},
+    };
+    step();
+    for (const Step& s : steps) {
+        s.before();
+        hookLog().clear();
+        step();
+        EXPECT_EQ(hookLog(), s.frame) << s.name;
+    }
+}
+
+TEST(FrameLoopRest, AComponentRestingForTheScreenComesBackAtItsNextChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Screen&)> change;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Screen&) {}, false},
+        {"a new size", [](Screen& s) { s.setSize(720, 1280); }, true},
+        {"the same size set again", [](Screen& s) { s.setSize(1280, 720); }, true},
+        {"a safe area",
+         [](Screen& s) {
+             s.setSafeArea({40, 0, 1200, 720});
+         },
+         true},
+        {"insets", [](Screen& s) { s.setSafeAreaInsets(40, 0, 40, 0); }, true},
+        {"the pacing only", [](Screen& s) { s.setTargetFrameRate(30); }, false},
+    };
+    for (const Case& c : cases) {
+        World w;
+        GameObject* o = w.createObject("O");
+        auto* first = o->addComponent<Rester>();
+        auto* follower = o->addComponent<Rester>();
+        first->tag = "first";
+        follower->tag = "f";
+        follower->restForTheScreen = true;
+        w.step(1.0 / 60.0);
+        hookLog().clear();
+        w.step(1.0 / 60.0);
+        EXPECT_EQ(hookLog(), (std::vector<std::string>{"first", "first'"})) << c.name;
+        c.change(Screen::of(w));
+        hookLog().clear();
+        w.step(1.0 / 60.0);
+        const std::vector<std::string> back{"first", "f", "first'", "f'"}, without{"first", "first'"};
+        EXPECT_EQ(hookLog(), c.comesBack ? back : without) << c.name;
+        // Once back it runs until it rests again.
+        hookLog().clear();
+        w.step(1.0 / 60.0);
+        EXPECT_EQ(hookLog().size(), c.comesBack ? 4u : 2u) << c.name;
+    }
+    // A resting one destroyed before the change is passed over.
+    World w;
+    GameObject* o = w.createObject("O");
+    auto* f = o->addComponent<Rester>();
+    f->restForTheScreen = true;
+    w.step(1.0 / 60.0);
+    w.destroy(o);
+    w.step(1.0 / 60.0);
+    hookLog().clear();
+    Screen::of(w).setSize(800, 600);
+    w.step(1.0 / 60.0);
+    EXPECT_TRUE(hookLog().empty());
 }
 
 TEST_F(FrameLoop, LookupsByTypeFindBasesAndInterfacesAndNothingElse) {

@@ -166,6 +166,7 @@ TEST_F(ScreenFit, TheBackgroundIsFittedAgainAfterAnythingItReadsChanged) {
     struct Case {
         const char* name;
         std::function<void(motor::World&)> change;
+        std::function<void(motor::World&)> thenAfterAFrame = [](motor::World&) {};
     };
     const auto wall = [](motor::World& w) -> motor::GameObject& { return *w.find("Fondo"); };
     const auto cam = [](motor::World& w) -> motor::Camera& { return *w.find("Main Camera")->getComponent<motor::Camera>(); };
@@ -187,6 +188,25 @@ TEST_F(ScreenFit, TheBackgroundIsFittedAgainAfterAnythingItReadsChanged) {
              wall(w).transform().setLocalScale({1, 1, 1});
          }},
         {"the offset changes", [&](motor::World& w) { wall(w).getComponent<responsiveBackground>()->verticalOffset = 2; }},
+        // Put under a parent as it stands locally (nothing of its own changes), then moved with it.
+        {"the camera is carried by something",
+         [&](motor::World& w) {
+             motor::GameObject* grua = w.createObject("Grua");
+             grua->transform().setPosition({-2, 1.5f, 0});
+             cam(w).gameObject().setParent(grua, false);
+         },
+         [](motor::World& w) {
+             w.find("Grua")->transform().setPosition({-3, 1, 0});
+         }},
+        {"the wall is carried by something",
+         [&](motor::World& w) {
+             motor::GameObject* marco = w.createObject("Marco");
+             marco->transform().setPosition({4, -3, 0});
+             wall(w).setParent(marco, false);
+         },
+         [](motor::World& w) {
+             w.find("Marco")->transform().setPosition({5, -2, 0});
+         }},
         {"another picture",
          [&](motor::World& w) {
              std::string error;
@@ -200,6 +220,8 @@ TEST_F(ScreenFit, TheBackgroundIsFittedAgainAfterAnythingItReadsChanged) {
         world.step(1.0 / 60.0);
         world.step(1.0 / 60.0);
         c.change(world);
+        world.step(1.0 / 60.0);
+        c.thenAfterAFrame(world);
         world.step(1.0 / 60.0);
         // Where a fit from scratch puts it: over the camera's whole view, raised by the offset.
         const motor::Camera& k = cam(world);

@@ -30,12 +30,16 @@ bool CubrirAreaUtil(const motor::Screen& screen, const motor::Canvas& canvas, mo
 }
 
 void SigueLaPantalla::start() {
-    m_pantalla.Tomar(motor::Screen::of(world()));
+    motor::Screen& screen = motor::Screen::of(world());
+    m_pantalla.Tomar(screen);
     Aplicar();
+    // Nothing to do until the screen changes: the change itself brings the update back.
+    screen.restUntilChanged(*this);
 }
 
 void SigueLaPantalla::update() {
     if (m_pantalla.Cambio()) Aplicar();
+    motor::Screen::of(world()).restUntilChanged(*this);
 }
 
 }  // namespace Presentation::Camera

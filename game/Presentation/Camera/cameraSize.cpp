@@ -21,13 +21,17 @@ void cameraSize::awake() {
 }
 
 void cameraSize::start() {
-    m_pantalla.Tomar(motor::Screen::of(world()));
+    motor::Screen& screen = motor::Screen::of(world());
+    m_pantalla.Tomar(screen);
     Ajustar();
+    // Nothing to do until the screen changes: the change itself brings the update back.
+    screen.restUntilChanged(*this);
 }
 
 void cameraSize::update() {
     // A new size or safe area since the last fit: refit before anything draws this frame.
     if (m_pantalla.Cambio()) Ajustar();
+    motor::Screen::of(world()).restUntilChanged(*this);
 }
 
 void cameraSize::FitStep(motor::Vec3 L, motor::Vec3 R) {

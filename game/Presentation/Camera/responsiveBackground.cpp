@@ -24,6 +24,18 @@ void responsiveBackground::lateUpdate() {
     const motor::Camera* c = cam.get();
     const motor::SpriteRenderer* r = sr.get();
     if (!c || !r || !r->sprite()) return;
+    if (m_quietoValido && !gameObject().parent() && !c->gameObject().parent() && quieto(*c, *r) == m_quieto) return;
+    mirar(*c, *r);
+}
+
+responsiveBackground::Quieto responsiveBackground::quieto(const motor::Camera& c, const motor::SpriteRenderer& r) const {
+    return {c.transform().changeCount(), c.orthographic(), c.orthographicSize(), c.fieldOfView(),          c.aspectOverride(),
+            m_pantalla->revision(),      r.sprite().get(), verticalOffset,       transform().changeCount()};
+}
+
+void responsiveBackground::mirar(const motor::Camera& cref, const motor::SpriteRenderer& rref) {
+    const motor::Camera* c = &cref;
+    const motor::SpriteRenderer* r = &rref;
     const motor::Vec3 camPos = c->transform().position();
     motor::Transform& t = transform();
     // Everything the fit reads. The wall stands still in a kitchen: while none of it changed
@@ -31,7 +43,15 @@ void responsiveBackground::lateUpdate() {
     // parent is fitted every frame, since the parent may move it.
     const Visto visto{camPos,      c->orthographic(), c->orthographicSize(), c->fieldOfView(),
                       c->aspect(), r->sprite().get(), verticalOffset,        t.changeCount()};
-    if (m_ajustado && visto == m_visto && !gameObject().parent()) return;
+    // Without parents the camera's place and the wall's are their own: their counts say when
+    // they moved, so the next frames may compare those instead.
+    if (!m_pantalla) m_pantalla = &motor::Screen::of(world());
+    const bool sinPadres = !gameObject().parent() && !c->gameObject().parent();
+    if (m_ajustado && visto == m_visto && !gameObject().parent()) {
+        m_quieto = quieto(*c, *r);
+        m_quietoValido = sinPadres;
+        return;
+    }
     const motor::Vec3 own = t.position();
     t.setPosition({camPos.x, camPos.y + verticalOffset, own.z});
     m_visto = visto;
@@ -47,4 +67,6 @@ void responsiveBackground::lateUpdate() {
         if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) t.setLocalScale(next);
     }
     m_visto.cambiosPropios = t.changeCount();  // its own writes are not someone else's
+    m_quieto = quieto(*c, *r);
+    m_quietoValido = sinPadres;
 }

@@ -121,7 +121,12 @@ void GuiaPrimerNivel::Retirar(Paso final) {
 // ---------------------------------------------------------------- each frame
 
 void GuiaPrimerNivel::update() {
-    if (m_paso == Paso::Inactiva || m_paso == Paso::Terminada) return;
+    // Not guiding (every level but a fresh first one, or the guide is over): nothing to do in
+    // any later frame either, since only a step of the guide brings the frames back.
+    if (m_paso == Paso::Inactiva || m_paso == Paso::Terminada) {
+        restFromFrames();
+        return;
+    }
     Avanzar();
     if (m_paso == Paso::Terminada || m_paso == Paso::Inactiva) return;
     // The hand bobs over its target and follows it (a dish on the way to the plate, a glass).
@@ -227,6 +232,7 @@ void GuiaPrimerNivel::Ir(Paso paso) {
     }
     const bool nuevo = paso != m_paso;
     m_paso = paso;
+    resumeFrames();
     motor::GameObject* objetivo = nullptr;
     switch (paso) {
         case Paso::BotonPlato: objetivo = Boton(m_pedido.nombrePlato, false, false); break;

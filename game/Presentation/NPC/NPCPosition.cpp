@@ -18,10 +18,15 @@ void NPCPosition::SetNPC(motor::GameObject* npc, const Infraestructure::PedidoNP
 void NPCPosition::IniciarCronometro() {
     tiempo_ = 0.f;
     corriendo_ = true;
+    resumeFrames();
 }
 
 void NPCPosition::update() {
-    if (!corriendo_) return;
+    // An empty seat's timer waits for the next customer, whose IniciarCronometro brings it back.
+    if (!corriendo_) {
+        restFromFrames();
+        return;
+    }
     if (!npc_) {
         // The figure was taken away while waiting (the level ended): nobody is left to score
         // or to send away, so the timer just stops.
