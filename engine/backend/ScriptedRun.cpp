@@ -1,5 +1,8 @@
 #include "engine/backend/ScriptedRun.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/backend/RunReport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,7 +15,8 @@ ScriptedRun::ScriptedRun(World& world, InputScript script, RunOutputs outputs, S
       m_script(std::move(script)),
       m_outputs(std::move(outputs)),
       m_screenshot(std::move(screenshot)),
-      m_resize(std::move(resize)) {}
+      m_resize(std::move(resize)),
+      m_nextDueAt(dueAt()) {}
 
 void ScriptedRun::start() { ScriptedInput::of(m_world).setSteps(std::move(m_script.input)); }
 
@@ -74,9 +78,18 @@ void ScriptedRun::afterDraw() {
     }
 }
 
-void ScriptedRun::afterFrame() {
+double ScriptedRun::dueAt() const {
+    double at = std::numeric_limits<double>::infinity();
+    if (m_nextOutput < m_script.outputs.size()) at = m_script.outputs[m_nextOutput].at;
+    if (!m_outputs.screenshot.empty() && !m_commandShotTaken && m_outputs.screenshotAt)
+        at = std::min(at, *m_outputs.screenshotAt);
+    return at;
+}
+
+void ScriptedRun::afterFrameDue() {
     afterStep();
     afterDraw();
+    m_nextDueAt = dueAt();
 }
 
 void ScriptedRun::exitScreenshot() {

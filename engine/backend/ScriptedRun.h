@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/backend/InputScript.h"
+#include "engine/core/Time.h"
 
 namespace motor {
 
@@ -40,8 +41,13 @@ public:
     bool afterStep();
     // After drawing (not yet presented): the screenshots that are due.
     void afterDraw();
-    // After each frame of a run that steps once per frame and may not draw (headless).
-    void afterFrame();
+    // After each frame of a run that steps once per frame and may not draw (headless). Most
+    // frames have nothing due: one compare says so.
+    void afterFrame() {
+        if (Time::time() + kTimeEpsilon < m_nextDueAt) [[likely]]
+            return;
+        afterFrameDue();
+    }
     // A screenshot still owed at exit (--screenshot without --at, or an --at never reached):
     // the window backend draws the last state once more and calls this.
     bool wantsExitScreenshot() const { return !m_outputs.screenshot.empty() && !m_commandShotTaken; }
@@ -58,6 +64,12 @@ private:
     void save(OutputStep::Kind kind, const std::filesystem::path& file);
     void resizeWindow(const OutputStep& s);
     bool commandShotDue(double now) const;
+    void afterFrameDue();
+    // The game time at which afterFrame next has something to do: the next output step's or
+    // the command line's screenshot's, whichever comes first (infinity: none). Worked out
+    // again after each frame that had something due; the other paths only ever make it later,
+    // so a value left from before them is early, never late.
+    double dueAt() const;
 
     World& m_world;
     InputScript m_script;
@@ -67,7 +79,8 @@ private:
     std::size_t m_nextOutput = 0;
     bool m_commandShotTaken = false;
     nlohmann::json m_figures = nlohmann::json::object();
-    int m_failedOutputs = 0;  // dumps and screenshots that could not be written, resizes refused
+    int m_failedOutputs = 0;   // dumps and screenshots that could not be written, resizes refused
+    double m_nextDueAt = 0.0;  // dueAt() as afterFrame last worked it out
 };
 
 }  // namespace motor

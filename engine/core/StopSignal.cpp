@@ -5,9 +5,11 @@
 #include <csignal>
 
 namespace motor {
-namespace {
 // Written only by the handler; a lock-free atomic int is what a handler may touch.
-volatile std::sig_atomic_t g_stopSignal = 0;
+volatile std::sig_atomic_t detail::g_stopSignal = 0;
+
+namespace {
+using detail::g_stopSignal;
 
 extern "C" void askToStop(int signal) {
     if (g_stopSignal != 0) {
@@ -38,8 +40,6 @@ void installStopSignals() {
     (void)installed;
 #endif
 }
-
-int stopSignal() { return g_stopSignal; }
 
 const char* stopSignalName(int signal) {
     switch (signal) {
