@@ -23,11 +23,14 @@ public:
             return;
         }
         const std::size_t index = static_cast<std::size_t>(at - m_entries.begin());
-        m_entries.insert(at, Entry{c.m_serial, &c});
         if (m_walking) {
+            // The walk's place as an index, worked out at the first insertion of this hook
+            // (later ones in the same hook move the index along).
+            if (!m_moved) m_cursor = static_cast<std::size_t>(m_walkAt - m_entries.data());
             if (index <= m_cursor) ++m_cursor;
             m_moved = true;
         }
+        m_entries.insert(at, Entry{c.m_serial, &c});
     }
 
     void remove(const Component& c) {
@@ -38,24 +41,24 @@ public:
         ++m_holes;
     }
 
-    // The walk keeps its place in registers: only an insertion (which sets m_moved) makes it
-    // read the list again, so a frame pays a load, a test and the call per component.
+    // The walk keeps its place in registers (and leaves it in m_walkAt for add()): only an
+    // insertion (which sets m_moved) makes it read the list again, so a frame pays a load, a
+    // test, a store and the call per component.
     template <class F>
     void forEach(F&& f) {
         m_walking = true;
         m_moved = false;
-        const Entry* entries = m_entries.data();
-        std::size_t count = m_entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = entries[i].component;
+        const Entry* at = m_entries.data();
+        const Entry* end = at + m_entries.size();
+        for (; at != end; ++at) {
+            Component* c = at->component;
             if (!c) continue;
-            m_cursor = i;
+            m_walkAt = at;
             f(c);
             if (m_moved) [[unlikely]] {
                 m_moved = false;
-                entries = m_entries.data();
-                count = m_entries.size();
-                i = m_cursor;
+                at = m_entries.data() + m_cursor;
+                end = m_entries.data() + m_entries.size();
             }
         }
         m_walking = false;
@@ -77,7 +80,8 @@ private:
         Component* component;
     };
     std::vector<Entry> m_entries;
-    std::size_t m_cursor = 0;
+    const Entry* m_walkAt = nullptr;  // the entry the walk is visiting
+    std::size_t m_cursor = 0;         // its index, once an insertion during the walk moved it
     std::size_t m_holes = 0;
     bool m_walking = false;
     bool m_moved = false;  // an entry was inserted during the walk: its place moved

@@ -593,10 +593,14 @@ bool World::replaceScene(std::vector<std::unique_ptr<GameObject>> roots, const s
 
 // ---------------------------------------------------------------- frame
 
-void World::addSystem(FramePhase phase, System* system) { m_systems[static_cast<std::size_t>(phase)].push_back(system); }
+void World::addSystem(FramePhase phase, System* system) {
+    m_systems[static_cast<std::size_t>(phase)].push_back(system);
+    ++m_systemChanges;
+}
 
 void World::removeSystem(System* system) {
     for (auto& systems : m_systems) std::erase(systems, system);
+    ++m_systemChanges;
 }
 
 void World::wakeTouchReaders() {
@@ -606,10 +610,22 @@ void World::wakeTouchReaders() {
     m_touchReaders.forEach([this](Component* c) { m_updaters.add(*c); });
 }
 
-void World::runSystems(FramePhase phase) {
-    // By index: a system may add another while the phase runs.
+// Inlined into the step: four phases a frame, most of them one or two quick calls.
+[[gnu::always_inline]] inline void World::runSystems(FramePhase phase) {
+    // By index: a system may add or remove another while the phase runs, and then the list is
+    // read again; until then its place and length stay in registers.
     const auto& systems = m_systems[static_cast<std::size_t>(phase)];
-    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->onPhase(*this, phase);
+    System* const* list = systems.data();
+    std::size_t count = systems.size();
+    std::uint64_t changes = m_systemChanges;
+    for (std::size_t i = 0; i < count; ++i) {
+        list[i]->onPhase(*this, phase);
+        if (m_systemChanges != changes) [[unlikely]] {
+            changes = m_systemChanges;
+            list = systems.data();
+            count = systems.size();
+        }
+    }
 }
 
 void World::step(double realSeconds) {

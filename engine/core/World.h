@@ -202,6 +202,7 @@ private:
     TemplateLibrary m_templates;
     // The systems of each phase, in the order they were added (a frame walks only its phase's).
     std::array<std::vector<System*>, kFramePhases> m_systems;
+    std::uint64_t m_systemChanges = 0;  // systems added or removed: a phase running reads its list again
     // Indexed by a number per service type: finding one is an array read, not a hash of its
     // type name (components look their services up every frame).
     std::vector<std::shared_ptr<void>> m_services;

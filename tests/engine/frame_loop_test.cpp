@@ -359,3 +359,59 @@ TEST_F(FrameLoop, LookupsByTypeFindBasesAndInterfacesAndNothingElse) {
     world.destroy(static_cast<Component*>(d));
     EXPECT_EQ(o->getComponent<Base>(), nullptr);
 }
+
+namespace {
+// A system that notes its tag in each phase it runs in; once, it adds or removes another.
+struct TaggingSystem : System {
+    std::string tag;
+    System* toAdd = nullptr;
+    FramePhase addTo = FramePhase::AfterUpdate;
+    System* toRemove = nullptr;
+    void onPhase(World& world, FramePhase) override {
+        hookLog().push_back(tag);
+        if (toAdd) world.addSystem(addTo, std::exchange(toAdd, nullptr));
+        if (toRemove) world.removeSystem(std::exchange(toRemove, nullptr));
+    }
+};
+}  // namespace
+
+TEST(FrameSystems, ASystemAddedOrRemovedInAPhaseCountsFromThatVeryPhase) {
+    struct SystemsCase {
+        const char* name;
+        bool add;     // the first adds the newcomer to its own phase; otherwise removes the last
+        int systems;  // in the phase before the change (the first is the one that changes it)
+        std::vector<std::string> firstFrame;
+        std::vector<std::string> secondFrame;
+    };
+    const SystemsCase cases[] = {
+        {"one adds a newcomer: it runs in the same phase", true, 1, {"s0", "new"}, {"s0", "new"}},
+        {"added behind others: after them", true, 3, {"s0", "s1", "s2", "new"}, {"s0", "s1", "s2", "new"}},
+        {"one removes the last: it runs no more", false, 3, {"s0", "s1"}, {"s0", "s1"}},
+        {"removes the only other", false, 2, {"s0"}, {"s0"}},
+    };
+    for (const SystemsCase& c : cases) {
+        World w;
+        std::vector<TaggingSystem> systems(static_cast<std::size_t>(c.systems));
+        TaggingSystem newcomer;
+        newcomer.tag = "new";
+        for (int i = 0; i < c.systems; ++i) {
+            systems[static_cast<std::size_t>(i)].tag = "s" + std::to_string(i);
+            w.addSystem(FramePhase::AfterUpdate, &systems[static_cast<std::size_t>(i)]);
+        }
+        // A system in another phase grows that phase's list too, so a stale length shows.
+        TaggingSystem other;
+        other.tag = "late";
+        w.addSystem(FramePhase::AfterFrame, &other);
+        if (c.add)
+            systems[0].toAdd = &newcomer;
+        else
+            systems[0].toRemove = &systems.back();
+        for (const auto* expected : {&c.firstFrame, &c.secondFrame}) {
+            hookLog().clear();
+            w.step(1.0 / 60.0);
+            std::vector<std::string> want = *expected;
+            want.push_back("late");
+            EXPECT_EQ(hookLog(), want) << c.name;
+        }
+    }
+}
