@@ -264,10 +264,6 @@ TemplatePlan::Object SceneBuilder::planObject(const Json& j, const std::string& 
     return p;
 }
 
-// A plan keeps its values from its second build on: a kitchen makes many of its own objects
-// from a template once or twice as it starts, and keeping costs about a read.
-constexpr unsigned kBuildsBeforeKeeping = 2;
-
 // The same reads, in the same order, as the document's own build, from what its plan kept.
 std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Object& p, LoadContext& ctx) {
     std::unique_ptr<GameObject> o;
@@ -285,7 +281,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Obje
     o->reserveBuilt(o->components().size() + p.components.size(), o->childCount() + p.children.size());
     applyTransform(p.transform, *o, ctx);
     const std::uint64_t assetsRevision = ctx.assets ? ctx.assets->revision() : 0;
-    const bool keepValues = ++p.builds >= kBuildsBeforeKeeping;
+    const bool keepValues = ++p.builds >= m_buildsBeforeKeeping;
     for (const TemplatePlan::Component& pc : p.components) {
         Component* c = o->addComponent(pc.type->makeComponent(), pc.type);
         if (pc.enabled.json) {

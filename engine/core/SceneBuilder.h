@@ -19,7 +19,14 @@ class World;
 
 class SceneBuilder {
 public:
-    explicit SceneBuilder(World& world) : m_world(world) {}
+    // When a template's plan starts keeping the values its builds read (TemplatePlan.h). A
+    // kitchen makes many of its own objects from a template once or twice as it loads, and
+    // keeping costs about a read: those plans keep from their second build from the plan. An
+    // object made while the game runs (a dish, a clock, a customer) is made again and again:
+    // World::instantiate keeps from the first.
+    enum class Keeping { FromSecondPlanBuild, FromFirstPlanBuild };
+    explicit SceneBuilder(World& world, Keeping keeping = Keeping::FromSecondPlanBuild)
+        : m_world(world), m_buildsBeforeKeeping(keeping == Keeping::FromFirstPlanBuild ? 1u : 2u) {}
     // {"objects": [...]}, or a scene made from a scene template (SceneTemplate.h): the
     // top-level objects, or nothing with errors.
     std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& doc, const std::string& file,
@@ -42,6 +49,7 @@ private:
     std::unique_ptr<GameObject> buildFromPlan(const TemplatePlan::Object& p, LoadContext& ctx);
     void buildComponent(const nlohmann::json& j, GameObject& o, const std::string& path, LoadContext& ctx);
     World& m_world;
+    unsigned m_buildsBeforeKeeping;
 };
 
 }  // namespace motor

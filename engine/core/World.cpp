@@ -482,7 +482,7 @@ GameObject* World::instantiateImpl(const Template& t, GameObject* parent, const 
     // No parent is a root; a parent that is gone or elsewhere is the caller's mistake.
     if (parent && !usableObject(*this, parent, "World::instantiate (parent)")) return nullptr;
     std::vector<std::string> errors;
-    std::unique_ptr<GameObject> root = SceneBuilder(*this).buildTemplate(t, errors);
+    std::unique_ptr<GameObject> root = SceneBuilder(*this, SceneBuilder::Keeping::FromFirstPlanBuild).buildTemplate(t, errors);
     if (!root) {
         for (const auto& e : errors) Log::error(e);
         return nullptr;
