@@ -145,17 +145,14 @@ Json FieldCodec<ExposedParameterSettings>::write(const ExposedParameterSettings&
     return {{"name", v.name}, {"group", v.group}};
 }
 
-bool FieldCodec<AudioMixerGroupRef>::read(const Json& j, AudioMixerGroupRef& out, LoadContext& ctx, const std::string& path) {
-    out = {};
-    if (j.is_null()) return true;
-    if (!j.is_string()) {
-        ctx.error(path, "expected a mixer group \"mixerId/Group\", got " + describeJson(j));
-        return false;
-    }
-    const std::string text = j.get<std::string>();
+namespace {
+// "mixerId/Group" (or "mixerId" for its first group) into `out`, the group named once the
+// whole file is read; `keep` hears what was found.
+bool readMixerGroup(const std::string& text, AudioMixerGroupRef& out, LoadContext& ctx, const std::string& path,
+                    std::shared_ptr<const KeptMixerGroup> keep) {
     const auto slash = text.rfind('/');
     const std::string mixerId = slash == std::string::npos ? text : text.substr(0, slash);
-    const std::string groupName = slash == std::string::npos ? std::string() : text.substr(slash + 1);
+    std::string groupName = slash == std::string::npos ? std::string() : text.substr(slash + 1);
     auto mixer = std::dynamic_pointer_cast<AudioMixer>(findAssetForField(ctx, mixerId));
     if (!mixer) {
         ctx.error(path, "no AudioMixer with id \"" + mixerId + "\"");
@@ -163,15 +160,41 @@ bool FieldCodec<AudioMixerGroupRef>::read(const Json& j, AudioMixerGroupRef& out
     }
     // The mixer's own fields may not be read yet while assets load: name the group afterwards.
     AudioMixerGroupRef* slot = &out;
-    ctx.deferred.push_back([slot, mixer, groupName, &ctx, path] {
-        const int group = groupName.empty() ? 0 : mixer->findGroup(groupName);
-        if (group < 0 || static_cast<std::size_t>(group) >= mixer->groupCount()) {
-            ctx.error(path, "mixer \"" + mixer->id() + "\" has no group \"" + groupName + "\"");
-            return;
-        }
-        *slot = AudioMixerGroupRef(mixer, group);
-    });
+    ctx.deferred.push_back(
+        [slot, mixer = std::move(mixer), groupName = std::move(groupName), &ctx, path, keep = std::move(keep)] {
+            const int group = groupName.empty() ? 0 : mixer->findGroup(groupName);
+            if (group < 0 || static_cast<std::size_t>(group) >= mixer->groupCount()) {
+                ctx.error(path, "mixer \"" + mixer->id() + "\" has no group \"" + groupName + "\"");
+                return;
+            }
+            *slot = AudioMixerGroupRef(mixer, group);
+            if (keep) keep->found = *slot;
+        });
     return true;
+}
+}  // namespace
+
+bool FieldCodec<AudioMixerGroupRef>::read(const Json& j, AudioMixerGroupRef& out, LoadContext& ctx, const std::string& path) {
+    out = {};
+    if (j.is_null()) return true;
+    if (!j.is_string()) {
+        ctx.error(path, "expected a mixer group \"mixerId/Group\", got " + describeJson(j));
+        return false;
+    }
+    return readMixerGroup(j.get_ref<const std::string&>(), out, ctx, path, nullptr);
+}
+
+std::shared_ptr<const KeptMixerGroup> FieldCodec<AudioMixerGroupRef>::keepAuthored(const Json& j, const std::string& path) {
+    if (j.is_null()) return std::make_shared<const KeptMixerGroup>(KeptMixerGroup{true, {}, path, {}});
+    if (!j.is_string()) return nullptr;
+    return std::make_shared<const KeptMixerGroup>(KeptMixerGroup{false, j.get<std::string>(), path, {}});
+}
+
+void FieldCodec<AudioMixerGroupRef>::setKept(const std::shared_ptr<const KeptMixerGroup>& kept, AudioMixerGroupRef& out,
+                                             LoadContext& ctx) {
+    out = kept->found;
+    if (kept->none || kept->found) return;
+    readMixerGroup(kept->text, out, ctx, kept->path, kept);
 }
 
 Json FieldCodec<AudioMixerGroupRef>::write(const AudioMixerGroupRef& v) {

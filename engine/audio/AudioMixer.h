@@ -110,10 +110,23 @@ struct FieldCodec<ExposedParameterSettings> {
     static Json write(const ExposedParameterSettings& v);
 };
 
+// What a template's plan keeps of a mixer group (Registry.h): "mixerId/Group" as written and
+// where, and the group itself once an instance's build found it, so later instances (every
+// clock, every customer) only copy it. The plan drops it when the assets are loaded again.
+struct KeptMixerGroup {
+    bool none = false;  // written as null
+    std::string text;
+    std::string path;
+    mutable AudioMixerGroupRef found;
+};
+
 template <>
 struct FieldCodec<AudioMixerGroupRef> {
     static bool read(const Json& j, AudioMixerGroupRef& out, LoadContext& ctx, const std::string& path);
     static Json write(const AudioMixerGroupRef& v);
+    // Null when `j` is neither a group nor null (then it is read, and refused, every time).
+    static std::shared_ptr<const KeptMixerGroup> keepAuthored(const Json& j, const std::string& path);
+    static void setKept(const std::shared_ptr<const KeptMixerGroup>& kept, AudioMixerGroupRef& out, LoadContext& ctx);
 };
 
 }  // namespace motor

@@ -456,6 +456,46 @@ TEST_F(Audio, OutputGroupMustExist) {
     EXPECT_EQ(world.find("Fuente")->getComponent<AudioSource>()->outputAudioMixerGroup().name(), "Master");
 }
 
+// Every clock a stove puts up is an instance of one template: each sends its sound to the group
+// written, a group that does not exist refuses every instance alike, and once the mixers are
+// loaded again later instances follow the new one.
+TEST_F(Audio, EveryInstanceSendsItsSoundToTheGroupWrittenAndFollowsTheMixerLoadedAgain) {
+    ASSERT_TRUE(loadAssets(mixer())) << world.assets().errors()[0];
+    const auto source = [](json output) {
+        return json{{"name", "Reloj"},
+                    {"components", json::array({{{"type", "AudioSource"}, {"fields", {{"output", output}}}}})}};
+    };
+    TemplateRef reloj = world.templates().add("Reloj", source("mezcla/Efectos"));
+    TemplateRef mudo = world.templates().add("Mudo", source(nullptr));
+    TemplateRef roto = world.templates().add("Roto", source("mezcla/Voces"));
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3) {  // the mixers read anew, their groups in another order
+            json again = mixer();
+            std::swap(again["fields"]["groups"][1], again["fields"]["groups"][2]);
+            world.assets().clear();
+            ASSERT_TRUE(loadAssets(again)) << world.assets().errors()[0];
+        }
+        const auto mezcla = std::dynamic_pointer_cast<AudioMixer>(world.assets().find("mezcla"));
+        ASSERT_TRUE(mezcla);
+        GameObject* o = world.instantiate(*reloj);
+        ASSERT_NE(o, nullptr) << i;
+        const AudioMixerGroupRef& out = o->getComponent<AudioSource>()->outputAudioMixerGroup();
+        EXPECT_EQ(out.mixer(), mezcla) << i;
+        EXPECT_EQ(out.name(), "Efectos") << i;
+        EXPECT_EQ(out.index(), i < 3 ? 2 : 1) << i;
+        GameObject* quiet = world.instantiate(*mudo);
+        ASSERT_NE(quiet, nullptr) << i;
+        EXPECT_FALSE(quiet->getComponent<AudioSource>()->outputAudioMixerGroup()) << i;
+        const std::size_t errorsBefore = log.entries().size();
+        EXPECT_EQ(world.instantiate(*roto), nullptr) << i;
+        ASSERT_GT(log.entries().size(), errorsBefore) << i;
+        EXPECT_NE(std::string(log.entries()[errorsBefore].text)
+                      .find("/components/0/fields/output: mixer \"mezcla\" has no group \"Voces\""),
+                  std::string::npos)
+            << log.entries()[errorsBefore].text;
+    }
+}
+
 // ---------------------------------------------------------------- backend swap
 
 namespace {
