@@ -80,6 +80,7 @@ bool readScript(const AppOptions& o, bool screenshots, motor::InputScript& scrip
     if (o.inputScript.empty()) return true;
     std::vector<std::string> errors;
     if (motor::loadInputScript(o.inputScript, motor::InputScriptRules{screenshots}, script, errors)) return true;
+    motor::Log::flushConsole();  // the log's lines so far come before these
     for (const auto& e : errors) std::fprintf(stderr, "zampira: %s\n", e.c_str());
     std::fprintf(stderr, "zampira: the input script was refused; nothing was run\n");
     return false;
@@ -139,6 +140,7 @@ bool loadFirstScene(motor::World& world, const AppOptions& o, bool& refusedLater
     const std::string what = whatIsOpened(scene);
     world.onRefusedScene([&world, &refusedLater](const std::string& refused) {
         refusedLater = true;
+        motor::Log::flushConsole();  // the loader's lines on why come first
         std::fprintf(stderr, "zampira: no se pudo cargar la escena \"%s\"\n", refused.c_str());
         showWhyNotOpened(world, refused);
     });
@@ -149,6 +151,7 @@ bool loadFirstScene(motor::World& world, const AppOptions& o, bool& refusedLater
     // first instantiated. `zampira validate` still checks them all.
     world.templates().setCheckOnFirstUse(true);
     if (!Infraestructure::LoadGameAssets(world)) {
+        motor::Log::flushConsole();
         std::fprintf(stderr, "zampira: el contenido fue rechazado («zampira validate» muestra todos los problemas)\n");
         zampira::app::showRefusedContent(world, what, world.assets().errors());
         return false;
@@ -156,6 +159,7 @@ bool loadFirstScene(motor::World& world, const AppOptions& o, bool& refusedLater
     save.wait();
     if (kitchen) Presentation::Kitchen::PrepararNivel(scene, o.level.value_or(1));
     if (world.loadSceneNow(scene)) return true;
+    motor::Log::flushConsole();
     std::fprintf(stderr, "zampira: no se pudo cargar la escena \"%s\"\n", scene.c_str());
     showWhyNotOpened(world, scene);
     return false;
@@ -224,6 +228,7 @@ int runWindow(const AppOptions& options) {
     auto& runner = session->runner;
     runner = motor::sdl::SdlRunner::open(world, w, why);
     if (!runner) {
+        motor::Log::flushConsole();
         std::fprintf(stderr, "zampira: %s; to play without a window run: zampira --headless --seconds 10\n", why.c_str());
         return kExitNoDisplay;
     }

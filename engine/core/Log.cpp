@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/LogFile.h"
 #include "engine/core/LogMarkup.h"
 
 #if !defined(__EMSCRIPTEN__)
@@ -18,6 +19,14 @@ namespace {
 // entries point into them, so growing never moves a text another entry points at.
 constexpr std::size_t kTextBlock = std::size_t{64} << 10;
 
+bool echoGathered() {
+#if defined(__EMSCRIPTEN__)
+    return false;  // the browser's console takes each line as it comes
+#else
+    return ::isatty(STDERR_FILENO) != 1;
+#endif
+}
+
 struct LogState {
     std::mutex mutex;  // worlds on other threads log too
     std::vector<LogEntry> entries;
@@ -25,7 +34,16 @@ struct LogState {
     std::size_t usedInLast = 0, lastSize = 0;
     bool echo = true;
     MarkupOutput output = stderrMarkupOutput();
-    std::string echoed;  // the stderr line, built in the same room every time
+    // A terminal shows each line as it is logged, in its place among whatever else writes
+    // there. Anywhere else (a file, a pipe, nothing) the lines are gathered and written out
+    // with the log files (LogFile): once the oldest has waited a moment, at exit, on a crash,
+    // and at once with an error line, so a level writes its hundreds of lines in a few calls.
+    bool gather = echoGathered();
+    std::string echoed;  // the stderr lines not yet written out (one at a time on a terminal)
+
+    LogState() {
+        if (gather) echoed.reserve(LogFile::kGatherBytes);
+    }
 
     std::string_view keep(std::string_view text) {
         if (blocks.empty() || lastSize - usedInLast < text.size()) {
@@ -65,20 +83,28 @@ void writeToStderr(std::string_view line) {
 #endif
 }
 
+void writeOutLocked(LogState& s) {
+    writeToStderr(s.echoed);
+    s.echoed.clear();  // keeps its room
+}
+
 void writeLine(LogSeverity severity, std::string_view text, const std::string_view* plain) {
     auto& s = state();
     const std::lock_guard lock(s.mutex);
     s.entries.push_back({severity, s.keep(text)});
-    if (s.echo) {
-        std::string& echoed = s.echoed;
-        echoed.assign(prefix(severity));
-        if (plain && s.output == MarkupOutput::Plain)
-            echoed += *plain;
-        else
-            renderMarkup(text, s.output, echoed);
-        echoed += '\n';
-        writeToStderr(echoed);
-    }
+    if (!s.echo) return;
+    std::string& echoed = s.echoed;
+    if (!s.gather) echoed.clear();
+    echoed += prefix(severity);
+    if (plain && s.output == MarkupOutput::Plain)
+        echoed += *plain;
+    else
+        renderMarkup(text, s.output, echoed);
+    echoed += '\n';
+    // An error is what tells why when something goes wrong next: it is out before the caller
+    // goes on, with every line before it.
+    if (!s.gather || severity == LogSeverity::Error || echoed.size() >= LogFile::kGatherBytes || !LogFile::noteGathered())
+        writeOutLocked(s);
 }
 }  // namespace
 
@@ -95,7 +121,34 @@ void Log::clear() {
     s.usedInLast = 0;
     s.lastSize = s.blocks.empty() ? 0 : kTextBlock;
 }
-void Log::setEcho(bool echo) { state().echo = echo; }
+void Log::setEcho(bool echo) {
+    auto& s = state();
+    const std::lock_guard lock(s.mutex);
+    if (!echo) writeOutLocked(s);  // what was shown so far stays shown
+    s.echo = echo;
+}
+void Log::setEchoGathered(bool gather) {
+    auto& s = state();
+    const std::lock_guard lock(s.mutex);
+    writeOutLocked(s);
+    s.gather = gather;
+}
+void Log::flushConsole() {
+    auto& s = state();
+    const std::lock_guard lock(s.mutex);
+    if (!s.echoed.empty()) writeOutLocked(s);
+}
+void Log::flushConsoleOnCrash() noexcept {
+    auto& s = state();
+    if (s.gather) writeToStderr(s.echoed);
+}
+bool Log::tryFlushConsole() {
+    auto& s = state();
+    const std::unique_lock lock(s.mutex, std::try_to_lock);
+    if (!lock.owns_lock()) return false;
+    if (!s.echoed.empty()) writeOutLocked(s);
+    return true;
+}
 void Log::setMarkupOutput(MarkupOutput output) { state().output = output; }
 
 std::size_t Log::count(LogSeverity severity) {

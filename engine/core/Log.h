@@ -1,5 +1,5 @@
 #pragma once
-// The engine log: three severities, printed to stderr and kept in an in-memory capture
+// The engine log: three severities, echoed to stderr and kept in an in-memory capture
 // that tests and run reports read. Lines keep their colour markup in the capture; stderr shows
 // it as colours on a terminal and as plain text anywhere else (LogMarkup.h). The capture keeps
 // its texts in large blocks, so a line allocates nothing once the blocks are there.
@@ -38,8 +38,19 @@ public:
 
     // Tests silence the console; the capture keeps every line either way.
     static void setEcho(bool echo);
+    // Writes out the console lines gathered so far (stderr that is not a terminal gathers them,
+    // LogFile.h says when they go out). Call it before writing to stderr directly, so the lines
+    // keep the order they were made in.
+    static void flushConsole();
+    // The same for a program that is going down: false, with nothing written, when another
+    // call holds the log (the failing code may be inside one).
+    static bool tryFlushConsole();
+    // From a crash's signal handler: no lock, no allocation (LogFile::writeOutOnCrash).
+    static void flushConsoleOnCrash() noexcept;
     // How stderr shows the markup; chosen at start from where stderr goes (stderrMarkupOutput).
     static void setMarkupOutput(MarkupOutput output);
+    // Whether the echo is gathered (true when stderr is not a terminal); tests choose.
+    static void setEchoGathered(bool gather);
 };
 
 // Keeps the capture for one scope and restores echo on exit: the usual test fixture piece.

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -31,10 +35,19 @@ OpenLogFiles& openLogFiles() {
 // Set once the process is exiting: from then on a line is written as soon as it is logged,
 // since no frame will end to write it.
 std::atomic<bool> g_exiting{false};
-// Some file gathered a line since the last flushAll: most frames log nothing and end without
+// Some output gathered a line since the last flushAll: most frames log nothing and end without
 // taking a lock.
 std::atomic<bool> g_gathered{false};
+// When the oldest line not yet written was gathered (steady clock), and how many frames have
+// ended since: the clock is read only at the 1st, 2nd, 4th, 8th... of those frame ends.
+std::atomic<std::int64_t> g_oldestAt{0};
+std::atomic<std::uint32_t> g_framesWaited{0};
+std::atomic<std::int64_t> g_writeOutDelay{std::chrono::nanoseconds(LogFile::kWriteOutDelay).count()};
 std::terminate_handler g_previousTerminate = nullptr;
+
+std::int64_t steadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void flushAtExit() {
     g_exiting = true;
@@ -50,10 +63,39 @@ void flushAtExit() {
     std::abort();
 }
 
+#if !defined(__EMSCRIPTEN__)
+// A crash (a bad pointer, an abort) runs no exit handler either, and the lines just before it
+// are the ones that tell what happened: a signal handler writes out what is gathered, with
+// plain writes and no lock (the crashing code may hold one), then hands the signal on to
+// whoever had it before (the default ends the program with its core, a sanitizer reports).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+struct sigaction g_previousCrash[std::size(kCrashSignals)];
+
+void handOnCrash(int signal, siginfo_t* info, void*) {
+    LogFile::writeOutOnCrash();
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        if (kCrashSignals[i] == signal) sigaction(signal, &g_previousCrash[i], nullptr);
+    // A fault comes again as the handler returns, now to the earlier handler with its own
+    // address; a signal that was sent (abort, kill) is sent once more.
+    if (info == nullptr || info->si_code <= 0) ::raise(signal);
+}
+
+void watchCrashes() {
+    struct sigaction action {};
+    action.sa_sigaction = handOnCrash;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &action, &g_previousCrash[i]);
+}
+#else
+void watchCrashes() {}
+#endif
+
 void watchExit() {
     static const bool watching = [] {
         std::atexit(flushAtExit);
         g_previousTerminate = std::set_terminate(flushThenTerminate);
+        watchCrashes();
         return true;
     }();
     (void)watching;
@@ -82,17 +124,53 @@ LogFile::~LogFile() {
     close();
 }
 
+bool LogFile::noteGathered() {
+    watchExit();
+    if (!g_gathered.exchange(true)) {
+        g_oldestAt.store(steadyNow(), std::memory_order_relaxed);
+        g_framesWaited.store(0, std::memory_order_relaxed);
+    }
+    return !g_exiting.load(std::memory_order_relaxed);
+}
+
+void LogFile::endOfFrame() {
+    if (!g_gathered.load(std::memory_order_relaxed)) return;
+    // Plain load and store, not an increment: a count off by one on a race only moves the
+    // clock's next reading.
+    const std::uint32_t waited = g_framesWaited.load(std::memory_order_relaxed) + 1;
+    g_framesWaited.store(waited, std::memory_order_relaxed);
+    if ((waited & (waited - 1)) != 0) return;
+    if (steadyNow() - g_oldestAt.load(std::memory_order_relaxed) < g_writeOutDelay.load(std::memory_order_relaxed)) return;
+    flushAll();
+}
+
+void LogFile::writeOutOnCrash() noexcept {
+    Log::flushConsoleOnCrash();
+    for (const LogFile* file : openLogFiles().files) {
+        if (file->fd_ < 0) continue;
+        const char* at = file->gathered_.data();
+        std::size_t left = file->gathered_.size();
+        while (left > 0) {
+            const ssize_t n = ::write(file->fd_, at, left);
+            if (n <= 0) break;
+            at += n;
+            left -= static_cast<std::size_t>(n);
+        }
+    }
+}
+
+void LogFile::setWriteOutDelay(std::chrono::nanoseconds delay) { g_writeOutDelay = delay.count(); }
+
 void LogFile::flushAll() {
     if (!g_gathered.exchange(false)) return;
     auto& registry = openLogFiles();
     // try_lock: terminate may come while this very thread holds a lock; better to lose the
     // last lines than to hang the dying program.
+    const bool console = Log::tryFlushConsole();
     std::unique_lock lock(registry.mutex, std::try_to_lock);
-    if (!lock.owns_lock()) {
-        g_gathered = true;
-        return;
-    }
-    for (LogFile* file : registry.files) file->flush();
+    if (lock.owns_lock())
+        for (LogFile* file : registry.files) file->flush();
+    if (!console || !lock.owns_lock()) g_gathered = true;  // what was left goes at a later frame's end or at exit
 }
 
 fs::path LogFile::path() const {
@@ -113,8 +191,7 @@ bool LogFile::append(std::string_view line) {
     if (fd_ >= 0 && DataFolder::path().native() != folder_.native()) closeLocked();
     if (fd_ < 0 && !openLocked()) return false;
     gathered_.append(line);
-    g_gathered = true;
-    if (gathered_.size() >= kGatherBytes || g_exiting) writeOutLocked();
+    if (!noteGathered() || gathered_.size() >= kGatherBytes) writeOutLocked();
     return true;
 }
 

@@ -650,7 +650,7 @@ void World::step(double realSeconds) {
     }
     runSystems(FramePhase::AfterFrame);
     runSystems(FramePhase::Draw);
-    LogFile::flushAll();  // the frame's log lines reach their files in one write
+    LogFile::endOfFrame();  // lines that have waited long enough reach the log files and the console
 }
 
 // ---------------------------------------------------------------- dump

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -104,18 +106,65 @@ TEST(LogCaptureTexts, StayReadableAsTheCaptureGrowsPastItsBlocks) {
     EXPECT_EQ(capture.entries().at(0).text, "otra vez");
 }
 
-TEST_F(LogFileTest, LinesReachTheFileAtTheEndOfTheFrameInOneGo) {
+// The console's echo (where stderr is not a terminal) and the files wait together for the
+// first frame end by which the oldest line has waited the delay; at the latest as many frames
+// again as it had waited. An error line goes to the console at once, with every line before it.
+TEST_F(LogFileTest, LinesWaitForAFrameEndAfterTheDelayAndAnErrorGoesOutAtOnce) {
+    struct Restore {
+        ~Restore() {
+            LogFile::setWriteOutDelay(LogFile::kWriteOutDelay);
+            Log::setEchoGathered(::isatty(STDERR_FILENO) != 1);
+            Log::setEcho(false);
+        }
+    } restore;
     LogFile file("test_log.txt", kFailure);
     World world;
-    ASSERT_TRUE(file.append("uno\n"));
-    ASSERT_TRUE(file.append("dos\n"));
-    EXPECT_EQ(read(dir / "test_log.txt"), "") << "gathered, not yet written";
-    world.step(1.0 / 60.0);
-    EXPECT_EQ(read(dir / "test_log.txt"), "uno\ndos\n");
-    ASSERT_TRUE(file.append("tres\n"));
-    file.flush();
-    EXPECT_EQ(read(dir / "test_log.txt"), "uno\ndos\ntres\n");
-    EXPECT_TRUE(capture.entries().empty());
+    Log::setEcho(true);
+    Log::setEchoGathered(true);
+    LogFile::setWriteOutDelay(std::chrono::hours(1));
+    const auto stderrDuring = [](const auto& body) {
+        ::testing::internal::CaptureStderr();
+        body();
+        return ::testing::internal::GetCapturedStderr();
+    };
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) world.step(1.0 / 60.0);
+    };
+    EXPECT_EQ(stderrDuring([&] {
+                  ASSERT_TRUE(file.append("uno\n"));
+                  Log::plain("uno");
+                  Log::warning("dos");
+                  frames(40);
+              }),
+              "")
+        << "gathered while the delay lasts";
+    EXPECT_EQ(read(dir / "test_log.txt"), "");
+    EXPECT_EQ(stderrDuring([&] { Log::error("roto"); }), "uno\n[warning] dos\n[error] roto\n");
+    EXPECT_EQ(read(dir / "test_log.txt"), "") << "the engine's errors are the console's";
+
+    LogFile::setWriteOutDelay(std::chrono::nanoseconds(0));
+    EXPECT_EQ(stderrDuring([&] {
+                  ASSERT_TRUE(file.append("tres\n"));
+                  Log::plain("tres");
+                  frames(40);
+              }),
+              "tres\n");
+    EXPECT_EQ(read(dir / "test_log.txt"), "uno\ntres\n");
+    EXPECT_EQ(stderrDuring([&] {
+                  ASSERT_TRUE(file.append("cuatro\n"));
+                  Log::plain("cuatro");
+                  frames(1);
+              }),
+              "cuatro\n")
+        << "a new line that waited the delay goes at the next frame end";
+    EXPECT_EQ(read(dir / "test_log.txt"), "uno\ntres\ncuatro\n");
+    // Written out by hand, as anything about to write to stderr itself does first.
+    EXPECT_EQ(stderrDuring([&] {
+                  LogFile::setWriteOutDelay(std::chrono::hours(1));
+                  Log::plain("cinco");
+                  Log::flushConsole();
+              }),
+              "cinco\n");
 }
 
 TEST_F(LogFileTest, ALongFrameWritesOutOnceItHasGatheredEnough) {
@@ -181,22 +230,37 @@ TEST_F(LogFileTest, ANewDataFolderGetsItsOwnFile) {
 
 using LogFileDeathTest = LogFileTest;
 
-TEST_F(LogFileDeathTest, ExitAndAnUncaughtExceptionWriteOutWhatWasGathered) {
-    EXPECT_EXIT(
-        {
-            // Never destroyed, as the game's is: only the exit's own handler writes it out.
+// Whatever ends the program, the lines gathered up to it reach the file and the console.
+TEST_F(LogFileDeathTest, ExitTerminateAndACrashWriteOutWhatWasGathered) {
+    struct Ending {
+        const char* what;
+        void (*end)();
+        bool exits;  // with code 0, rather than by a signal
+    };
+    const std::vector<Ending> endings = {
+        {"salir", [] { std::exit(0); }, true},
+        {"una excepción sin atrapar", [] { std::terminate(); }, false},
+        {"abortar", [] { std::abort(); }, false},
+        {"un puntero roto", [] { *static_cast<volatile int*>(nullptr) = 1; }, false},
+        {"una señal", [] { std::raise(SIGBUS); }, false},
+    };
+    std::string expected;
+    for (const Ending& e : endings) {
+        const std::string line = std::string("antes de ") + e.what;
+        const auto body = [&] {
+            // Never destroyed, as the game's is: only the way out writes it out.
             static LogFile* file = new LogFile("test_log.txt", kFailure);
-            file->append("antes de salir\n");
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(read(dir / "test_log.txt"), "antes de salir\n");
-    EXPECT_DEATH(
-        {
-            static LogFile* file = new LogFile("test_log.txt", kFailure);
-            file->append("antes del fallo\n");
-            std::terminate();
-        },
-        "");
-    EXPECT_EQ(read(dir / "test_log.txt"), "antes de salir\nantes del fallo\n");
+            file->append(line + "\n");
+            Log::setEcho(true);
+            Log::setEchoGathered(true);
+            Log::plain("la consola " + line);
+            e.end();
+        };
+        if (e.exits)
+            EXPECT_EXIT(body(), ::testing::ExitedWithCode(0), "^la consola " + line + "\n$") << e.what;
+        else
+            EXPECT_DEATH(body(), "la consola " + line) << e.what;
+        expected += line + "\n";
+        EXPECT_EQ(read(dir / "test_log.txt"), expected) << e.what;
+    }
 }

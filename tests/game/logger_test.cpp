@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -115,11 +117,18 @@ TEST_F(LoggerTest, FileIsExtendedAcrossRunsInUtf8WithoutByteOrderMark) {
 }
 
 TEST_F(LoggerTest, LinesWaitForTheEndOfTheFrameAndAFullFileBecomesGameLog1) {
+    struct Restore {
+        ~Restore() { motor::LogFile::setWriteOutDelay(motor::LogFile::kWriteOutDelay); }
+    } restore;
+    motor::LogFile::setWriteOutDelay(std::chrono::nanoseconds(0));  // each frame end writes
     motor::World world;
+    const auto asItIs = [&] {  // the file as it is, before the frame ends
+        std::string text;
+        motor::readTextFile(logFile(), text);
+        return text;
+    };
     MesaUI::Avisar("uno");
-    std::string before;
-    motor::readTextFile(logFile(), before);  // as it is, before the frame ends
-    EXPECT_EQ(before, "") << "kept open and written once a frame";
+    EXPECT_EQ(asItIs(), "") << "kept open and written at a frame's end";
     world.step(1.0 / 60.0);
     EXPECT_EQ(fileLines(logFile()).size(), 1u);
 
@@ -131,6 +140,14 @@ TEST_F(LoggerTest, LinesWaitForTheEndOfTheFrameAndAFullFileBecomesGameLog1) {
     EXPECT_FALSE(std::filesystem::exists(logFile()));
     MesaUI::Avisar("dos");
     EXPECT_EQ(fileLines(logFile()).size(), 1u) << "a new one starts";
+
+    // An error is what tells why if the game goes down next: it is in the file at once, with
+    // the lines before it.
+    MesaUI::Avisar("antes del error");
+    Plantilla<int>().Fallar();
+    const std::string now = asItIs();
+    EXPECT_NE(now.find("] antes del error\n"), std::string::npos) << now;
+    EXPECT_TRUE(now.ends_with("] plantilla\n")) << now;
 }
 
 TEST_F(LoggerTest, TheConsoleShowsTheCapturedLineWithItsMarkupRenderedWhateverTheMessageHolds) {
@@ -161,6 +178,7 @@ TEST_F(LoggerTest, TheConsoleShowsTheCapturedLineWithItsMarkupRenderedWhateverTh
                 motor::Log::clear();
                 testing::internal::CaptureStderr();
                 log(c.message, Infraestructure::Helpers::LogOrigin::current());
+                motor::Log::flushConsole();  // a frame's end, once the line has waited
                 const std::string echoed = testing::internal::GetCapturedStderr();
                 ASSERT_EQ(capture.entries().size(), 1u) << c.message;
                 const motor::LogEntry& entry = capture.entries()[0];

@@ -127,14 +127,17 @@ void Logger::Log(std::string_view level, std::string_view message, std::string_v
         motor::renderMarkup(std::string_view(line).substr(messageStart), motor::MarkupOutput::Plain, rendered);
         plain = rendered;
     }
-    motor::Log::write(severityOf(level), line, plain);
+    const motor::LogSeverity severity = severityOf(level);
+    motor::Log::write(severity, line, plain);
 
     if (!enableFileLogging) return;
-    // The file line goes to the open log file, which writes it out at the end of the frame.
-    // Nothing here reaches the caller: a file that cannot be opened becomes one engine error
-    // line, and the next message tries it again.
+    // The file line goes to the open log file, which writes it out with the frame's end once it
+    // has waited a moment, or at once for an error, which is what tells why if the game goes
+    // down next. Nothing here reaches the caller: a file that cannot be opened becomes one
+    // engine error line, and the next message tries it again.
     try {
-        gameLogFile().append(fileLine);
+        motor::LogFile& file = gameLogFile();
+        if (file.append(fileLine) && severity == motor::LogSeverity::Error) file.flush();
     } catch (const std::exception& e) {
         motor::Log::error(std::string(kFileFailure) + e.what());
     }

@@ -3,8 +3,9 @@
 // severity, and as a plain line appended to "game_log.txt" in the data folder. Each line names
 // the short name of the class whose code logged.
 //
-// The file is kept open and its lines are written together at the end of every frame and at
-// exit (motor::LogFile); past 5 MB it is renamed "game_log.1.txt" and a new one starts.
+// The file is kept open and its lines are written together (motor::LogFile): at the end of a
+// frame once they have waited a moment, at once after an error, and at exit; past 5 MB it is
+// renamed "game_log.1.txt" and a new one starts.
 //
 // How the class is found: the call site's function name is captured by a defaulted
 // std::source_location argument (so callers write just `Logger::Info("...")`), and the class
@@ -31,7 +32,7 @@ public:
     // The file every message is appended to: the data folder's "game_log.txt".
     static std::string logFilePath();
     static constexpr bool enableFileLogging = true;
-    // Writes out the lines not yet in the file (the end of a frame does it too).
+    // Writes out the lines not yet in the file (the end of a frame does it too, once they waited).
     static void FlushLogFile();
     // The size past which the file is renamed "game_log.1.txt" (5 MB; tests use less).
     static void SetLogFileRotationBytes(std::size_t bytes);
