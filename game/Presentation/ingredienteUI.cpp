@@ -11,7 +11,8 @@ using Infraestructure::Helpers::Logger;
 bool ingredienteUI::enLaEstufa() const { return ingredienteEntity && Domain::EsEstufa(ingredienteEntity->ubicacionActual); }
 
 void ingredienteUI::update() {
-    if (ingredienteEntity)
+    // A view of the record's own list sees its later changes: made again only for another record.
+    if (ingredienteEntity && !addedIngredients.Ve(ingredienteEntity->ingsSecundarios))
         addedIngredients = Infraestructure::ListaIngredientesSO::De(ingredienteEntity, ingredienteEntity->ingsSecundarios);
 }
 

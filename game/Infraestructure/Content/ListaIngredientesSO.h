@@ -41,6 +41,8 @@ public:
     bool Contiene(const IngredienteSO* ingrediente) const;
     // Both are the same list object, not two lists with equal entries.
     bool EsLaMismaLista(const ListaIngredientesSO& otra) const { return lista_ == otra.lista_; }
+    // A view of that very list (as De made it).
+    bool Ve(const Lista& lista) const { return lista_.get() == &lista; }
 
 private:
     static const Lista& vacia();

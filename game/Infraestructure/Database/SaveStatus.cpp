@@ -1,6 +1,7 @@
 #include "Infraestructure/Database/SaveStatus.h"
 
 #include "Infraestructure/Helpers/Logger/Logger.h"
+#include "engine/core/RestingList.h"
 
 namespace Infraestructure::Database {
 namespace {
@@ -8,6 +9,7 @@ struct State {
     SaveNotice notice;
     int revision = 0;
     bool failed = false;
+    motor::RestingList readers;  // resting until the next notice
 };
 State& state() {
     static State s;
@@ -33,7 +35,10 @@ void SaveStatus::set(SaveNotice notice) {
     if (notice.condition == SaveCondition::NotSaving) s.failed = true;
     s.notice = std::move(notice);
     ++s.revision;
+    s.readers.resumeAll();
 }
+
+void SaveStatus::restUntilChanged(motor::Component& reader) { state().readers.add(reader); }
 
 void SaveStatus::noteFailure(const DatabaseError& error) {
     auto& s = state();
@@ -43,6 +48,9 @@ void SaveStatus::noteFailure(const DatabaseError& error) {
     set({SaveCondition::NotSaving, "No se está guardando tu progreso: " + reasonFor(error.what()), error.what()});
 }
 
-void SaveStatus::reset() { state() = State{}; }
+void SaveStatus::reset() {
+    state().readers.resumeAll();
+    state() = State{};
+}
 
 }  // namespace Infraestructure::Database

@@ -6,6 +6,10 @@
 
 #include "Infraestructure/Database/DatabaseError.h"
 
+namespace motor {
+class Component;
+}
+
 namespace Infraestructure::Database {
 
 enum class SaveCondition { Sound, Recovered, StartedAfresh, NotSaving };
@@ -22,6 +26,8 @@ public:
     // Grows on every change, so a reader can tell a new notice from the one it shows.
     static int revision();
     static void set(SaveNotice notice);
+    // A reader with nothing to do until the notice changes rests from the frame walks until then.
+    static void restUntilChanged(motor::Component& reader);
     // A write that failed: unless the save already reported worse, play goes on unsaved.
     static void noteFailure(const DatabaseError& error);
     // True when something the player did in this run could not be kept.

@@ -20,11 +20,20 @@ void responsiveBackground::start() {
     sr = motor::Ref<motor::SpriteRenderer>(gameObject().getComponent<motor::SpriteRenderer>());
 }
 
+// The key compared in place, the counts first (what changes at all in a kitchen).
+inline bool responsiveBackground::sigueQuieto(const motor::Camera& c, const motor::SpriteRenderer& r) const {
+    const Quieto& q = m_quieto;
+    return q.camara == c.gameObject().transform().changeCount() && q.pantalla == m_pantalla->revision() &&
+           q.cambiosPropios == gameObject().transform().changeCount() && q.dibujo == r.sprite().get() &&
+           q.tamano == c.orthographicSize() && q.ortografica == c.orthographic() && q.campo == c.fieldOfView() &&
+           q.aspectoFijo == c.aspectOverride() && q.desplazamiento == verticalOffset;
+}
+
 void responsiveBackground::lateUpdate() {
     const motor::Camera* c = cam.get();
     const motor::SpriteRenderer* r = sr.get();
     if (!c || !r || !r->sprite()) return;
-    if (m_quietoValido && !gameObject().parent() && !c->gameObject().parent() && quieto(*c, *r) == m_quieto) return;
+    if (m_quietoValido && !gameObject().parent() && !c->gameObject().parent() && sigueQuieto(*c, *r)) return;
     mirar(*c, *r);
 }
 

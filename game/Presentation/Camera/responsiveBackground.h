@@ -41,9 +41,9 @@ private:
         const motor::Sprite* dibujo;
         float desplazamiento;
         std::uint32_t cambiosPropios;
-        bool operator==(const Quieto&) const = default;
     };
     Quieto quieto(const motor::Camera& c, const motor::SpriteRenderer& r) const;
+    bool sigueQuieto(const motor::Camera& c, const motor::SpriteRenderer& r) const;  // quieto(c, r) == m_quieto
     void mirar(const motor::Camera& c, const motor::SpriteRenderer& r);
     motor::Ref<motor::Camera> cam;
     motor::Ref<motor::SpriteRenderer> sr;

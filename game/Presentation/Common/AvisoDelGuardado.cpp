@@ -54,6 +54,8 @@ void AvisoDelGuardado::update() {
         ocultarEn_ = -1.0;
         if (motor::GameObject* franja = gameObject().findChild("Franja")) franja->setActive(false);
     }
+    // Nothing to hide later: nothing to do until the save's status changes.
+    if (ocultarEn_ < 0.0) SaveStatus::restUntilChanged(*this);
 }
 
 void AvisoDelGuardado::Mostrar() {
