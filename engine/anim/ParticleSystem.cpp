@@ -60,13 +60,15 @@ void ParticleSystem::ensureCapacity() {
 }
 
 void ParticleSystem::onEnable() {
-    ParticleWorld::of(world()).add(*this);
+    m_service = &ParticleWorld::of(world());
+    m_service->add(*this);
     if (playOnAwake) play();
 }
 
 void ParticleSystem::onDisable() {
     stop(true);
     if (ParticleWorld* w = world().findService<ParticleWorld>()) w->remove(*this);
+    m_service = nullptr;
 }
 
 void ParticleSystem::play() {
@@ -75,6 +77,7 @@ void ParticleSystem::play() {
     m_emitting = true;
     m_cycleTime = 0.0;
     m_emitDebt = 0.0;
+    if (m_service) m_service->stirred();
     emit(burst);
 }
 
@@ -85,7 +88,11 @@ void ParticleSystem::stop(bool clear) {
 }
 
 void ParticleSystem::emit(int count) {
-    for (int i = 0; i < count && m_live < m_particles.size(); ++i) spawn();
+    if (count <= 0 || m_live >= m_particles.size()) return;
+    if (m_service) m_service->stirred();
+    // Every dot of one throw starts where the effect stands now.
+    const Vec3 from = transform().position();
+    for (int i = 0; i < count && m_live < m_particles.size(); ++i) spawn(from);
 }
 
 float ParticleSystem::random01() {
@@ -96,12 +103,12 @@ float ParticleSystem::random01() {
     return static_cast<float>(m_random >> 8) * (1.f / 16777216.f);
 }
 
-void ParticleSystem::spawn() {
+void ParticleSystem::spawn(Vec3 from) {
     Particle& p = m_particles[m_live++];
     const float degrees = finiteOr(direction, 90.f) + (random01() - 0.5f) * std::clamp(finiteOr(spread, 0.f), 0.f, 360.f);
     const float radians = degrees * std::numbers::pi_v<float> / 180.f;
     const float v = std::max(0.f, finiteOr(speed, 0.f));
-    p.position = transform().position();
+    p.position = from;
     p.velocity = {std::cos(radians) * v, std::sin(radians) * v};
     p.age = 0.f;
     p.lifetime = std::max(1e-3f, finiteOr(lifetime, 1.f));

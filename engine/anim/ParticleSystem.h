@@ -27,6 +27,8 @@ struct Particle {
     Color color;        // now
 };
 
+class ParticleWorld;
+
 class ParticleSystem : public Component {
 public:
     static void registerType();
@@ -81,7 +83,7 @@ public:
 private:
     void stopEmitting() { stop(false); }  // the authored "Stop"
     void ensureCapacity();
-    void spawn();
+    void spawn(Vec3 from);
     float random01();
 
     std::vector<Particle> m_particles;  // capacity, made once
@@ -92,6 +94,7 @@ private:
     double m_cycleTime = 0.0;  // double, as game time: sixty frames make exactly a second
     double m_emitDebt = 0.0;
     std::uint32_t m_random = 0;
+    ParticleWorld* m_service = nullptr;  // while enabled: told when the effect stirs from rest
 };
 
 }  // namespace motor

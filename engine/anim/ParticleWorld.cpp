@@ -15,6 +15,7 @@ ParticleWorld& ParticleWorld::of(World& world) {
 }
 
 void ParticleWorld::add(ParticleSystem& system) {
+    m_allIdle = false;
     if (std::find(m_systems.begin(), m_systems.end(), &system) == m_systems.end()) m_systems.push_back(&system);
 }
 
@@ -23,8 +24,13 @@ void ParticleWorld::remove(ParticleSystem& system) {
 }
 
 void ParticleWorld::simulate(double deltaSeconds) {
-    for (ParticleSystem* s : m_systems)
+    if (m_allIdle) return;
+    bool allIdle = true;
+    for (ParticleSystem* s : m_systems) {
         if (!s->idle()) s->simulate(deltaSeconds);
+        allIdle = allIdle && s->idle();
+    }
+    m_allIdle = allIdle;
 }
 
 void ParticleWorld::onPhase(World&, FramePhase phase) {

@@ -52,6 +52,17 @@ private:
     static inline thread_local Clock* t_clock = nullptr;
 };
 
+// Inline: once a frame, with nothing to it. A real frame below zero counts as none, one
+// beyond kMaxFrameSeconds as that much.
+inline void Clock::advance(double realSeconds) {
+    const double real = realSeconds < 0.0 ? 0.0 : (Time::kMaxFrameSeconds < realSeconds ? Time::kMaxFrameSeconds : realSeconds);
+    unscaledDelta = real;
+    delta = real * static_cast<double>(timeScale);
+    time += delta;
+    unscaledTime += real;
+    ++frame;
+}
+
 // Waits compare against this tolerance, far below one frame, so that thirty steps of
 // 1/60 s make exactly half a second.
 inline constexpr double kTimeEpsilon = 1e-6;

@@ -231,3 +231,67 @@ TEST_F(Particles, AnEffectWokenFromRestIsSteppedAgainAtOnce) {
         EXPECT_EQ(fx->aliveCount(), c.aliveAfterSixtyFrames);
     }
 }
+
+TEST_F(Particles, WhileEveryEffectRestsANewcomerOrAStirStillGetsItsSteps) {
+    struct RestCase {
+        const char* name;
+        // Wakes something while `fx` and `other` rest; returns the effect that should move.
+        std::function<ParticleSystem*(ParticleSystem& other, GameObject& holder)> wake;
+    };
+    const RestCase cases[] = {
+        {"the other played",
+         [](ParticleSystem& other, GameObject&) {
+             other.play();
+             return &other;
+         }},
+        {"the other throws dots by hand",
+         [](ParticleSystem& other, GameObject&) {
+             other.emit(2);
+             return &other;
+         }},
+        {"an effect switched on plays on awake",
+         [](ParticleSystem&, GameObject& holder) {
+             auto* late = holder.getComponent<ParticleSystem>();
+             holder.setActive(true);
+             return late;
+         }},
+        {"played while switched off, then switched on",
+         [](ParticleSystem&, GameObject& holder) {
+             auto* late = holder.getComponent<ParticleSystem>();
+             late->playOnAwake = false;
+             late->play();  // dots thrown while off, and no service to tell
+             holder.setActive(true);
+             return late;
+         }},
+    };
+    for (const RestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx->stop(true);
+        auto* other = world.createObject("Humo", figure)->addComponent<ParticleSystem>();
+        other->burst = 4;
+        other->lifetime = 0.5f;
+        other->duration = 0.1f;
+        GameObject* holder = world.createObject("Vapor", figure);
+        auto* late = holder->addComponent<ParticleSystem>();
+        late->burst = 5;
+        late->lifetime = 0.5f;
+        late->duration = 0.1f;
+        late->playOnAwake = true;
+        holder->setActive(false);
+        fx->play();
+        step(40);  // every dot has died: every effect rests
+        ASSERT_TRUE(fx->idle());
+        ASSERT_TRUE(other->idle());
+        step(3);
+        ParticleSystem* woken = c.wake(*other, *holder);
+        ASSERT_FALSE(woken->idle());
+        step(1);
+        ASSERT_GT(woken->aliveCount(), 0u);
+        for (const Particle& p : woken->particles()) EXPECT_NEAR(p.age, 1.f / 60.f, 1e-5f);
+        step(40);
+        EXPECT_EQ(woken->aliveCount(), 0u) << "its dots lived their half second";
+        world.destroy(&other->gameObject());
+        world.destroy(holder);
+        step(1);
+    }
+}
