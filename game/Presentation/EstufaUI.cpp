@@ -164,6 +164,7 @@ void EstufaUI::CrearIngredienteYUtensilio(const Domain::IngredienteRef& ing, int
             ui->estufaui = this;
             ing->ubicacionActual = ubicacionActual;
             ui->ingredienteEntity = ing;
+            ui->resumeFrames();  // its view of the record's sides follows the new record
             ui->currentIndex = indicePosicion;
         }
 

@@ -14,6 +14,8 @@ void ingredienteUI::update() {
     // A view of the record's own list sees its later changes: made again only for another record.
     if (ingredienteEntity && !addedIngredients.Ve(ingredienteEntity->ingsSecundarios))
         addedIngredients = Infraestructure::ListaIngredientesSO::De(ingredienteEntity, ingredienteEntity->ingsSecundarios);
+    // The view follows the record's list by itself: nothing to do until another record comes.
+    restFromFrames();
 }
 
 void ingredienteUI::onTap() {

@@ -17,7 +17,7 @@ class EstufaUI;
 class ingredienteUI : public motor::Component {
 public:
     int currentIndex = 0;
-    Domain::IngredienteRef ingredienteEntity;
+    Domain::IngredienteRef ingredienteEntity;  // another record: resumeFrames() after setting it
     motor::Ref<EstufaUI> estufaui;
     std::shared_ptr<Infraestructure::EventChannels::EmplatarEventChannel> eventoInstanciar;
     // The record's own list of side ingredients, for inspection (the same list, not a copy).

@@ -41,6 +41,7 @@ void SacudidaDeRechazo::Sacudir(motor::GameObject* objeto) {
     libre->origen = objeto->transform().localPosition();
     libre->transcurrido = 0.f;
     m_alguna = true;
+    resumeFrames();
 }
 
 bool SacudidaDeRechazo::Sacudiendo(const motor::GameObject* objeto) const {
@@ -50,7 +51,11 @@ bool SacudidaDeRechazo::Sacudiendo(const motor::GameObject* objeto) const {
 }
 
 void SacudidaDeRechazo::update() {
-    if (!m_alguna) return;
+    // Nothing shakes: no frame until the next refusal (Sacudir brings them back).
+    if (!m_alguna) {
+        restFromFrames();
+        return;
+    }
     const float dt = motor::Time::deltaTime();
     m_alguna = false;
     for (Sacudida& s : m_sacudidas) {
