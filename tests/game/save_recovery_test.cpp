@@ -1,6 +1,7 @@
 // A damaged save never stops the game: it is moved aside with its bytes kept, the last good
 // backup takes its place (or a new save starts), and the player is told which.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -160,6 +161,22 @@ TEST_F(SaveRecoveryTest, TheBackupIsAWholeSoundCopyWrittenUnderATemporaryName) {
         fs::path f = dir / kBackupFileName;
         f += leftover;
         EXPECT_FALSE(fs::exists(f)) << leftover;
+    }
+    {  // read as a player's next start would: a sound file with a plain journal, made whole
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((dir / kBackupFileName).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        const auto answer = [&](const char* sql) {
+            sqlite3_stmt* st = nullptr;
+            std::string text;
+            if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            sqlite3_finalize(st);
+            return text;
+        };
+        EXPECT_EQ(answer("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(answer("PRAGMA journal_mode"), "delete");
+        EXPECT_EQ(answer("SELECT json_extract(Document, '$.Stars') FROM Player WHERE Id = 1"), "7") << "the save's log is in it";
+        sqlite3_close(raw);
     }
     auto copy = DocumentStore::Open(dir / kBackupFileName);
     std::string doc;

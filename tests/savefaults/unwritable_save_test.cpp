@@ -4,6 +4,7 @@
 // run as root, where chmod stops nothing, so the save's fault layer under SQLite answers as
 // those folders, files and disks do.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +167,63 @@ TEST_F(UnwritableSaveTest, ADiskThatFillsDuringPlayKeepsTheSaveWholeAndSaysSo) {
     EXPECT_EQ(p.Stars, 2);
     EXPECT_EQ(p.Money, 100);
     EXPECT_EQ(LevelEntityRepository().GetRegionLevel("caribe-1")->Stars, 2);
+}
+
+// The stars the player record in a save file holds, read as a player's next start would find
+// it; -1 when the file is no sound database.
+int storedStars(const fs::path& file) {
+    sqlite3* db = nullptr;
+    int stars = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT json_extract(Document, '$.Stars') FROM Player WHERE Id = 1", -1, &st, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            stars = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return stars;
+}
+
+// A backup that cannot be written is said once and leaves the one before it whole, with
+// nothing half written beside it; once the disk takes writes again the next one is complete.
+TEST_F(UnwritableSaveTest, ABackupThatCannotBeWrittenLeavesThePreviousOneWhole) {
+    struct Fault {
+        const char* what;
+        void (*apply)(savefaults::FaultPlan&);
+    };
+    const std::vector<Fault> faults = {
+        {"a full disk", [](savefaults::FaultPlan& p) { p.diskFullFromWrite = p.writes + 1; }},
+        {"a read-only folder", [](savefaults::FaultPlan& p) { p.readOnlyFolder = true; }},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        TearDown();
+        SetUp();
+        const fs::path backup = dir / kBackupFileName;
+        PlayerEntityRepository().SavePlayer({1, 3, 300});
+        WriteSaveBackup(*DBConnection::Database());
+        DBConnection::CloseConnection();
+        ASSERT_EQ(storedStars(backup), 3);
+        savefaults::install(&plan);
+        PlayerEntityRepository().SavePlayer({1, 9, 900});  // played on
+        f.apply(plan);
+        motor::Log::clear();
+        WriteSaveBackup(*DBConnection::Database());
+        EXPECT_EQ(motor::Log::count(motor::LogSeverity::Warning), 1u);
+        EXPECT_TRUE(motor::Log::contains("No se pudo escribir el respaldo de la partida: ", motor::LogSeverity::Warning));
+        EXPECT_EQ(storedStars(backup), 3) << "the backup before stays whole";
+        EXPECT_EQ(otherSaveFiles(dir), std::vector<std::string>{kBackupFileName}) << "nothing half written beside it";
+
+        plan.diskFullFromWrite = 0;
+        plan.readOnlyFolder = false;
+        WriteSaveBackup(*DBConnection::Database());
+        EXPECT_EQ(storedStars(backup), 9);
+        EXPECT_EQ(otherSaveFiles(dir), std::vector<std::string>{kBackupFileName});
+        DBConnection::CloseConnection();
+        savefaults::install(nullptr);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // as SQLite's default, so the game's save code runs unchanged above it.
 //
 // What counts as a write or sync point: xWrite, xSync, xTruncate and xDelete, on any file
-// SQLite opens (the save, its -wal, the backup being written and its journal). These are the
+// SQLite opens (the save, its -wal, the backup being written). These are the
 // calls after which the bytes on disk differ, so a kill just before or just after each one
 // covers every state a killed game can leave behind.
 #include <atomic>

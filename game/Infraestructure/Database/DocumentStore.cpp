@@ -1,12 +1,12 @@
 #include "Infraestructure/Database/DocumentStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <utility>
 
 #include "Infraestructure/Database/DatabaseError.h"
@@ -124,20 +124,6 @@ void checkReadable(const fs::path& file, sqlite3* db) {
         throw DatabaseError(describe(file, "cannot read the save database", verdict), DatabaseFailure::Unwritable);
     if (rc != SQLITE_ROW || verdict != "ok")
         throw DatabaseError(describe(file, "the save database is damaged or not a database", verdict), DatabaseFailure::Damaged);
-}
-
-// fsync of a file; false when it could not be done.
-bool syncToDisk(const fs::path& path) {
-#if defined(__EMSCRIPTEN__)
-    (void)path;
-    return true;  // the page's files live in memory until they are copied to IndexedDB
-#else
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-#endif
 }
 
 // Removes a file this open made, and its companions, when they are still empty.
@@ -290,6 +276,50 @@ void DocumentStore::InTransaction(const std::function<void()>& body) {
     exec("COMMIT", "cannot finish saving");
 }
 
+namespace {
+// A file opened through the save's own SQLite layer (so a test's fault layer sees the backup's
+// writes and syncs as it sees the save's), closed on every way out.
+class LayerFile {
+public:
+    LayerFile(sqlite3_vfs* vfs, const fs::path& path)
+        : vfs_(vfs), name_(sqlite3_create_filename(path.c_str(), "", "", 0, nullptr)), storage_(new char[vfs->szOsFile]()) {}
+    ~LayerFile() { close(); }
+    LayerFile(const LayerFile&) = delete;
+    LayerFile& operator=(const LayerFile&) = delete;
+
+    int open() {
+        if (!name_) return SQLITE_NOMEM;
+        int outFlags = 0;
+        return vfs_->xOpen(vfs_, name_.get(), file(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_DB, &outFlags);
+    }
+    int write(const unsigned char* data, sqlite3_int64 size) {
+        // In pieces an int can count, which a save never needs.
+        constexpr sqlite3_int64 kPiece = sqlite3_int64{1} << 30;
+        for (sqlite3_int64 at = 0; at < size; at += kPiece) {
+            const int rc = file()->pMethods->xWrite(file(), data + at, static_cast<int>(std::min(kPiece, size - at)), at);
+            if (rc != SQLITE_OK) return rc;
+        }
+        return SQLITE_OK;
+    }
+    int sync() { return file()->pMethods->xSync(file(), SQLITE_SYNC_FULL); }
+    int close() {
+        int rc = SQLITE_OK;
+        if (file()->pMethods) rc = file()->pMethods->xClose(file());
+        file()->pMethods = nullptr;
+        return rc;
+    }
+
+private:
+    sqlite3_file* file() { return reinterpret_cast<sqlite3_file*>(storage_.get()); }
+    struct FreeName {
+        void operator()(const char* name) const { sqlite3_free_filename(name); }
+    };
+    sqlite3_vfs* vfs_;
+    std::unique_ptr<const char, FreeName> name_;
+    std::unique_ptr<char[]> storage_;
+};
+}  // namespace
+
 void DocumentStore::BackupTo(const fs::path& file) {
     // Written beside the target under another name and renamed over it only when whole, so a
     // kill at any instant leaves the previous backup or the new one, never half of one.
@@ -301,41 +331,31 @@ void DocumentStore::BackupTo(const fs::path& file) {
         leftover += companion;
         fs::remove(leftover, ec);
     }
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Connection copy(raw);
-    if (rc != SQLITE_OK)
-        throw DatabaseError(describe(temporary, "cannot write the backup", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)),
-                            DatabaseFailure::Unwritable);
-    // The copy is a new file nobody reads until it is renamed: it needs no journal and no sync
-    // per page. It is made durable once, whole, below (one sync instead of SQLite's half a
-    // dozen), which keeps the frame that writes it within a frame's time.
-    sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_, "main");
-    if (!backup)
-        throw DatabaseError(describe(temporary, "cannot write the backup", sqlite3_errmsg(copy.get())),
-                            failureOf(sqlite3_extended_errcode(copy.get())));
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-        const std::string reason = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
-        sqlite3_close_v2(copy.release());
+    // The save's pages as SQLite reads them (its write-ahead log included), in one piece: the
+    // copy is the file those pages make, written in one go and synced once, with no database
+    // opened on it, no journal and no locks, which keeps the frame that writes it short.
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(sqlite3_serialize(db_, "main", &size, 0), sqlite3_free);
+    if (!image || size < 100)
+        throw DatabaseError(describe(temporary, "cannot write the backup", image ? "the save is empty" : sqlite3_errmsg(db_)),
+                            image ? DatabaseFailure::Other : failureOf(sqlite3_extended_errcode(db_)));
+    // The save keeps a write-ahead log; a backup is read whole, so it keeps a plain journal:
+    // the header's write and read versions say so (1, where the save has 2).
+    image.get()[18] = 1;
+    image.get()[19] = 1;
+    sqlite3_vfs* vfs = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) != SQLITE_OK || !vfs) vfs = sqlite3_vfs_find(nullptr);
+    LayerFile copy(vfs, temporary);
+    const auto failed = [&](int rc, std::string_view what) {
+        copy.close();
         fs::remove(temporary, ec);
-        throw DatabaseError(describe(temporary, "cannot write the backup", reason),
-                            failureOf(stepped != SQLITE_DONE ? stepped : finished));
-    }
-    // The copy carries the save's WAL mark; a backup is read whole, so it keeps a plain journal.
-    sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (sqlite3_close(copy.release()) != SQLITE_OK) {
-        fs::remove(temporary, ec);
-        throw DatabaseError(describe(temporary, "cannot write the backup", "closing the copy failed"),
-                            DatabaseFailure::Unwritable);
-    }
-    if (!syncToDisk(temporary)) {
-        fs::remove(temporary, ec);
-        throw DatabaseError(describe(temporary, "cannot write the backup", "the copy could not be synced to disk"),
-                            DatabaseFailure::Unwritable);
-    }
+        throw DatabaseError(describe(temporary, "cannot write the backup", std::string(what) + ": " + sqlite3_errstr(rc)),
+                            failureOf(rc) == DatabaseFailure::Other ? DatabaseFailure::Unwritable : failureOf(rc));
+    };
+    if (const int rc = copy.open(); rc != SQLITE_OK) failed(rc, "cannot create the copy");
+    if (const int rc = copy.write(image.get(), size); rc != SQLITE_OK) failed(rc, "writing the copy failed");
+    if (const int rc = copy.sync(); rc != SQLITE_OK) failed(rc, "the copy could not be synced to disk");
+    if (const int rc = copy.close(); rc != SQLITE_OK) failed(rc, "closing the copy failed");
     // The folder is not synced after the rename: a power loss may undo the rename, which
     // leaves the previous backup, whole, in place; never half of either.
     fs::rename(temporary, file, ec);
