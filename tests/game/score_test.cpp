@@ -94,6 +94,8 @@ TEST_F(Score, MoneyRateFollowsTheMoneyUpgradesBoughtLevelSoEveryLevelBoughtPaysM
         EXPECT_EQ(s->GetMoney(), 100 * porPunto);
         EXPECT_TRUE(
             motor::Log::contains("Money Multiplier: " + std::to_string(porPunto) + ", Score Earned: 100, Current Score: 100"));
+        s->addScore(0.f, 20.f);  // the next customer at the same rate
+        EXPECT_EQ(s->GetMoney(), 200 * porPunto);
     }
 }
 

@@ -105,9 +105,13 @@ int ScoreController::GetScore() const { return redondearPar(score); }
 
 int ScoreController::MultiplicadorDeDinero() {
     if (moneyMultiplierLevels.empty()) return 0;
-    int nivel = 0;
-    if (upgradeEntityRepository)
-        if (const auto upgrade = upgradeEntityRepository->GetUpgrade("MoneyMultiplier")) nivel = upgrade->Level;
+    if (!nivelMejoraDinero_) {
+        int leido = 0;
+        if (upgradeEntityRepository)
+            if (const auto upgrade = upgradeEntityRepository->GetUpgrade("MoneyMultiplier")) leido = upgrade->Level;
+        nivelMejoraDinero_ = leido;
+    }
+    const int nivel = *nivelMejoraDinero_;
     // The rate of the level bought: 0 (never bought) takes the first, so every level bought in
     // the shop raises the money per point. A level past the list keeps the best rate listed
     // rather than earning nothing.

@@ -82,6 +82,9 @@ private:
     std::vector<bool> estrellasDesbloqueadas;
     std::array<float, 3> umbralesEstrellas{0.f, 0.f, 1.f};
     std::optional<Infraestructure::Database::UpgradeEntityRepository> upgradeEntityRepository;
+    // The money upgrade's level, read from the save for the level's first customer: nothing in
+    // a kitchen buys upgrades, so every later customer is paid at the same rate without asking.
+    std::optional<int> nivelMejoraDinero_;
 
     bool iniciado_ = false;
     bool cerrado_ = false;
