@@ -77,7 +77,8 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildObjects(const Json& 
 
 std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Template& t, std::vector<std::string>& errors) {
     if (t.unread && !m_world.templates().check(t, errors)) return nullptr;
-    if (t.isScene()) {
+    // A template with a plan built cleanly once as one object: only one without is looked at.
+    if (!t.plan && t.isScene()) {
         errors.push_back(t.file + ": /: a whole scene, not one object to create");
         return nullptr;
     }
@@ -225,6 +226,27 @@ void SceneBuilder::applyTransform(const TemplatePlan::Transform& t, GameObject& 
     if (t.rotation.json && FieldCodec<float>::read(*t.rotation.json, r, ctx, t.rotation.path)) o.transform().setLocalRotation(r);
 }
 
+void SceneBuilder::applyPlanTransform(const TemplatePlan::Transform& t, GameObject& o, LoadContext& ctx, bool keep) {
+    if (!t.kept) {
+        const std::size_t errorsBefore = ctx.errors.size();
+        applyTransform(t, o, ctx);
+        if (keep && ctx.errors.size() == errorsBefore) {
+            const Transform& tr = o.transform();
+            t.keptActive = o.activeSelf();
+            t.keptPosition = tr.localPosition();
+            t.keptScale = tr.localScale();
+            t.keptRotation = tr.localRotation();
+            t.kept = true;
+        }
+        return;
+    }
+    // The same calls, in the same order, as the read makes.
+    if (t.active.json) o.setActive(t.keptActive);
+    if (t.position.json) o.transform().setLocalPosition(t.keptPosition);
+    if (t.scale.json) o.transform().setLocalScale(t.keptScale);
+    if (t.rotation.json) o.transform().setLocalRotation(t.keptRotation);
+}
+
 TemplatePlan::Object SceneBuilder::planObject(const Json& j, const std::string& path) {
     TemplatePlan::Object p;
     p.transform = transformValues(j, path);
@@ -279,9 +301,9 @@ std::unique_ptr<GameObject> SceneBuilder::buildFromPlan(const TemplatePlan::Obje
         o = std::make_unique<GameObject>(m_world, *p.name);
     }
     o->reserveBuilt(o->components().size() + p.components.size(), o->childCount() + p.children.size());
-    applyTransform(p.transform, *o, ctx);
     const std::uint64_t assetsRevision = ctx.assets ? ctx.assets->revision() : 0;
     const bool keepValues = ++p.builds >= m_buildsBeforeKeeping;
+    applyPlanTransform(p.transform, *o, ctx, keepValues);
     for (const TemplatePlan::Component& pc : p.components) {
         Component* c = o->addComponent(pc.type->makeComponent(), pc.type);
         if (pc.enabled.json) {

@@ -44,6 +44,8 @@ private:
     std::unique_ptr<GameObject> buildTemplateInstance(const nlohmann::json& j, const std::string& path, LoadContext& ctx);
     void readTransform(const nlohmann::json& j, GameObject& o, const std::string& path, LoadContext& ctx);
     void applyTransform(const TemplatePlan::Transform& t, GameObject& o, LoadContext& ctx);
+    // The same from a plan, from what it kept when it did; keeps what reads cleanly when asked.
+    void applyPlanTransform(const TemplatePlan::Transform& t, GameObject& o, LoadContext& ctx, bool keep);
     // A template's plan, read from a document that built cleanly (nothing is checked again).
     TemplatePlan::Object planObject(const nlohmann::json& j, const std::string& path);
     std::unique_ptr<GameObject> buildFromPlan(const TemplatePlan::Object& p, LoadContext& ctx);

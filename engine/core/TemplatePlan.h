@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/core/TemplateLibrary.h"
 
 namespace motor {
@@ -30,6 +31,12 @@ struct TemplatePlan {
     };
     struct Transform {
         Value active, position, scale, rotation;
+        // What those values read as, once a build from the plan read them cleanly: later
+        // builds set them without reading (they depend on nothing but what is written).
+        mutable bool kept = false;
+        mutable bool keptActive = true;
+        mutable Vec3 keptPosition{}, keptScale{};
+        mutable float keptRotation = 0.f;
     };
     struct Field {
         std::size_t index = 0;  // in the type's fields
