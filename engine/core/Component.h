@@ -115,7 +115,8 @@ private:
     friend T* componentAs(Component* c);
     GameObject* m_object = nullptr;
     mutable const TypeInfo* m_type = nullptr;
-    std::uint64_t m_serial = 0;  // creation order in its world
+    std::uint64_t m_serial = 0;   // creation order in its world
+    std::uint32_t m_knownAt = 0;  // its place in the world's list of components
     ComponentClassId m_class = kUnknownComponentClass;
     std::uint8_t m_frameHooks = kEveryFrameHook;  // until its type says otherwise
     ComponentState m_state = ComponentState::Created;

@@ -142,6 +142,7 @@ void World::componentAdded(Component* c) {
         return;
     }
     c->m_serial = ++m_nextSerial;
+    c->m_knownAt = static_cast<std::uint32_t>(m_components.size());
     m_components.push_back({c->m_serial, c});
     wake(*c);
 }
@@ -356,10 +357,13 @@ void World::attachRoot(std::unique_ptr<GameObject> o) {
     (o->m_persistent ? m_persistentRoots : m_sceneRoots).push_back(std::move(o));
 }
 
-// A component about to be freed leaves the world's list (found by its serial).
+// A component about to be freed leaves the world's list: found at the place it keeps (the
+// list is renumbered whenever it closes up), or by its serial.
 void World::forget(const Component& c) {
-    const auto at = std::lower_bound(m_components.begin(), m_components.end(), c.m_serial,
-                                     [](const KnownComponent& k, std::uint64_t s) { return k.serial < s; });
+    auto at = m_components.begin() + std::min<std::size_t>(c.m_knownAt, m_components.size());
+    if (at == m_components.end() || at->component != &c)
+        at = std::lower_bound(m_components.begin(), m_components.end(), c.m_serial,
+                              [](const KnownComponent& k, std::uint64_t s) { return k.serial < s; });
     if (at == m_components.end() || at->serial != c.m_serial || !at->component) return;
     at->component = nullptr;
     ++m_freedComponents;
@@ -372,6 +376,8 @@ void World::forgetFinish() {
     if (m_freedComponents * 2 > m_components.size()) {
         std::erase_if(m_components, [](const KnownComponent& k) { return k.component == nullptr; });
         m_freedComponents = 0;
+        for (std::size_t i = 0; i < m_components.size(); ++i)
+            m_components[i].component->m_knownAt = static_cast<std::uint32_t>(i);
     }
 }
 
