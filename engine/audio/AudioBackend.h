@@ -34,8 +34,9 @@ public:
 };
 
 // No device: a voice plays for its clip's length in game time (for ever when looping), and
-// every call is kept in calls() for tests and run reports.
-class HeadlessAudioBackend : public AudioBackend {
+// every call is kept in calls() for tests and run reports. Final: its update does nothing, so
+// the audio frame does not call it.
+class HeadlessAudioBackend final : public AudioBackend {
 public:
     enum class CallKind { Play, Stop, SetGain };
     struct Call {

@@ -47,11 +47,12 @@ void AudioService::onPhase(World&, FramePhase phase) {
     bool silent = false;
     const double now = Time::time();
     for (AudioSource* s : m_sounding) {
-        if (s->maySound() && !s->steadyAt(now)) s->refresh(*m_backend);
+        if (s->steadyAt(now)) continue;  // a steady source sounds: nothing to do, nothing to forget
+        if (s->maySound()) s->refresh(*m_backend);
         silent = silent || !s->maySound();
     }
     if (silent) std::erase_if(m_sounding, [](const AudioSource* s) { return !s->maySound(); });
-    m_backend->update();
+    if (m_backend.get() != m_headless) m_backend->update();
 }
 
 }  // namespace motor

@@ -502,6 +502,7 @@ namespace {
 // Writes into a log that outlives it: the service frees a backend it replaces.
 struct DeviceLog {
     int plays = 0;
+    int updates = 0;
     std::vector<VoiceId> stopped;
 };
 struct CountingBackend : AudioBackend {
@@ -513,8 +514,22 @@ struct CountingBackend : AudioBackend {
     bool isPlaying(VoiceId v) const override {
         return v && std::find(log.stopped.begin(), log.stopped.end(), v) == log.stopped.end();
     }
+    void update() override { ++log.updates; }
 };
 }  // namespace
+
+TEST_F(Audio, ADeviceIsUpdatedOnceAFrameWhateverPlays) {
+    DeviceLog device;
+    AudioService::of(world).setBackend(std::make_unique<CountingBackend>(device));
+    step(3);  // nothing plays
+    EXPECT_EQ(device.updates, 3);
+    AudioSource* s = source();
+    s->setClip(clip("sounds/uno.wav"));
+    s->setLoop(true);
+    s->play();
+    step(2);
+    EXPECT_EQ(device.updates, 5);
+}
 
 TEST_F(Audio, WindowBackendSwapsInAndOldSoundsStop) {
     DeviceLog first, second;
