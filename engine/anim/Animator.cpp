@@ -107,6 +107,12 @@ void Animator::bind() {
     m_quiet = false;
     m_boundTo = m_controller.get();
     if (!m_controller) return;
+    // Room for every track at once: a clock or a customer made mid-level binds as it wakes.
+    std::size_t tracks = 0;
+    for (const auto& st : m_controller->stateList())
+        if (st.clip) tracks += st.clip->trackList().size();
+    m_bindings.reserve(tracks);
+    m_stateBindings.reserve(m_controller->stateList().size());
     const auto& props = AnimatedProperties::instance();
     for (const auto& st : m_controller->stateList()) {
         StateBindings range{static_cast<std::uint32_t>(m_bindings.size()), 0};
