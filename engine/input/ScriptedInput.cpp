@@ -36,127 +36,167 @@ std::string InputTarget::describe() const {
 
 // ---------------------------------------------------------------- parsing
 
+namespace {
+constexpr std::string_view kExpectedTarget =
+    "expected a target: [x, y] in pixels, an object path, {\"name\": ...} or {\"component\": ..., \"index\": K}";
+
+bool refuseTarget(const Json& j, std::string& error) {
+    error = std::string(kExpectedTarget) + ", got " + j.dump();
+    return false;
+}
+
+// The object's member under `key`, or null: one search of its keys, with no key made.
+const Json* member(const Json::object_t& object, std::string_view key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &it->second;
+}
+
+bool isSeconds(const Json* v) { return v && v->is_number() && v->get<double>() >= 0.0 && std::isfinite(v->get<double>()); }
+}  // namespace
+
+// A script has a target per step, so each is read with one look at its members and no text
+// made unless it is refused.
 bool parseInputTarget(const Json& j, InputTarget& out, std::string& error) {
-    const std::string expected =
-        "expected a target: [x, y] in pixels, an object path, {\"name\": ...} or {\"component\": ..., \"index\": K}";
     if (j.is_array()) {
-        if (j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
-            error = expected + ", got " + j.dump();
-            return false;
-        }
+        if (j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return refuseTarget(j, error);
         const float x = j[0].get<float>(), y = j[1].get<float>();
-        if (!std::isfinite(x) || !std::isfinite(y)) {
-            error = expected + ", got " + j.dump();
-            return false;
-        }
+        if (!std::isfinite(x) || !std::isfinite(y)) return refuseTarget(j, error);
         out = InputTarget::screenPoint({x, y});
         return true;
     }
     if (j.is_string()) {
-        if (j.get<std::string>().empty()) {
-            error = expected + ", got an empty path";
+        const std::string& path = j.get_ref<const std::string&>();
+        if (path.empty()) {
+            error = std::string(kExpectedTarget) + ", got an empty path";
             return false;
         }
-        out = InputTarget::path(j.get<std::string>());
+        out = InputTarget::path(path);
         return true;
     }
     if (j.is_object()) {
-        if (j.contains("name")) {
-            if (j.size() != 1 || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+        const auto& object = j.get_ref<const Json::object_t&>();
+        if (const Json* name = member(object, "name")) {
+            if (object.size() != 1 || !name->is_string() || name->get_ref<const std::string&>().empty()) {
                 error = "expected {\"name\": \"ObjectName\"}, got " + j.dump();
                 return false;
             }
-            out = InputTarget::name(j["name"].get<std::string>());
+            out = InputTarget::name(name->get_ref<const std::string&>());
             return true;
         }
-        if (j.contains("component")) {
-            for (const auto& [key, value] : j.items())
+        if (const Json* component = member(object, "component")) {
+            for (const auto& [key, value] : object)
                 if (key != "component" && key != "index") {
                     error = "unknown key \"" + key + "\" in a component target";
                     return false;
                 }
-            if (!j["component"].is_string() || j["component"].get<std::string>().empty()) {
+            if (!component->is_string() || component->get_ref<const std::string&>().empty()) {
                 error = "expected {\"component\": \"TypeName\", \"index\": K}, got " + j.dump();
                 return false;
             }
             int index = 0;
-            if (j.contains("index")) {
-                if (!j["index"].is_number_integer() || j["index"].get<long long>() < 0 || j["index"].get<long long>() > 1000000) {
-                    error = "expected an index of 0 or more, got " + j["index"].dump();
+            if (const Json* k = member(object, "index")) {
+                if (!k->is_number_integer() || k->get<long long>() < 0 || k->get<long long>() > 1000000) {
+                    error = "expected an index of 0 or more, got " + k->dump();
                     return false;
                 }
-                index = j["index"].get<int>();
+                index = k->get<int>();
             }
-            out = InputTarget::component(j["component"].get<std::string>(), index);
+            out = InputTarget::component(component->get_ref<const std::string&>(), index);
             return true;
         }
     }
-    error = expected + ", got " + j.dump();
-    return false;
+    return refuseTarget(j, error);
 }
 
 bool parseInputStep(const Json& j, InputStep& out, bool& isInput, std::string& error) {
-    isInput = j.is_object() && (j.contains("tap") || j.contains("drag"));
+    isInput = false;
+    if (!j.is_object()) return false;
+    const auto& object = j.get_ref<const Json::object_t&>();
+    const Json* at = nullptr;
+    const Json* tap = nullptr;
+    const Json* drag = nullptr;
+    const Json* hold = nullptr;
+    const std::string* holdKey = nullptr;
+    const std::string* unknown = nullptr;  // the first key, in the object's order, a step does not have
+    for (const auto& [key, value] : object) {
+        if (key == "at")
+            at = &value;
+        else if (key == "tap")
+            tap = &value;
+        else if (key == "drag")
+            drag = &value;
+        else if (key == "hold") {
+            hold = &value;
+            holdKey = &key;
+        } else if (!unknown)
+            unknown = &key;
+    }
+    isInput = tap || drag;
     if (!isInput) return false;
-    if (j.contains("tap") && j.contains("drag")) {
+    if (tap && drag) {
         error = "a step has one action, got both \"tap\" and \"drag\"";
         return false;
     }
-    if (!j.contains("at") || !j["at"].is_number() || !(j["at"].get<double>() >= 0.0) || !std::isfinite(j["at"].get<double>())) {
+    if (!isSeconds(at)) {
         error = "expected \"at\": game seconds (0 or more)";
         return false;
     }
-    const double at = j["at"].get<double>();
-    for (const auto& [key, value] : j.items())
-        if (key != "at" && key != "tap" && key != "drag" && (key != "hold" || !j.contains("tap"))) {
-            error = "unknown key \"" + key + "\" in a " + (j.contains("tap") ? "tap" : "drag") + " step";
-            return false;
-        }
-    if (j.contains("tap")) {
+    const double when = at->get<double>();
+    // "hold" belongs to a tap; in a drag it is as unknown as any other key, and the first
+    // unknown key in the object's order is the one named.
+    const std::string* wrong = unknown;
+    if (hold && !tap && (!wrong || *holdKey < *wrong)) wrong = holdKey;
+    if (wrong) {
+        error = "unknown key \"" + *wrong + "\" in a " + (tap ? "tap" : "drag") + " step";
+        return false;
+    }
+    if (tap) {
         InputTarget t;
-        if (!parseInputTarget(j["tap"], t, error)) {
+        if (!parseInputTarget(*tap, t, error)) {
             error = "tap: " + error;
             return false;
         }
-        out = InputStep::tap(at, std::move(t));
-        if (j.contains("hold")) {
-            const Json& h = j["hold"];
-            if (!h.is_number() || !(h.get<double>() >= 0.0) || !std::isfinite(h.get<double>())) {
-                error = "expected the tap's \"hold\" (seconds, 0 or more), got " + h.dump();
+        out = InputStep::tap(when, std::move(t));
+        if (hold) {
+            if (!isSeconds(hold)) {
+                error = "expected the tap's \"hold\" (seconds, 0 or more), got " + hold->dump();
                 return false;
             }
-            out.seconds = h.get<double>();
+            out.seconds = hold->get<double>();
         }
         return true;
     }
-    const Json& d = j["drag"];
-    if (!d.is_object() || !d.contains("from") || !d.contains("to")) {
+    const Json& d = *drag;
+    const Json::object_t* dragMembers = d.is_object() ? &d.get_ref<const Json::object_t&>() : nullptr;
+    const Json* from = dragMembers ? member(*dragMembers, "from") : nullptr;
+    const Json* to = dragMembers ? member(*dragMembers, "to") : nullptr;
+    if (!from || !to) {
         error = "expected \"drag\": {\"from\": TARGET, \"to\": TARGET, \"seconds\": S}";
         return false;
     }
-    for (const auto& [key, value] : d.items())
+    for (const auto& [key, value] : *dragMembers)
         if (key != "from" && key != "to" && key != "seconds") {
             error = "unknown key \"" + key + "\" in a drag";
             return false;
         }
-    InputTarget from, to;
-    if (!parseInputTarget(d["from"], from, error)) {
+    InputTarget start, end;
+    if (!parseInputTarget(*from, start, error)) {
         error = "drag from: " + error;
         return false;
     }
-    if (!parseInputTarget(d["to"], to, error)) {
+    if (!parseInputTarget(*to, end, error)) {
         error = "drag to: " + error;
         return false;
     }
     double seconds = 0.0;
-    if (d.contains("seconds")) {
-        if (!d["seconds"].is_number() || !(d["seconds"].get<double>() >= 0.0) || !std::isfinite(d["seconds"].get<double>())) {
-            error = "expected the drag's \"seconds\" (0 or more), got " + d["seconds"].dump();
+    if (const Json* s = member(*dragMembers, "seconds")) {
+        if (!isSeconds(s)) {
+            error = "expected the drag's \"seconds\" (0 or more), got " + s->dump();
             return false;
         }
-        seconds = d["seconds"].get<double>();
+        seconds = s->get<double>();
     }
-    out = InputStep::drag(at, std::move(from), std::move(to), seconds);
+    out = InputStep::drag(when, std::move(start), std::move(end), seconds);
     return true;
 }
 
