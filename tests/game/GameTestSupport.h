@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Domain/Registro/Registro.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
 #include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "engine/support/TestFolder.h"
 
 namespace zampira_test {
@@ -65,6 +68,16 @@ inline std::string readFile(const std::filesystem::path& file) {
     std::string text;
     motor::readTextFile(file, text);
     return text;
+}
+
+// The line of the save's notice (InstalarAvisoDelGuardado) while it shows, nothing while hidden.
+inline std::optional<std::string> avisoDelGuardadoEnPantalla(motor::World& world) {
+    motor::GameObject* franja = world.find("AvisoDelGuardado/Franja", true);
+    if (!franja || !franja->activeInHierarchy()) return std::nullopt;
+    motor::GameObject* texto = franja->findChild("Texto");
+    auto* text = texto ? texto->getComponent<motor::Text>() : nullptr;
+    if (!text) return std::nullopt;
+    return text->text();
 }
 
 }  // namespace zampira_test

@@ -10,7 +10,6 @@
 #include "GameTestSupport.h"
 #include "Presentation/Common/AvisoDelGuardado.h"
 #include "engine/Engine.h"
-#include "engine/ui/Text.h"
 #include "GameTypes.h"
 
 using Infraestructure::Database::SaveCondition;
@@ -29,15 +28,6 @@ protected:
             return true;
         }();
         (void)registered;
-    }
-    // The notice's line while it shows, nothing while it is hidden.
-    static std::optional<std::string> onScreen(motor::World& world) {
-        motor::GameObject* franja = world.find("AvisoDelGuardado/Franja", true);
-        if (!franja || !franja->activeInHierarchy()) return std::nullopt;
-        motor::GameObject* texto = franja->findChild("Texto");
-        auto* text = texto ? texto->getComponent<motor::Text>() : nullptr;
-        if (!text) return std::nullopt;
-        return text->text();
     }
 };
 
@@ -80,7 +70,7 @@ TEST_F(SaveNotice, ANewStatusShowsInTheNextFrameAndARecoveryNoticeGoesAfterItsTi
     for (const Step& s : steps) {
         s.before();
         seconds(s.seconds);
-        EXPECT_EQ(onScreen(world), s.shown) << s.name;
+        EXPECT_EQ(zampira_test::avisoDelGuardadoEnPantalla(world), s.shown) << s.name;
     }
 }
 

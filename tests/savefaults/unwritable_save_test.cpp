@@ -83,12 +83,7 @@ struct UnwritableSaveTest : zampira_test::TempDataFolderTest {
         motor::World world;
         Presentation::Common::InstalarAvisoDelGuardado(world);
         world.step(1.0 / 60.0);
-        motor::GameObject* franja = world.find("AvisoDelGuardado/Franja", true);
-        if (!franja || !franja->activeInHierarchy()) return std::nullopt;
-        motor::GameObject* texto = franja->findChild("Texto");
-        auto* text = texto ? texto->getComponent<motor::Text>() : nullptr;
-        if (!text) return std::nullopt;
-        return text->text();
+        return zampira_test::avisoDelGuardadoEnPantalla(world);
     }
 };
 
