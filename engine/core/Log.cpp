@@ -48,7 +48,8 @@ struct LogState {
     std::string_view keep(std::string_view text) {
         if (blocks.empty() || lastSize - usedInLast < text.size()) {
             lastSize = std::max(kTextBlock, text.size());
-            blocks.push_back(std::make_unique<char[]>(lastSize));
+            // Not cleared: each byte is written once, by the line kept there.
+            blocks.push_back(std::unique_ptr<char[]>(new char[lastSize]));
             usedInLast = 0;
         }
         char* at = blocks.back().get() + usedInLast;

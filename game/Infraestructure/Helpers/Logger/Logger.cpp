@@ -7,6 +7,7 @@
 #include <ctime>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 
 #include "Infraestructure/Helpers/Logger/CallingClassName.h"
@@ -34,11 +35,37 @@ motor::LogFile& gameLogFile() {
     return *file;
 }
 
-// The buffers the lines are built in, kept from message to message: once they have grown to
-// the longest message, logging allocates nothing. Never destroyed, like the file.
+// A line's room, kept from message to message and grown to the longest: filling it copies
+// each piece once (a string would clear what it grows by first), and allocates nothing once
+// it has grown.
+class LineRoom {
+public:
+    std::string_view fill(std::initializer_list<std::string_view> pieces) {
+        std::size_t size = 0;
+        for (std::string_view p : pieces) size += p.size();
+        if (size > capacity_) {
+            capacity_ = std::max(size, 2 * capacity_);
+            room_.reset(new char[capacity_]);
+        }
+        char* at = room_.get();
+        for (std::string_view p : pieces) {
+            if (p.empty()) continue;
+            std::memcpy(at, p.data(), p.size());
+            at += p.size();
+        }
+        return {room_.get(), size};
+    }
+
+private:
+    std::unique_ptr<char[]> room_;
+    std::size_t capacity_ = 0;
+};
+
+// The rooms the lines are built in. Never destroyed, like the file.
 struct LineBuffers {
     std::mutex mutex;  // worlds on other threads log too
-    std::string engineLine, fileLine, plainLine;
+    LineRoom engineLine, fileLine;
+    std::string plainLine;
     std::time_t stampTime = -1;
     char stamp[32] = {};
     std::size_t stampLength = 0;
@@ -80,17 +107,6 @@ std::string_view callerOf(const LogOrigin& origin) {
     return site.caller;
 }
 
-// `out` becomes the pieces one after another: sized once, then copied in.
-void assignPieces(std::string& out, std::initializer_list<std::string_view> pieces) {
-    std::size_t size = 0;
-    for (std::string_view p : pieces) size += p.size();
-    out.resize(size);
-    char* at = out.data();
-    for (std::string_view p : pieces) {
-        std::memcpy(at, p.data(), p.size());
-        at += p.size();
-    }
-}
 }  // namespace
 
 std::string Logger::logFilePath() { return gameLogFile().path().string(); }
@@ -109,22 +125,21 @@ void Logger::Log(std::string_view level, std::string_view message, std::string_v
 
     // "[stamp] [LEVEL] [Class] message": the file's line, and the engine line's text once its
     // colours are taken out.
-    std::string& fileLine = buffers.fileLine;
-    assignPieces(fileLine, {"[", stamp, "] [", level, "] [", caller, "] ", message, "\n"});
+    const std::string_view fileLine = buffers.fileLine.fill({"[", stamp, "] [", level, "] [", caller, "] ", message, "\n"});
     const std::size_t heading = fileLine.size() - message.size() - 1;
 
-    std::string& line = buffers.engineLine;
     constexpr std::string_view kLineEnd = "</color>";
-    assignPieces(line, {"<color=#00FFFFFF>[", stamp, "]</color> <color=", levelColor, ">[", level, "]</color> <color=#FF00FF>[",
-                        caller, "]</color> <color=white>", message, kLineEnd});
+    const std::string_view line =
+        buffers.engineLine.fill({"<color=#00FFFFFF>[", stamp, "]</color> <color=", levelColor, ">[", level,
+                                 "]</color> <color=#FF00FF>[", caller, "]</color> <color=white>", message, kLineEnd});
     const std::size_t messageStart = line.size() - message.size() - kLineEnd.size();
     // The heading's tags are all whole and its texts hold no '<', so the plain line is the
     // plain heading and the message read as markup up to the end of the line.
-    std::string_view plain(fileLine.data(), fileLine.size() - 1);
+    std::string_view plain = fileLine.substr(0, fileLine.size() - 1);
     if (message.find('<') != std::string_view::npos) {
         std::string& rendered = buffers.plainLine;
-        rendered.assign(fileLine, 0, heading);
-        motor::renderMarkup(std::string_view(line).substr(messageStart), motor::MarkupOutput::Plain, rendered);
+        rendered.assign(fileLine.substr(0, heading));
+        motor::renderMarkup(line.substr(messageStart), motor::MarkupOutput::Plain, rendered);
         plain = rendered;
     }
     const motor::LogSeverity severity = severityOf(level);
