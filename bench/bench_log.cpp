@@ -3,10 +3,15 @@
 // a bare engine line, and the end-of-frame write of a frame's lines. Reports the heap
 // allocations per line (0 once the buffers have grown: the lines are built in reused buffers
 // and the capture keeps its texts in large blocks), against the file opened and closed for
-// every line. The engine's console echo is off, as under tests; the terminal rendering of the
-// markup is measured on its own.
+// every line. The engine's console echo is off, as under tests, but in the lines with the
+// console: stderr to /dev/null, its echo gathered and written with the frame's end (as where
+// stderr is not a terminal) against a write per line (as on a terminal); the terminal rendering
+// of the markup is measured on its own.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -88,6 +93,38 @@ void BM_TenLinesAndTheFrameEnd(benchmark::State& state) {
     motor::Log::clear();
 }
 BENCHMARK(BM_TenLinesAndTheFrameEnd);
+
+// Ten lines echoed to a stderr that goes to /dev/null, and their frame's end. Argument 1:
+// the echo gathered and written with the frame's end, once the lines have waited (every
+// frame here: no delay), so ten lines are two writes (console and file); 0: a write per line.
+void BM_TenLinesWithTheConsoleAndTheFrameEnd(benchmark::State& state) {
+    BenchDataFolder folder("log-console");
+    const int savedStderr = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    ::dup2(nowhere, STDERR_FILENO);
+    motor::Log::setEcho(true);
+    motor::Log::setEchoGathered(state.range(0) == 1);
+    motor::LogFile::setWriteOutDelay(std::chrono::nanoseconds(0));
+    motor::Log::clear();
+    int frames = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) MesaUI::Avisar();
+        motor::LogFile::endOfFrame();
+        if (++frames == kLinesBeforeClear / 10) {
+            frames = 0;
+            motor::Log::clear();
+        }
+    }
+    motor::LogFile::flushAll();
+    motor::LogFile::setWriteOutDelay(motor::LogFile::kWriteOutDelay);
+    motor::Log::setEchoGathered(::isatty(savedStderr) != 1);
+    motor::Log::setEcho(false);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    ::close(nowhere);
+    motor::Log::clear();
+}
+BENCHMARK(BM_TenLinesWithTheConsoleAndTheFrameEnd)->Arg(0)->Arg(1);
 
 // The yardstick: the file line opened, appended and closed for every line, as the log did
 // before it kept its file open.
