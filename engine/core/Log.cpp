@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -58,8 +59,15 @@ struct LogState {
         return {at, text.size()};
     }
 };
+// The state once made, for a crash's handler: making it there would take the heap's lock,
+// which a crash inside malloc still holds.
+std::atomic<LogState*> g_madeState{nullptr};
 LogState& state() {
-    static auto* s = new LogState;  // never destroyed: code that runs at exit may still log
+    static auto* s = [] {  // never destroyed: code that runs at exit may still log
+        auto* made = new LogState;
+        g_madeState.store(made);
+        return made;
+    }();
     return *s;
 }
 const char* prefix(LogSeverity severity) {
@@ -140,8 +148,8 @@ void Log::flushConsole() {
     if (!s.echoed.empty()) writeOutLocked(s);
 }
 void Log::flushConsoleOnCrash() noexcept {
-    auto& s = state();
-    if (s.gather) writeToStderr(s.echoed);
+    const LogState* s = g_madeState.load();
+    if (s && s->gather) writeToStderr(s->echoed);
 }
 bool Log::tryFlushConsole() {
     auto& s = state();

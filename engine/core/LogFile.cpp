@@ -27,8 +27,15 @@ struct OpenLogFiles {
     std::mutex mutex;
     std::vector<LogFile*> files;
 };
+// The registry once made, for a crash's handler (which must not be the one to make it: that
+// would take the heap's lock, which a crash inside malloc still holds).
+std::atomic<OpenLogFiles*> g_madeFiles{nullptr};
 OpenLogFiles& openLogFiles() {
-    static auto* files = new OpenLogFiles;  // outlives every static that may log at exit
+    static auto* files = [] {  // outlives every static that may log at exit
+        auto* made = new OpenLogFiles;
+        g_madeFiles.store(made);
+        return made;
+    }();
     return *files;
 }
 
@@ -83,7 +90,9 @@ void handOnCrash(int signal, siginfo_t* info, void*) {
 void watchCrashes() {
     struct sigaction action {};
     action.sa_sigaction = handOnCrash;
-    action.sa_flags = SA_SIGINFO;
+    // On the stack a sanitizer keeps for signals, when there is one: a stack that overflowed
+    // has no room left to run a handler on.
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &action, &g_previousCrash[i]);
 }
@@ -146,7 +155,9 @@ void LogFile::endOfFrame() {
 
 void LogFile::writeOutOnCrash() noexcept {
     Log::flushConsoleOnCrash();
-    for (const LogFile* file : openLogFiles().files) {
+    const OpenLogFiles* registry = g_madeFiles.load();
+    if (!registry) return;
+    for (const LogFile* file : registry->files) {
         if (file->fd_ < 0) continue;
         const char* at = file->gathered_.data();
         std::size_t left = file->gathered_.size();

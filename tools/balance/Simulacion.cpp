@@ -23,6 +23,7 @@
 #include "Presentation/Manager/ScoreController.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -200,14 +201,21 @@ std::vector<Resultado> jugarTodas(const std::vector<Partida>& todas, int trabajo
     if (trabajos == 1) {
         if (!trabajar(0)) error = "worker 0 could not write its results";
     } else {
+        // Log lines wait in the log's own buffers for a frame's end: written out here, a
+        // worker neither inherits nor writes them again.
         std::fflush(nullptr);
+        motor::LogFile::flushAll();
         for (int k = 0; k < trabajos; ++k) {
             const pid_t pid = ::fork();
             if (pid < 0) {
                 error = "cannot start a worker process";
                 break;
             }
-            if (pid == 0) ::_exit(trabajar(k) ? 0 : 1);
+            if (pid == 0) {
+                const bool hecho = trabajar(k);
+                motor::LogFile::flushAll();  // _exit runs no exit handler: its last lines go now
+                ::_exit(hecho ? 0 : 1);
+            }
             hijos.push_back(pid);
         }
         for (pid_t h : hijos) {
