@@ -117,10 +117,10 @@ void BM_TenLinesWithTheConsoleAndTheFrameEnd(benchmark::State& state) {
     }
     motor::LogFile::flushAll();
     motor::LogFile::setWriteOutDelay(motor::LogFile::kWriteOutDelay);
-    motor::Log::setEchoGathered(::isatty(savedStderr) != 1);
     motor::Log::setEcho(false);
     ::dup2(savedStderr, STDERR_FILENO);
     ::close(savedStderr);
+    motor::Log::resetEchoGathered();
     ::close(nowhere);
     motor::Log::clear();
 }

@@ -142,6 +142,7 @@ void Log::setEchoGathered(bool gather) {
     writeOutLocked(s);
     s.gather = gather;
 }
+void Log::resetEchoGathered() { setEchoGathered(echoGathered()); }
 void Log::flushConsole() {
     auto& s = state();
     const std::lock_guard lock(s.mutex);

@@ -51,6 +51,8 @@ public:
     static void setMarkupOutput(MarkupOutput output);
     // Whether the echo is gathered (true when stderr is not a terminal); tests choose.
     static void setEchoGathered(bool gather);
+    // Back to what stderr calls for as it is now: gathered unless it is a terminal.
+    static void resetEchoGathered();
 };
 
 // Keeps the capture for one scope and restores echo on exit: the usual test fixture piece.

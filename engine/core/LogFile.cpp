@@ -196,13 +196,13 @@ void LogFile::setRotateBytes(std::size_t bytes) {
     rotateBytes_ = bytes;
 }
 
-bool LogFile::append(std::string_view line) {
+bool LogFile::append(std::string_view line, bool writeNow) {
     const std::lock_guard lock(mutex_);
     // Compared as text, which allocates nothing; a new folder (a test's) gets its own file.
     if (fd_ >= 0 && DataFolder::path().native() != folder_.native()) closeLocked();
     if (fd_ < 0 && !openLocked()) return false;
     gathered_.append(line);
-    if (!noteGathered() || gathered_.size() >= kGatherBytes) writeOutLocked();
+    if (!noteGathered() || writeNow || gathered_.size() >= kGatherBytes) writeOutLocked();
     return true;
 }
 

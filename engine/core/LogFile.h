@@ -34,9 +34,11 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    // Gathers one line (with its own line feed). False, with one engine error line, when the
-    // file cannot be opened: the line is dropped and the next one tries again.
-    bool append(std::string_view line);
+    // Gathers one line (with its own line feed); `writeNow` writes it out at once with the
+    // lines before it (an error, which is what tells why if the game goes down next). False,
+    // with one engine error line, when the file cannot be opened: the line is dropped and the
+    // next one tries again.
+    bool append(std::string_view line, bool writeNow = false);
     // Writes out what is gathered, then renames the file when it has grown past the limit.
     void flush();
     // Writes out and lets the file go.

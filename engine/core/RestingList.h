@@ -12,10 +12,13 @@ namespace motor {
 
 class RestingList {
 public:
-    // `c` rests until the next resumeAll (or until anything else resumes it).
+    // `c` rests until the next resumeAll (or until anything else resumes it). Kept even when
+    // it already rests for something else: whichever changes first brings it back, so no
+    // change it follows is missed. A list holds a handful, so the look for it is short.
     void add(Component& c) {
-        if (c.restsFromFrames()) return;  // already kept, here or by what else it follows
         c.restFromFrames();
+        for (const Ref<Component>& kept : m_resting)
+            if (kept.get() == &c) return;
         m_resting.push_back(Ref<Component>(&c));
     }
     // Every component kept here goes back to the frame walks (the list keeps its room).

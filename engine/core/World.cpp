@@ -61,14 +61,10 @@ bool usableComponent(const World& world, const Component* component, const char*
     return true;
 }
 
-std::size_t detail::nextServiceId() {
-    static std::atomic<std::size_t> next{0};
-    return next++;
-}
-
-std::size_t detail::nextLookupId() {
-    static std::atomic<std::size_t> next{0};
-    return next++;
+std::size_t detail::nextTypeIndex(TypeIndexFamily family) {
+    // One count per family, so each family's table stays as short as its own types.
+    static std::atomic<std::size_t> next[2]{};
+    return next[static_cast<std::size_t>(family)]++;
 }
 
 World::World() : m_templates(this) {

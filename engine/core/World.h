@@ -209,10 +209,12 @@ private:
 };
 
 namespace detail {
-std::size_t nextLookupId();
-template <class T>
-std::size_t lookupId() {
-    static const std::size_t id = nextLookupId();
+// A dense number per type within a family: a world's table of that family is indexed by it.
+enum class TypeIndexFamily : std::size_t { Service, Lookup };
+std::size_t nextTypeIndex(TypeIndexFamily family);
+template <TypeIndexFamily Family, class T>
+std::size_t typeIndex() {
+    static const std::size_t id = nextTypeIndex(Family);
     return id;
 }
 }  // namespace detail
@@ -224,7 +226,7 @@ T* World::findComponent(bool includeInactive) const {
     // such lookups (the game asks them for every tap) are remembered.
     FirstFound* memo = nullptr;
     if (includeInactive) {
-        const std::size_t id = detail::lookupId<T>();
+        const std::size_t id = detail::typeIndex<detail::TypeIndexFamily::Lookup, T>();
         if (id >= m_firstFound.size()) m_firstFound.resize(id + 1);
         memo = &m_firstFound[id];
         if (Component* c = memo->hit.get()) return componentAs<T>(c);
@@ -247,18 +249,9 @@ void World::findComponents(std::vector<T*>& out, bool includeInactive) const {
             if (auto* t = componentAs<T>(c)) out.push_back(t);
 }
 
-namespace detail {
-std::size_t nextServiceId();
-template <class S>
-std::size_t serviceId() {
-    static const std::size_t id = nextServiceId();
-    return id;
-}
-}  // namespace detail
-
 template <class S>
 S& World::service() {
-    const std::size_t id = detail::serviceId<S>();
+    const std::size_t id = detail::typeIndex<detail::TypeIndexFamily::Service, S>();
     // Components ask every frame: the service made once is one read away.
     if (id < m_services.size())
         if (void* s = m_services[id].get()) [[likely]]
@@ -276,7 +269,7 @@ S& World::makeService(std::size_t id) {
 
 template <class S>
 S* World::findService() const {
-    const std::size_t id = detail::serviceId<S>();
+    const std::size_t id = detail::typeIndex<detail::TypeIndexFamily::Service, S>();
     return id < m_services.size() ? static_cast<S*>(m_services[id].get()) : nullptr;
 }
 

@@ -113,7 +113,7 @@ TEST_F(LogFileTest, LinesWaitForAFrameEndAfterTheDelayAndAnErrorGoesOutAtOnce) {
     struct Restore {
         ~Restore() {
             LogFile::setWriteOutDelay(LogFile::kWriteOutDelay);
-            Log::setEchoGathered(::isatty(STDERR_FILENO) != 1);
+            Log::resetEchoGathered();
             Log::setEcho(false);
         }
     } restore;

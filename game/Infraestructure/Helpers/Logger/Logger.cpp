@@ -151,8 +151,7 @@ void Logger::Log(std::string_view level, std::string_view message, std::string_v
     // down next. Nothing here reaches the caller: a file that cannot be opened becomes one
     // engine error line, and the next message tries it again.
     try {
-        motor::LogFile& file = gameLogFile();
-        if (file.append(fileLine) && severity == motor::LogSeverity::Error) file.flush();
+        gameLogFile().append(fileLine, severity == motor::LogSeverity::Error);
     } catch (const std::exception& e) {
         motor::Log::error(std::string(kFileFailure) + e.what());
     }
