@@ -99,10 +99,13 @@ void UiService::layout() {
     }
 }
 
+bool UiService::laidOutFor(const World& world) const {
+    return m_world == &world && m_layoutPasses != 0 && m_laidOutRevision == world.layoutRevision() &&
+           m_laidOutScreen == m_screen->revision();
+}
+
 bool UiService::layoutIfChanged() {
-    if (m_world && m_layoutPasses > 0 && m_laidOutRevision == m_world->layoutRevision() &&
-        m_laidOutScreen == m_screen->revision())
-        return false;
+    if (m_world && laidOutFor(*m_world)) return false;
     layout();
     return true;
 }
@@ -117,15 +120,13 @@ Graphic* UiService::raycast(Vec2 screen) const {
 
 void UiService::onPhase(World& world, FramePhase phase) {
     // Twice a frame, and most frames nothing moved and no finger is down: only compares here.
-    if (m_world == &world && m_layoutPasses != 0 && m_laidOutRevision == world.layoutRevision() &&
-        m_laidOutScreen == m_screen->revision() && (phase != FramePhase::Input || (m_input->touchCount() == 0 && !m_pressing)))
-        return;
+    if (laidOutFor(world) && (phase != FramePhase::Input || (m_input->touchCount() == 0 && !m_pressing))) return;
     phaseWork(world, phase);
 }
 
 void UiService::phaseWork(World& world, FramePhase phase) {
     if (m_world != &world) attach(world);
-    if (m_layoutPasses == 0 || m_laidOutRevision != world.layoutRevision() || m_laidOutScreen != m_screen->revision()) layout();
+    if (!laidOutFor(world)) layout();
     if (phase == FramePhase::Input && (m_input->touchCount() > 0 || m_pressing)) dispatchPointers();
 }
 

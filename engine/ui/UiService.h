@@ -63,6 +63,8 @@ public:
     Notification<> buttonClicked;
 
 private:
+    // The last pass is this world's and nothing it depends on changed since.
+    bool laidOutFor(const World& world) const;
     // One finger's press in progress.
     struct Press {
         int fingerId = -1;  // -1: a free entry

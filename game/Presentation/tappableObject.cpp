@@ -5,7 +5,6 @@
 #include "Presentation/Manager/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/input/TouchHits.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
@@ -24,9 +23,8 @@ bool tappableObject::tappedThisFrame() {
 
 void tappableObject::update() {
     if (GameManager::IsPaused) return;
-    // Most frames no touch begins: nothing more is looked at then.
-    if (!m_input) m_input = &motor::Input::of(world());
-    if (!m_input->anyTouchBegan() || !tappedThisFrame()) return;
+    // Called only in frames where a touch began (kUpdatesOnlyWhenATouchBegins).
+    if (!tappedThisFrame()) return;
     // Not while paused, nor once the level has ended or when it could not start. Asked only
     // for a touch on this object: finding the level flow walks the scene.
     if (!GameManager::CocinaAceptaToques(world())) return;

@@ -16,7 +16,6 @@
 #include "engine/core/Notification.h"
 
 namespace motor {
-class Input;
 class TouchHits;
 }  // namespace motor
 
@@ -57,9 +56,8 @@ private:
     motor::Vec3 m_squeezeScale{};
     motor::Color m_squeezeColor{};
     bool m_squeezeHasColor = false;
-    // The world's touches, found once: every tap reader asks every frame. A service lives as
-    // long as its world, and the component never leaves it.
-    const motor::Input* m_input = nullptr;
+    // The world's touch hits, found once. A service lives as long as its world, and the
+    // component never leaves it.
     motor::TouchHits* m_hits = nullptr;
 };
 
